@@ -1,0 +1,103 @@
+#pragma once
+// Base class of all game behaviour. The lifecycle contract, in the order the scene calls it:
+//
+//  OnCreate     once, when the object is first active in the hierarchy. A scene load (and every
+//               Instantiate) first builds all its objects with their authored values, then calls
+//               OnCreate on every component, and only then activates them.
+//  OnEnable     each time the component becomes enabled on an active object (after OnCreate).
+//  OnStart      once, before the component's first OnTick, at the start of the next frame.
+//  OnTick       every frame while enabled on an active object.
+//               The timed routines run after all ticks of a frame,
+//  OnLateTick   then every late tick.
+//  OnDisable    when disabled, deactivated or destroyed while enabled.
+//  OnDestroy    once, when the object (or the component) is destroyed. Destruction requested with
+//               Scene::Destroy happens at the end of the frame and takes the children along; Ref<>
+//               handles to destroyed things read as empty from then on.
+//  OnTriggerEnter / OnTriggerExit   when a collider of this object starts or stops overlapping a
+//               trigger volume (or this object's trigger is entered).
+//
+// Nothing of a component survives a save on its own: persistent state lives in the save document.
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+
+namespace eng {
+
+class Collider;
+class GameObject;
+class Scene;
+class Transform;
+
+class Component : public Object {
+public:
+    Component() = default;
+    ~Component() override = default;
+
+    GameObject& gameObject() const { return *owner_; }
+    Transform& transform() const;
+    Scene& scene() const;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    T* GetComponentInParent() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+
+    // Starts a timed routine now: it runs until its first wait before this returns.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle handle);
+    void StopAllRoutines();
+
+    virtual void OnCreate() {}
+    virtual void OnEnable() {}
+    virtual void OnStart() {}
+    virtual void OnTick() {}
+    virtual void OnLateTick() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnTriggerEnter(Collider& other) {}
+    virtual void OnTriggerExit(Collider& other) {}
+
+private:
+    friend class Scene;
+    friend class GameObject;
+    void RefreshRunning();
+
+    GameObject* owner_ = nullptr;
+    bool enabled_ = true;
+    bool created_ = false;
+    bool started_ = false;
+    bool startQueued_ = false;
+    bool onEnabled_ = false;  // OnEnable ran and OnDisable has not yet
+    bool running_ = false;  // created, started, enabled and active: ticks
+    size_t tickIndex_ = SIZE_MAX;
+};
+
+}  // namespace eng
+
+// Template members need the full GameObject.
+#include "engine/core/GameObject.h"
+
+namespace eng {
+
+template <class T>
+T* Component::GetComponent() const {
+    return owner_->GetComponent<T>();
+}
+template <class T>
+T* Component::GetComponentInParent() const {
+    return owner_->GetComponentInParent<T>();
+}
+template <class T>
+T* Component::GetComponentInChildren(bool includeInactive) const {
+    return owner_->GetComponentInChildren<T>(includeInactive);
+}
+
+}  // namespace eng

@@ -1,0 +1,63 @@
+#pragma once
+// Base of everything the scene owns (objects and components) and the handle that outlives them.
+#include <cstddef>
+#include <memory>
+
+namespace eng {
+
+class Object;
+
+namespace detail {
+struct Life {
+    Object* object;
+};
+}  // namespace detail
+
+class Object {
+public:
+    Object() : life_(std::make_shared<detail::Life>(detail::Life{this})) {}
+    virtual ~Object() { life_->object = nullptr; }
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    // False once the scene has destroyed this object (it may still be in memory until the frame ends).
+    bool alive() const { return !destroyed_; }
+
+protected:
+    void MarkDestroyed() {
+        destroyed_ = true;
+        life_->object = nullptr;
+    }
+
+private:
+    std::shared_ptr<detail::Life> life_;
+    bool destroyed_ = false;
+    template <class T>
+    friend class Ref;
+};
+
+// A handle to an object or component that reads as empty once its target is destroyed.
+template <class T>
+class Ref {
+public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}
+    Ref(T* target) {
+        if (target) life_ = static_cast<const Object*>(target)->life_;
+    }
+    template <class U>
+    Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.get())) {}
+
+    T* get() const { return life_ && life_->object ? static_cast<T*>(life_->object) : nullptr; }
+    T* operator->() const { return get(); }
+    T& operator*() const { return *get(); }
+    explicit operator bool() const { return get() != nullptr; }
+    bool operator==(const Ref& o) const { return get() == o.get(); }
+    bool operator==(const T* p) const { return get() == p; }
+    void reset() { life_.reset(); }
+
+private:
+    std::shared_ptr<detail::Life> life_;
+};
+
+}  // namespace eng

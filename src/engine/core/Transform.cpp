@@ -1,0 +1,98 @@
+#include "engine/core/Transform.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+
+namespace eng {
+
+namespace {
+Mat4 LocalMatrix(Vec3 p, Quat r, Vec3 s) {
+    Mat4 m = glm::mat4_cast(r);
+    m[0] *= s.x;
+    m[1] *= s.y;
+    m[2] *= s.z;
+    m[3] = Vec4(p, 1.f);
+    return m;
+}
+}  // namespace
+
+Transform* Transform::parent() const {
+    GameObject* p = owner_->parent();
+    return p ? &p->transform() : nullptr;
+}
+
+Mat4 Transform::localToWorldMatrix() const {
+    Mat4 m = LocalMatrix(localPosition_, localRotation_, localScale_);
+    for (const Transform* p = parent(); p; p = p->parent()) {
+        m = LocalMatrix(p->localPosition_, p->localRotation_, p->localScale_) * m;
+    }
+    return m;
+}
+
+Mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+
+Vec3 Transform::position() const {
+    const Transform* p = parent();
+    if (!p) return localPosition_;
+    return Vec3(p->localToWorldMatrix() * Vec4(localPosition_, 1.f));
+}
+
+Quat Transform::rotation() const {
+    Quat r = localRotation_;
+    for (const Transform* p = parent(); p; p = p->parent()) r = p->localRotation_ * r;
+    return r;
+}
+
+Vec3 Transform::lossyScale() const {
+    Vec3 s = localScale_;
+    for (const Transform* p = parent(); p; p = p->parent()) s *= p->localScale_;
+    return s;
+}
+
+void Transform::SetPosition(Vec3 world) {
+    const Transform* p = parent();
+    localPosition_ = p ? Vec3(p->worldToLocalMatrix() * Vec4(world, 1.f)) : world;
+}
+
+void Transform::SetRotation(Quat world) {
+    const Transform* p = parent();
+    localRotation_ = glm::normalize(p ? glm::inverse(p->rotation()) * world : world);
+}
+
+Vec3 Transform::TransformPoint(Vec3 local) const { return Vec3(localToWorldMatrix() * Vec4(local, 1.f)); }
+
+Vec3 Transform::InverseTransformPoint(Vec3 world) const {
+    return Vec3(worldToLocalMatrix() * Vec4(world, 1.f));
+}
+
+void Transform::SetParent(GameObject* parent, bool worldPositionStays) {
+    SetParent(parent ? &parent->transform() : nullptr, worldPositionStays);
+}
+
+void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
+    GameObject* target = newParent ? &newParent->gameObject() : nullptr;
+    for (GameObject* a = target; a; a = a->parent()) {
+        if (a == owner_) {
+            Log::Error("cannot make '{}' a child of its own descendant '{}'", owner_->name(), target->name());
+            return;
+        }
+    }
+    if (target == owner_->parent()) return;
+    const Vec3 worldPos = position();
+    const Quat worldRot = rotation();
+    const Vec3 worldScale = lossyScale();
+    owner_->SetParentRaw(target);
+    if (worldPositionStays) {
+        SetPosition(worldPos);
+        SetRotation(worldRot);
+        const Vec3 parentScale = newParent ? newParent->lossyScale() : Vec3(1.f);
+        localScale_ = Vec3(parentScale.x != 0.f ? worldScale.x / parentScale.x : worldScale.x,
+                           parentScale.y != 0.f ? worldScale.y / parentScale.y : worldScale.y,
+                           parentScale.z != 0.f ? worldScale.z / parentScale.z : worldScale.z);
+    }
+    owner_->RefreshActiveInHierarchy();
+}
+
+}  // namespace eng

@@ -1,0 +1,66 @@
+#pragma once
+// Placement of a GameObject relative to its parent. Every object has exactly one.
+#include "engine/core/Math.h"
+
+namespace eng {
+
+class GameObject;
+
+class Transform {
+public:
+    explicit Transform(GameObject& owner) : owner_(&owner) {}
+
+    GameObject& gameObject() const { return *owner_; }
+    Transform* parent() const;
+
+    // Local values, relative to the parent.
+    Vec3 localPosition() const { return localPosition_; }
+    Quat localRotation() const { return localRotation_; }
+    Vec3 localScale() const { return localScale_; }
+    void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+    void SetLocalRotation(Quat r) { localRotation_ = glm::normalize(r); }
+    void SetLocalScale(Vec3 s) { localScale_ = s; }
+    void SetLocalScale(float uniform) { localScale_ = Vec3(uniform); }
+    Vec3 localEulerAngles() const { return EulerAngles(localRotation_); }
+    void SetLocalEulerAngles(Vec3 degrees) { SetLocalRotation(Euler(degrees)); }
+
+    // World values.
+    Vec3 position() const;
+    Quat rotation() const;
+    Vec3 lossyScale() const;
+    void SetPosition(Vec3 world);
+    void SetRotation(Quat world);
+    Vec3 eulerAngles() const { return EulerAngles(rotation()); }
+    void SetEulerAngles(Vec3 degrees) { SetRotation(Euler(degrees)); }
+    void SetPositionAndRotation(Vec3 world, Quat rot) {
+        SetPosition(world);
+        SetRotation(rot);
+    }
+
+    Vec3 forward() const { return rotation() * kForward; }
+    Vec3 up() const { return rotation() * kUp; }
+    Vec3 right() const { return rotation() * kRight; }
+
+    Mat4 localToWorldMatrix() const;
+    Mat4 worldToLocalMatrix() const;
+    Vec3 TransformPoint(Vec3 local) const;
+    Vec3 InverseTransformPoint(Vec3 world) const;
+    Vec3 TransformDirection(Vec3 local) const { return rotation() * local; }
+
+    void Translate(Vec3 worldDelta) { SetPosition(position() + worldDelta); }
+    void Rotate(Vec3 eulerDegrees) { SetLocalRotation(localRotation_ * Euler(eulerDegrees)); }
+    void LookAt(Vec3 worldTarget, Vec3 up = kUp) { SetRotation(LookRotation(worldTarget - position(), up)); }
+
+    // Re-parenting. With worldPositionStays the object keeps its world placement, otherwise its
+    // local values. A null parent makes it a root object.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    void SetParent(GameObject* parent, bool worldPositionStays = true);
+
+private:
+    GameObject* owner_;
+    Vec3 localPosition_{0.f};
+    Quat localRotation_{1.f, 0.f, 0.f, 0.f};
+    Vec3 localScale_{1.f};
+};
+
+}  // namespace eng
