@@ -1,18 +1,46 @@
+# GREENPLOT_ONLY: an optional list of folders ("engine/core;engine/store") that limits which source,
+# test and benchmark folders are configured; for working on a few libraries in a build of their own.
+set(GREENPLOT_ONLY "" CACHE STRING "Configure only these folders (engine/core;engine/store;...); empty for all")
+
+function(greenplot_folder_wanted rel out)
+  if(NOT GREENPLOT_ONLY)
+    set(${out} TRUE PARENT_SCOPE)
+    return()
+  endif()
+  string(REGEX REPLACE "^(src|tests|bench)/?" "" rel "${rel}")
+  if(rel STREQUAL "")
+    set(${out} TRUE PARENT_SCOPE)
+    return()
+  endif()
+  foreach(want IN LISTS GREENPLOT_ONLY)
+    string(FIND "${want}/" "${rel}/" a)
+    string(FIND "${rel}/" "${want}/" b)
+    if(a EQUAL 0 OR b EQUAL 0)
+      set(${out} TRUE PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
+  set(${out} FALSE PARENT_SCOPE)
+endfunction()
+
 # Adds every direct sub-folder of the current folder that has a CMakeLists.txt, so a new
 # library or test folder needs no edit of its parent.
 function(greenplot_add_subfolders)
   file(GLOB entries LIST_DIRECTORIES true RELATIVE "${CMAKE_CURRENT_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}/*")
   list(SORT entries)
+  file(RELATIVE_PATH here "${PROJECT_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}")
   foreach(entry IN LISTS entries)
     if(IS_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}/${entry}" AND EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${entry}/CMakeLists.txt")
-      add_subdirectory("${entry}")
+      greenplot_folder_wanted("${here}/${entry}" wanted)
+      if(wanted)
+        add_subdirectory("${entry}")
+      endif()
     endif()
   endforeach()
 endfunction()
 
-# greenplot_library(NAME folder-name SOURCES ... DEPS ...): one library per folder, named
-# greenplot_<area>_<folder> with the alias gp::<area>_<folder>; its headers are included as
-# "engine/core/Scene.h", "game/farming/Farm.h" and so on.
+# greenplot_library(target SOURCES ... DEPS ...): one library per folder; headers are included
+# from src/ as "engine/core/Scene.h", "game/farming/Farm.h" and so on.
 function(greenplot_library target)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_library(${target} STATIC ${ARG_SOURCES})
@@ -20,7 +48,8 @@ function(greenplot_library target)
   target_link_libraries(${target} PUBLIC ${ARG_DEPS})
 endfunction()
 
-# greenplot_test(NAME SOURCES ... DEPS ...): a GoogleTest executable registered with CTest.
+# greenplot_test(target SOURCES ... DEPS ...): a GoogleTest executable registered with CTest.
+# Tests find the authored data at GREENPLOT_CONTENT_DIR and their fixtures at GREENPLOT_TEST_DATA_DIR.
 function(greenplot_test target)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${target} ${ARG_SOURCES})
@@ -31,4 +60,12 @@ function(greenplot_test target)
     GREENPLOT_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "ALSOFT_DRIVERS=null;SDL_AUDIODRIVER=dummy")
+endfunction()
+
+# greenplot_bench(target SOURCES ... DEPS ...): a Google Benchmark executable (not run by CTest).
+function(greenplot_bench target)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${target} ${ARG_SOURCES})
+  target_link_libraries(${target} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
+  target_compile_definitions(${target} PRIVATE GREENPLOT_CONTENT_DIR="${PROJECT_SOURCE_DIR}/content")
 endfunction()

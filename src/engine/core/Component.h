@@ -18,6 +18,7 @@
 //
 // Nothing of a component survives a save on its own: persistent state lives in the save document.
 #include <cstdint>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -65,6 +66,14 @@ public:
     virtual void OnTriggerEnter(Collider& other) {}
     virtual void OnTriggerExit(Collider& other) {}
 
+    // Records whether T overrides OnTick / OnLateTick, so the frame calls only those that do.
+    // AddComponent<T> and the content loader's registry call it; without it both are called.
+    template <class T>
+    static void DeclareHooks(Component& c) {
+        c.hasTick_ = !std::is_same_v<decltype(&T::OnTick), void (Component::*)()>;
+        c.hasLateTick_ = !std::is_same_v<decltype(&T::OnLateTick), void (Component::*)()>;
+    }
+
 private:
     friend class Scene;
     friend class GameObject;
@@ -77,7 +86,10 @@ private:
     bool startQueued_ = false;
     bool onEnabled_ = false;  // OnEnable ran and OnDisable has not yet
     bool running_ = false;  // created, started, enabled and active: ticks
+    bool hasTick_ = true;
+    bool hasLateTick_ = true;
     size_t tickIndex_ = SIZE_MAX;
+    size_t lateTickIndex_ = SIZE_MAX;
 };
 
 }  // namespace eng

@@ -94,6 +94,7 @@ template <class T, class... Args>
 T* GameObject::AddComponent(Args&&... args) {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = component.get();
+    Component::DeclareHooks<T>(*raw);
     AddComponent(std::unique_ptr<Component>(std::move(component)));
     return raw;
 }

@@ -16,8 +16,12 @@ float Random::Range(float min, float max) {
         queuedFloats_.pop_front();
         return std::clamp(v, min, max);
     }
-    // 32 random bits over 2^32 - 1 reach both 0 and 1 exactly.
-    const double unit = static_cast<double>(engine_()) / 4294967295.0;
+    return MapBits(static_cast<uint32_t>(engine_()), min, max);
+}
+
+float Random::MapBits(uint32_t bits, float min, float max) {
+    // Dividing by 2^32 - 1 (not 2^32) lets the draw reach both ends.
+    const double unit = static_cast<double>(bits) / 4294967295.0;
     const float v = static_cast<float>(min + (static_cast<double>(max) - min) * unit);
     return std::clamp(v, min, max);
 }

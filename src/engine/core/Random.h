@@ -30,6 +30,9 @@ public:
         queuedInts_.clear();
     }
 
+    // How 32 random bits become a float in [min, max]: 0 gives min and all ones give max exactly.
+    static float MapBits(uint32_t bits, float min, float max);
+
 private:
     static inline std::mt19937 engine_{12345u};
     static inline std::deque<float> queuedFloats_;

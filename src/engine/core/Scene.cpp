@@ -75,8 +75,14 @@ void Scene::EndLoad() {
 }
 
 void Scene::Register(Component& c) {
-    c.tickIndex_ = tickers_.size();
-    tickers_.push_back(&c);
+    if (c.hasTick_) {
+        c.tickIndex_ = tickers_.size();
+        tickers_.push_back(&c);
+    }
+    if (c.hasLateTick_) {
+        c.lateTickIndex_ = lateTickers_.size();
+        lateTickers_.push_back(&c);
+    }
     if (loading()) {
         loadedComponents_.emplace_back(&c);
         return;
@@ -155,14 +161,14 @@ void Scene::Step(double realSeconds) {
         if (c && c->running_) c->OnTick();
     }
     RunRoutines();
-    const size_t m = tickers_.size();
+    const size_t m = lateTickers_.size();
     for (size_t i = 0; i < m; ++i) {
-        Component* c = tickers_[i];
+        Component* c = lateTickers_[i];
         if (c && c->running_) c->OnLateTick();
     }
     for (auto& s : systems_) s->AfterLateTick(*this);
     ProcessDestroyQueue();
-    CompactTickList();
+    CompactTickLists();
 }
 
 void Scene::RunPendingStarts() {
@@ -209,13 +215,13 @@ void Scene::Resume(detail::RoutineEntry& e) {
 
 void Scene::StopRoutine(const Component& owner, RoutineHandle handle) {
     for (auto& e : routines_) {
-        if (e->id == handle.id && e->owner.get() == &owner) e->wait = detail::WaitKind::Done;
+        if (e->id == handle.id && e->owner.get() == &owner) e->stopped = true;
     }
 }
 
 void Scene::StopAllRoutines(const Component& owner) {
     for (auto& e : routines_) {
-        if (e->owner.get() == &owner) e->wait = detail::WaitKind::Done;
+        if (e->owner.get() == &owner) e->stopped = true;
     }
 }
 
@@ -226,10 +232,10 @@ void Scene::RunRoutines() {
     const size_t n = routines_.size();
     for (size_t i = 0; i < n; ++i) {
         detail::RoutineEntry& e = *routines_[i];
-        if (e.wait == detail::WaitKind::Done) continue;
+        if (e.finished()) continue;
         Component* owner = e.owner.get();
         if (!owner || !owner->gameObject().activeInHierarchy()) {
-            e.wait = detail::WaitKind::Done;
+            e.stopped = true;
             continue;
         }
         bool due = false;
@@ -246,7 +252,7 @@ void Scene::RunRoutines() {
 
 void Scene::CleanupRoutines() {
     std::erase_if(routines_, [](const std::unique_ptr<detail::RoutineEntry>& e) {
-        if (e->wait != detail::WaitKind::Done || e->resuming) return false;
+        if (!e->finished() || e->resuming) return false;
         if (e->root) e->root.destroy();
         return true;
     });
@@ -289,10 +295,7 @@ void Scene::DestroyComponent(Component& c) {
     DisableComponent(c);
     if (c.created_) c.OnDestroy();
     StopAllRoutines(c);
-    if (c.tickIndex_ < tickers_.size()) {
-        tickers_[c.tickIndex_] = nullptr;
-        tickersHaveHoles_ = true;
-    }
+    Unregister(c);
     c.MarkDestroyed();
     auto& list = c.gameObject().components_;
     // The component itself is freed with the rest at the end of the frame's compaction.
@@ -324,10 +327,7 @@ void Scene::DestroyTree(GameObject& root) {
             if (!c.alive()) continue;
             if (c.created_) c.OnDestroy();
             StopAllRoutines(c);
-            if (c.tickIndex_ < tickers_.size()) {
-                tickers_[c.tickIndex_] = nullptr;
-                tickersHaveHoles_ = true;
-            }
+            Unregister(c);
             c.MarkDestroyed();
         }
     }
@@ -344,7 +344,7 @@ void Scene::CompactObjects() {
     objectsHaveHoles_ = false;
     // Routines of destroyed owners are ended before their frames could outlive them.
     for (auto& e : routines_) {
-        if (!e->owner) e->wait = detail::WaitKind::Done;
+        if (!e->owner) e->stopped = true;
     }
     CleanupRoutines();
     std::vector<std::unique_ptr<GameObject>> dead;
@@ -358,11 +358,22 @@ void Scene::CompactObjects() {
     graveyard_.clear();
 }
 
-void Scene::CompactTickList() {
+void Scene::Unregister(Component& c) {
+    // Slots are emptied now and closed up after the frame, so running loops keep their indices.
+    if (c.tickIndex_ < tickers_.size() && tickers_[c.tickIndex_] == &c) tickers_[c.tickIndex_] = nullptr;
+    if (c.lateTickIndex_ < lateTickers_.size() && lateTickers_[c.lateTickIndex_] == &c) {
+        lateTickers_[c.lateTickIndex_] = nullptr;
+    }
+    tickersHaveHoles_ = true;
+}
+
+void Scene::CompactTickLists() {
     if (!tickersHaveHoles_) return;
     tickersHaveHoles_ = false;
     std::erase(tickers_, nullptr);
     for (size_t i = 0; i < tickers_.size(); ++i) tickers_[i]->tickIndex_ = i;
+    std::erase(lateTickers_, nullptr);
+    for (size_t i = 0; i < lateTickers_.size(); ++i) lateTickers_[i]->lateTickIndex_ = i;
 }
 
 std::vector<GameObject*> Scene::roots() const {

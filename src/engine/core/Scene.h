@@ -95,13 +95,15 @@ private:
     void DestroyComponent(Component& c);
     void CompactObjects();
     void CleanupRoutines();
-    void CompactTickList();
+    void CompactTickLists();
+    void Unregister(Component& c);
     void Resume(detail::RoutineEntry& e);
 
     static inline Scene* current_ = nullptr;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<Component*> tickers_;
+    std::vector<Component*> tickers_;      // components with an OnTick, in creation order
+    std::vector<Component*> lateTickers_;  // components with an OnLateTick
     bool tickersHaveHoles_ = false;
     std::vector<Ref<Component>> pendingStart_;
     std::vector<Ref<Component>> loadedComponents_;

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Camera.h"
+#include "engine/core/Scene.h"
+
+using namespace eng;
+
+namespace {
+void ExpectNear(Vec3 expected, Vec3 actual, float eps = 1e-4f) {
+    EXPECT_NEAR(expected.x, actual.x, eps);
+    EXPECT_NEAR(expected.y, actual.y, eps);
+    EXPECT_NEAR(expected.z, actual.z, eps);
+}
+}  // namespace
+
+TEST(Rotation, YawTurnsForwardTowardRightAndPitchLooksDown) {
+    ExpectNear({1, 0, 0}, Euler(0, 90, 0) * kForward);
+    const Vec3 down = Euler(30, 0, 0) * kForward;
+    EXPECT_LT(down.y, 0.f);
+    EXPECT_NEAR(0.5f, -down.y, 1e-5f);
+    // Roll first, yaw last: a pitched-and-yawed pivot keeps its right vector level.
+    const Quat pivot = Euler(40, 70, 0);
+    EXPECT_NEAR(0.f, (pivot * kRight).y, 1e-5f);
+}
+
+TEST(Rotation, EulerAnglesReadBackInZeroTo360) {
+    struct Case {
+        Vec3 in, out;
+    };
+    const Case cases[] = {
+        {{0, 0, 0}, {0, 0, 0}},       {{-10, 0, 0}, {350, 0, 0}},  {{0, 370, 0}, {0, 10, 0}},
+        {{20, 30, 40}, {20, 30, 40}}, {{0, -90, 0}, {0, 270, 0}},  {{350, 180, 5}, {350, 180, 5}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.in.x << "," << c.in.y << "," << c.in.z);
+        const Vec3 e = EulerAngles(Euler(c.in));
+        ExpectNear(c.out, e, 1e-2f);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_GE(e[i], 0.f);
+            EXPECT_LT(e[i], 360.f);
+        }
+    }
+}
+
+TEST(Rotation, LookFromToAndSlerp) {
+    ExpectNear(glm::normalize(Vec3(1, 0, 1)), LookRotation({2, 0, 2}) * kForward);
+    ExpectNear(kUp, LookRotation({0, -1, 0}) * kForward * -1.f);
+    ExpectNear({0, 1, 0}, FromToRotation({1, 0, 0}, {0, 3, 0}) * Vec3(1, 0, 0));
+    const Quat half = Slerp(Identity(), Euler(0, 90, 0), 0.5f);
+    EXPECT_NEAR(45.f, EulerAngles(half).y, 1e-3f);
+    EXPECT_NEAR(90.f, Angle(Identity(), Euler(0, 90, 0)), 1e-3f);
+}
+
+TEST(TransformTree, WorldAndLocalValuesAcrossParents) {
+    Scene scene;
+    GameObject* parent = scene.CreateObject("Parent");
+    parent->transform().SetPosition({10, 0, 0});
+    parent->transform().SetRotation(Euler(0, 90, 0));
+    parent->transform().SetLocalScale(2.f);
+    GameObject* child = scene.CreateObject("Child", parent);
+    child->transform().SetLocalPosition({0, 0, 1});
+    ExpectNear({12, 0, 0}, child->transform().position());
+    ExpectNear({2, 2, 2}, child->transform().lossyScale());
+    child->transform().SetPosition({10, 4, 0});
+    ExpectNear({0, 2, 0}, child->transform().localPosition());
+    ExpectNear({10, 4, 0}, child->transform().position());
+}
+
+TEST(TransformTree, ReparentKeepsWorldOrLocalPlacement) {
+    Scene scene;
+    GameObject* a = scene.CreateObject("A");
+    a->transform().SetPosition({5, 0, 0});
+    GameObject* b = scene.CreateObject("B");
+    b->transform().SetPosition({1, 2, 3});
+    b->transform().SetParent(a, true);
+    ExpectNear({1, 2, 3}, b->transform().position());
+    ExpectNear({-4, 2, 3}, b->transform().localPosition());
+    b->transform().SetParent(static_cast<GameObject*>(nullptr), false);
+    ExpectNear({-4, 2, 3}, b->transform().position());
+    // A parent cannot become its own descendant's child.
+    b->transform().SetParent(a, false);
+    a->transform().SetParent(b);
+    EXPECT_EQ(nullptr, a->parent());
+}
+
+TEST(CameraProjection, WorldToScreenAndBack) {
+    Scene scene;
+    Camera* cam = scene.CreateObject("Camera")->AddComponent<Camera>();
+    cam->screenSize = {800, 600};
+    cam->transform().SetPosition({0, 0, -10});
+    const Vec3 centre = cam->WorldToScreenPoint({0, 0, 0});
+    EXPECT_NEAR(400.f, centre.x, 1e-3f);
+    EXPECT_NEAR(300.f, centre.y, 1e-3f);
+    EXPECT_NEAR(10.f, centre.z, 1e-4f);
+    const Vec3 right = cam->WorldToScreenPoint({1, 1, 0});
+    EXPECT_GT(right.x, 400.f);
+    EXPECT_GT(right.y, 300.f);
+    const Ray ray = cam->ScreenPointToRay({right.x, right.y});
+    const Vec3 onPlane = ray.GetPoint(10.f / ray.direction.z);
+    ExpectNear({1, 1, 0}, onPlane, 1e-3f);
+    EXPECT_LT(cam->WorldToScreenPoint({0, 0, -20}).z, 0.f);
+}
