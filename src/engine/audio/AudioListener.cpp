@@ -5,6 +5,8 @@
 
 namespace eng {
 
-float AudioListener::ClampedVolume() { return std::isfinite(volume) ? std::clamp(volume, 0.f, 1.f) : 1.f; }
+float AudioListener::ClampedVolume() {
+    return std::isfinite(volume) ? std::clamp(volume, 0.f, 1.f) : 1.f;
+}
 
 }  // namespace eng

@@ -6,7 +6,9 @@
 
 namespace eng {
 
-AudioSystem* AudioSource::system() const { return scene().GetSystem<AudioSystem>(); }
+AudioSystem* AudioSource::system() const {
+    return scene().GetSystem<AudioSystem>();
+}
 
 bool AudioSource::CanPlay(const char* what) const {
     if (!alive()) return false;
@@ -61,8 +63,12 @@ void AudioSource::OnEnable() {
     if (playOnAwake && clip) Play();
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+    Stop();
+}
 
-void AudioSource::OnDestroy() { Stop(); }
+void AudioSource::OnDestroy() {
+    Stop();
+}
 
 }  // namespace eng

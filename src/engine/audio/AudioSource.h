@@ -18,7 +18,7 @@ class AudioSource final : public Component {
 public:
     AudioClipPtr clip;
     float volume = 1.f;  // 0..1
-    float pitch = 1.f;  // 0.01..3
+    float pitch = 1.f;   // 0.01..3
     bool loop = false;
     bool playOnAwake = false;  // plays `clip` each time the source is enabled
     bool mute = false;

@@ -11,7 +11,9 @@
 namespace eng {
 
 namespace {
-float Clamp(float v, float lo, float hi, float fallback) { return std::isfinite(v) ? std::clamp(v, lo, hi) : fallback; }
+float Clamp(float v, float lo, float hi, float fallback) {
+    return std::isfinite(v) ? std::clamp(v, lo, hi) : fallback;
+}
 }  // namespace
 
 AudioSystem::AudioSystem(std::unique_ptr<AudioBackend> backend)
@@ -24,13 +26,15 @@ AudioSystem::~AudioSystem() {
 VoiceParams AudioSystem::ParamsFor(const AudioSource& source, const Voice& voice) const {
     VoiceParams p;
     const float volume = source.mute ? 0.f : Clamp(source.volume, 0.f, 1.f, 0.f);
-    p.gain = std::clamp(volume * Clamp(voice.volumeScale, 0.f, 16.f, 0.f) * AudioListener::ClampedVolume(), 0.f, 1.f);
+    p.gain = std::clamp(volume * Clamp(voice.volumeScale, 0.f, 16.f, 0.f) * AudioListener::ClampedVolume(),
+                        0.f, 1.f);
     p.pitch = voice.oneShot ? voice.pitch : Clamp(source.pitch, 0.01f, 3.f, 1.f);
     p.loop = !voice.oneShot && source.loop;
     return p;
 }
 
-void AudioSystem::Track(AudioSource& source, VoiceId id, bool oneShot, float volumeScale, const VoiceParams& params) {
+void AudioSystem::Track(AudioSource& source, VoiceId id, bool oneShot, float volumeScale,
+                        const VoiceParams& params) {
     Voice v;
     v.id = id;
     v.owner = Ref<AudioSource>(&source);

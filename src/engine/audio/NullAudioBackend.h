@@ -15,7 +15,7 @@ struct NullAudioEvent {
     enum class Kind { Play, Stop, Pause, Resume };
     Kind kind;
     VoiceId voice;
-    std::string clip;  // the clip's name
+    std::string clip;    // the clip's name
     VoiceParams params;  // at the time of the event
     bool oneShot;
     double at;  // seconds of backend time
