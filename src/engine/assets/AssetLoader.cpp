@@ -1,0 +1,297 @@
+#include "engine/assets/AssetLoader.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <fstream>
+#include <mutex>
+#include <sstream>
+#include <stop_token>
+#include <thread>
+#include <unordered_map>
+
+#include "engine/assets/ContentPath.h"
+#include "engine/assets/SoundFile.h"
+#include "engine/core/Log.h"
+
+namespace eng {
+
+AssetLoader* AssetLoader::instance = nullptr;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kSoundExtensions[] = {".wav", ".ogg", ".flac"};
+
+std::optional<std::string> ReadFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    std::string s = std::move(text).str();
+    if (s.starts_with("\xEF\xBB\xBF")) s.erase(0, 3);  // editors on some systems write a byte-order mark
+    return s;
+}
+
+// Parses without letting an exception out; `error` carries the parser's line and column.
+std::optional<nlohmann::json> ParseJson(const std::string& text, std::string& error) {
+    try {
+        return nlohmann::json::parse(text);
+    } catch (const nlohmann::json::exception& e) {
+        error = e.what();
+        return std::nullopt;
+    }
+}
+
+std::string RelativeName(const fs::path& root, const fs::path& file) {
+    return file.lexically_relative(root).generic_string();
+}
+
+// Appends the entries of one parsed file; bad entries are logged and skipped.
+void CollectEntries(const nlohmann::json& doc, const std::string& name, std::vector<AssetEntry>& out) {
+    auto take = [&](const nlohmann::json& e, std::string_view where) {
+        if (!e.is_object()) {
+            Log::Error("asset '{}'{}: an entry must be a JSON object", name, where);
+            return;
+        }
+        auto cls = e.find("class");
+        if (cls == e.end() || !cls->is_string() || cls->get_ref<const std::string&>().empty()) {
+            Log::Error("asset '{}'{}: entry has no \"class\" string", name, where);
+            return;
+        }
+        AssetEntry entry{cls->get<std::string>(), name, e};
+        entry.fields.erase("class");
+        out.push_back(std::move(entry));
+    };
+    if (doc.is_array()) {
+        for (size_t i = 0; i < doc.size(); ++i) take(doc[i], fmt::format(" entry {}", i));
+    } else if (doc.is_object()) {
+        take(doc, "");
+    } else {
+        Log::Error("asset '{}': expected an entry object or an array of entries", name);
+    }
+}
+
+}  // namespace
+
+struct AssetLoader::Impl {
+    struct Request {
+        std::string address;
+        std::function<void(AudioClipPtr)> done;
+    };
+    struct Completion {
+        std::function<void(AudioClipPtr)> done;
+        AudioClipPtr clip;
+    };
+
+    explicit Impl(fs::path r) : root(std::move(r)) {}
+
+    AudioClipPtr Cached(const std::string& address) const {
+        std::lock_guard lock(cacheMutex);
+        auto it = cache.find(address);
+        return it == cache.end() ? nullptr : it->second;
+    }
+
+    AudioClipPtr Decode(std::string_view address) const {
+        const std::string key(address);
+        if (AudioClipPtr hit = Cached(key)) return hit;
+        auto base = ContentPath::Resolve(root, address);
+        if (!base) {
+            Log::Error("sound clip '{}': not a path inside the content folder", address);
+            return nullptr;
+        }
+        fs::path file;
+        std::error_code ec;
+        if (base->has_extension() && fs::is_regular_file(*base, ec)) file = *base;
+        for (std::string_view ext : kSoundExtensions) {
+            if (!file.empty()) break;
+            fs::path candidate = *base;
+            candidate += std::string(ext);
+            if (fs::is_regular_file(candidate, ec)) file = candidate;
+        }
+        if (file.empty()) {
+            Log::Error("sound clip '{}': no {}.wav, .ogg or .flac in the content folder", address, key);
+            return nullptr;
+        }
+        std::string error;
+        AudioClipPtr clip = SoundFile::Decode(file, key, error);
+        if (!clip) {
+            Log::Error("sound clip '{}': cannot decode '{}': {}", address, RelativeName(root, file), error);
+            return nullptr;
+        }
+        std::lock_guard lock(cacheMutex);
+        // Two loads of one address may race; keep the first so every caller shares one clip.
+        return cache.emplace(key, clip).first->second;
+    }
+
+    void Work(std::stop_token stop) {
+        for (;;) {
+            Request req;
+            {
+                std::unique_lock lock(queueMutex);
+                wake.wait(lock, stop, [&] { return !requests.empty(); });
+                if (stop.stop_requested()) return;
+                req = std::move(requests.front());
+                requests.pop_front();
+            }
+            AudioClipPtr clip = Decode(req.address);
+            {
+                std::lock_guard lock(queueMutex);
+                ready.push_back({std::move(req.done), std::move(clip)});
+            }
+            readyCv.notify_all();
+        }
+    }
+
+    fs::path root;
+    mutable std::mutex cacheMutex;
+    mutable std::unordered_map<std::string, AudioClipPtr> cache;
+
+    std::mutex queueMutex;
+    std::condition_variable_any wake;
+    std::condition_variable readyCv;
+    std::deque<Request> requests;
+    std::vector<Completion> ready;
+    size_t pending = 0;   // main thread only: sent and not yet completed
+    std::jthread worker;  // last, so it is stopped and joined before the queues go
+};
+
+AssetLoader::AssetLoader(fs::path contentRoot) : impl_(std::make_unique<Impl>(std::move(contentRoot))) {}
+
+AssetLoader::~AssetLoader() {
+    if (instance == this) instance = nullptr;
+    if (impl_->worker.joinable()) {
+        impl_->worker.request_stop();
+        impl_->worker.join();
+    }
+}
+
+const fs::path& AssetLoader::root() const {
+    return impl_->root;
+}
+
+std::vector<AssetLoader::Document> AssetLoader::LoadDocuments(std::string_view assetPath) const {
+    std::vector<Document> out;
+    auto dir = ContentPath::Resolve(impl_->root, assetPath);
+    std::error_code ec;
+    if (!dir || !fs::is_directory(*dir, ec)) {
+        Log::Error("asset path '{}': no such folder in the content folder", assetPath);
+        return out;
+    }
+    std::vector<std::pair<std::string, fs::path>> files;
+    for (auto it = fs::recursive_directory_iterator(*dir, ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+        std::error_code fileEc;
+        if (it->is_regular_file(fileEc) && it->path().extension() == ".json") {
+            files.emplace_back(RelativeName(impl_->root, it->path()), it->path());
+        }
+    }
+    if (ec) Log::Error("asset path '{}': cannot list the folder: {}", assetPath, ec.message());
+    std::sort(files.begin(), files.end());
+    for (const auto& [name, file] : files) {
+        auto text = ReadFile(file);
+        if (!text) {
+            Log::Error("asset '{}': cannot read the file", name);
+            continue;
+        }
+        std::string error;
+        auto doc = ParseJson(*text, error);
+        if (!doc) {
+            Log::Error("asset '{}': not valid JSON: {}", name, error);
+            continue;
+        }
+        out.push_back({name, std::move(*doc)});
+    }
+    return out;
+}
+
+std::vector<AssetEntry> AssetLoader::LoadAll(std::string_view assetPath) const {
+    std::vector<AssetEntry> out;
+    for (const Document& d : LoadDocuments(assetPath)) CollectEntries(d.json, d.file, out);
+    return out;
+}
+
+std::vector<AssetEntry> AssetLoader::LoadAll(std::string_view assetPath,
+                                             const std::vector<std::string>& classNames) const {
+    std::vector<AssetEntry> all = LoadAll(assetPath);
+    std::erase_if(all, [&](const AssetEntry& e) {
+        return std::find(classNames.begin(), classNames.end(), e.className) == classNames.end();
+    });
+    return all;
+}
+
+std::optional<std::string> AssetLoader::LoadText(std::string_view path) const {
+    auto file = ContentPath::Resolve(impl_->root, path, ".txt");
+    if (!file) {
+        Log::Error("text asset '{}': not a path inside the content folder", path);
+        return std::nullopt;
+    }
+    auto text = ReadFile(*file);
+    if (!text) Log::Error("text asset '{}': cannot read '{}'", path, RelativeName(impl_->root, *file));
+    return text;
+}
+
+std::optional<nlohmann::json> AssetLoader::LoadJson(std::string_view path) const {
+    auto file = ContentPath::Resolve(impl_->root, path, ".json");
+    if (!file) {
+        Log::Error("JSON asset '{}': not a path inside the content folder", path);
+        return std::nullopt;
+    }
+    const std::string name = RelativeName(impl_->root, *file);
+    auto text = ReadFile(*file);
+    if (!text) {
+        Log::Error("JSON asset '{}': cannot read the file", name);
+        return std::nullopt;
+    }
+    std::string error;
+    auto doc = ParseJson(*text, error);
+    if (!doc) Log::Error("JSON asset '{}': not valid JSON: {}", name, error);
+    return doc;
+}
+
+AudioClipPtr AssetLoader::LoadClip(std::string_view address) const {
+    return impl_->Decode(address);
+}
+
+void AssetLoader::LoadClipAsync(std::string_view address, std::function<void(AudioClipPtr)> done) {
+    ++impl_->pending;
+    if (!impl_->worker.joinable()) {
+        impl_->worker = std::jthread([impl = impl_.get()](std::stop_token stop) { impl->Work(stop); });
+    }
+    {
+        std::lock_guard lock(impl_->queueMutex);
+        impl_->requests.push_back({std::string(address), std::move(done)});
+    }
+    impl_->wake.notify_one();
+}
+
+void AssetLoader::PumpCompletions() {
+    std::vector<Impl::Completion> batch;
+    {
+        std::lock_guard lock(impl_->queueMutex);
+        batch.swap(impl_->ready);
+    }
+    // A completion may ask for more clips; those land in a later pump.
+    for (auto& c : batch) {
+        --impl_->pending;
+        if (c.done) c.done(std::move(c.clip));
+    }
+}
+
+void AssetLoader::WaitForAll() {
+    while (impl_->pending > 0) {
+        {
+            std::unique_lock lock(impl_->queueMutex);
+            impl_->readyCv.wait(lock, [&] { return !impl_->ready.empty(); });
+        }
+        PumpCompletions();
+    }
+}
+
+size_t AssetLoader::pendingCount() const {
+    return impl_->pending;
+}
+
+}  // namespace eng

@@ -1,0 +1,109 @@
+#pragma once
+// How authored content spells the fields that name other things:
+//   Ref<T>       the path of an object ("Managers/Farm"); the field gets that object's T component
+//                (or the object itself for Ref<GameObject>); null for none;
+//   TemplatePtr  the name of a template in the template library; null for none;
+//   Sprite       the name of an image.
+// References are looked up in the load that is running (ContentLoadContext); reading one outside a
+// load, or naming something that is not there, is a read error naming the field.
+// Include this (ComponentRegistry.h does) wherever a record with such fields is read or written.
+#include <string>
+#include <type_traits>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/ContentLoadContext.h"
+#include "engine/assets/Sprite.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
+#include "engine/serial/Json.h"
+
+namespace eng::serial {
+
+namespace content_detail {
+inline void AppendString(std::string& out, const std::string& s) {
+    out += nlohmann::json(s).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+inline ReadResult Fail(std::string message) {
+    return ReadResult{false, std::move(message)};
+}
+}  // namespace content_detail
+
+template <class T>
+struct Codec<Ref<T>> {
+    static void Write(std::string& out, const Ref<T>& v) {
+        T* target = v.get();
+        if (!target) {
+            out += "null";
+        } else if constexpr (std::is_same_v<T, GameObject>) {
+            content_detail::AppendString(out, target->path());
+        } else {
+            content_detail::AppendString(out, target->gameObject().path());
+        }
+    }
+    static ReadResult Read(const nlohmann::json& v, Ref<T>& out) {
+        if (v.is_null()) {
+            out.reset();
+            return {};
+        }
+        if (!v.is_string()) return content_detail::Fail("expected an object path (a string) or null");
+        const ContentLoadContext* ctx = ContentLoadContext::Current();
+        if (!ctx) return content_detail::Fail("object references can only be read while content loads");
+        const std::string& path = v.get_ref<const std::string&>();
+        GameObject* object = ctx->FindObject(path);
+        if (!object) return content_detail::Fail(fmt::format("no object '{}'", path));
+        if constexpr (std::is_same_v<T, GameObject>) {
+            out = object;
+        } else {
+            T* c = object->GetComponent<T>();
+            if (!c)
+                return content_detail::Fail(
+                    fmt::format("object '{}' has no {}", path, ctx->TypeName(typeid(T))));
+            out = c;
+        }
+        return {};
+    }
+};
+
+template <>
+struct Codec<TemplatePtr> {
+    static void Write(std::string& out, const TemplatePtr& v) {
+        if (v) {
+            content_detail::AppendString(out, v->name());
+        } else {
+            out += "null";
+        }
+    }
+    static ReadResult Read(const nlohmann::json& v, TemplatePtr& out) {
+        if (v.is_null()) {
+            out.reset();
+            return {};
+        }
+        if (!v.is_string()) return content_detail::Fail("expected a template name (a string) or null");
+        const ContentLoadContext* ctx = ContentLoadContext::Current();
+        if (!ctx || !ctx->findTemplate)
+            return content_detail::Fail("templates can only be named while content loads");
+        const std::string& name = v.get_ref<const std::string&>();
+        TemplatePtr found = ctx->findTemplate(name);
+        if (!found) return content_detail::Fail(fmt::format("no template '{}'", name));
+        out = std::move(found);
+        return {};
+    }
+};
+
+template <>
+struct Codec<Sprite> {
+    static void Write(std::string& out, const Sprite& v) { content_detail::AppendString(out, v.name); }
+    static ReadResult Read(const nlohmann::json& v, Sprite& out) {
+        if (v.is_null()) {
+            out.name.clear();
+            return {};
+        }
+        if (!v.is_string()) return content_detail::Fail("expected an image name (a string) or null");
+        out.name = v.get<std::string>();
+        return {};
+    }
+};
+
+}  // namespace eng::serial

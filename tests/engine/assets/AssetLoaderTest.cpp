@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include "engine/assets/AssetLoader.h"
+#include "engine/core/Log.h"
+
+using namespace eng;
+
+namespace {
+
+class AssetLoaderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Log::Clear();
+        Log::SetPrintLevel(LogLevel::Error);
+    }
+    void TearDown() override { Log::SetPrintLevel(LogLevel::Info); }
+    AssetLoader loader{GREENPLOT_TEST_DATA_DIR "/data/content"};
+};
+
+std::vector<std::string> Ids(const std::vector<AssetEntry>& entries) {
+    std::vector<std::string> out;
+    for (const auto& e : entries) out.push_back(e.className + ":" + e.fields.at("id").dump() + "@" + e.file);
+    return out;
+}
+
+}  // namespace
+
+TEST_F(AssetLoaderTest, LoadAllReadsFilesInNameOrderAndSkipsBadFilesAndEntries) {
+    const auto entries = loader.LoadAll("GameData/Items");
+    const std::vector<std::string> expected = {
+        "Seed:1@GameData/Items/a_seeds.json",
+        "Seed:2@GameData/Items/a_seeds.json",
+        "Vegetable:3@GameData/Items/b_carrot.json",
+        "Item:0@GameData/Items/d_mixed.json",
+        "SprinklerItem:8@GameData/Items/more/e_sprinkler.json",
+    };
+    EXPECT_EQ(expected, Ids(entries));
+    // The class is the entry's kind, not one of its fields.
+    for (const auto& e : entries) EXPECT_FALSE(e.fields.contains("class"));
+    EXPECT_EQ("Carrot", entries[2].fields.at("itemName"));
+
+    EXPECT_TRUE(Log::Contains("GameData/Items/c_broken.json", LogLevel::Error));
+    EXPECT_TRUE(Log::Contains("GameData/Items/d_mixed.json' entry 1", LogLevel::Error));
+    EXPECT_TRUE(Log::Contains("GameData/Items/d_mixed.json' entry 2", LogLevel::Error));
+    EXPECT_TRUE(Log::Contains("GameData/Items/d_mixed.json' entry 3", LogLevel::Error));
+    EXPECT_FALSE(Log::Contains("notes.txt"));
+}
+
+TEST_F(AssetLoaderTest, LoadAllKeepsOnlyTheAskedClasses) {
+    const auto entries = loader.LoadAll("GameData/Items", {"Vegetable", "SprinklerItem"});
+    ASSERT_EQ(2u, entries.size());
+    EXPECT_EQ("Vegetable", entries[0].className);
+    EXPECT_EQ("SprinklerItem", entries[1].className);
+    EXPECT_FLOAT_EQ(2.5f, entries[1].fields.at("range").get<float>());
+}
+
+TEST_F(AssetLoaderTest, MissingOrEscapingPathsAreLoggedAndGiveNothing) {
+    EXPECT_TRUE(loader.LoadAll("GameData/Nothing").empty());
+    EXPECT_TRUE(Log::Contains("GameData/Nothing", LogLevel::Error));
+    EXPECT_TRUE(loader.LoadAll("../content/GameData/Items").empty());
+    EXPECT_FALSE(loader.LoadText("../data/content/names").has_value());
+    EXPECT_FALSE(loader.LoadText("/etc/hostname").has_value());
+    EXPECT_FALSE(loader.LoadJson("Scene/../../content/Scene/Tiny").has_value());
+    EXPECT_TRUE(Log::Contains("not a path inside the content folder", LogLevel::Error));
+}
+
+TEST_F(AssetLoaderTest, LoadTextAndLoadJsonByPathWithoutExtension) {
+    EXPECT_EQ("Alpha\nBravo\nCharlie\n", loader.LoadText("names").value_or(""));
+    EXPECT_FALSE(loader.LoadText("nicknames").has_value());
+    EXPECT_TRUE(Log::Contains("nicknames", LogLevel::Error));
+
+    auto scene = loader.LoadJson("Scene/Tiny");
+    ASSERT_TRUE(scene.has_value());
+    EXPECT_TRUE(scene->is_array());
+    EXPECT_FALSE(loader.LoadJson("GameData/Items/c_broken").has_value());
+    EXPECT_TRUE(Log::Contains("GameData/Items/c_broken.json", LogLevel::Error));
+}
