@@ -1,6 +1,6 @@
 #pragma once
-// Loads an authored scene, content/Scene/<name>.json: an array of root object descriptions (see
-// ObjectBuilder). Everything is built inside one Scene::Load, so every object has its authored
+// Loads an authored scene, content/Scene/<name>.json — or every file of the folder content/Scene/<name>/
+// in name order — each an array of root object descriptions (see ObjectBuilder). Everything is built inside one Scene::Load, so every object has its authored
 // values and every OnCreate has run before any OnEnable; references may point to objects declared
 // later in the file.
 #include <string>
@@ -27,6 +27,8 @@ public:
     bool Load(Scene& scene, const nlohmann::json& doc, const std::string& file) const;
 
 private:
+    bool LoadFolder(Scene& scene, const std::string& path) const;
+
     const AssetLoader& assets_;
     const ComponentRegistry& registry_;
     const TemplateLibrary* templates_;

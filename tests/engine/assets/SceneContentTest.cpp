@@ -136,3 +136,14 @@ TEST_F(SceneContentTest, MissingOrMalformedSceneIsRefused) {
     EXPECT_TRUE(Log::Contains("Scene/Object.json", LogLevel::Error));
     EXPECT_EQ(0u, scene.objectCount());
 }
+
+TEST_F(SceneContentTest, AFolderOfFilesIsOneSceneWithReferencesAcrossFiles) {
+    Scene scene;
+    ASSERT_TRUE(loader.Load(scene, "Split"));
+    auto* tuned = scene.Find("Holder")->GetComponent<Tuned>();
+    ASSERT_NE(nullptr, tuned);
+    EXPECT_EQ(5, tuned->countAtCreate);
+    ASSERT_TRUE(tuned->target);
+    EXPECT_EQ(7, tuned->target->value);
+    EXPECT_FALSE(Log::Contains("Scene/Split"));
+}
