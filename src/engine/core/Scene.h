@@ -71,6 +71,8 @@ public:
     }
 
     size_t objectCount() const { return objects_.size(); }
+    // True while the scene is being torn down (contact events are no longer sent then).
+    bool tearingDown() const { return tearingDown_; }
     size_t runningRoutineCount() const { return routines_.size(); }
 
     // Routine bookkeeping used by Component.

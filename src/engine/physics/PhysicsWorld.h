@@ -1,0 +1,81 @@
+#pragma once
+// The scene's collision world: every enabled collider, the queries over them, and trigger events.
+// Added once per scene: `scene.AddSystem(std::make_unique<PhysicsWorld>())`, before its colliders
+// are enabled (a collider enabled earlier stays out until it is enabled again).
+//
+// Transforms. Before each frame's ticks every collider takes its object's world position,
+// rotation and scale; every query does the same first, so an object moved earlier in the frame
+// is found where it now is.
+//
+// Triggers. A pair of colliders on different objects, at least one of them a trigger, whose shapes
+// overlap is "touching". When a pair starts touching, every live component of each object (enabled
+// or not, so a component can switch itself on in response) gets OnTriggerEnter(the other object's
+// collider); when it stops, OnTriggerExit. Touching is checked before each frame's ticks, so a
+// pair that meets and parts within one frame reports nothing. A pair also stops touching, with
+// exit events sent at once, when either collider leaves the world: disabled, destroyed, or its
+// object deactivated. Layers do not filter triggers. Events raised while others are being
+// delivered wait their turn, so every pair sees enter before its exit. Of a pair, the object whose
+// collider joined the world first hears first.
+//
+// Collision only for now: bodies that move by themselves (rigid bodies, the character collider)
+// will be added to this world when they come.
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Camera.h"
+#include "engine/core/SceneSystem.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/QueryTriggers.h"
+#include "engine/physics/RaycastHit.h"
+
+namespace eng {
+
+class Collider;
+
+class PhysicsWorld final : public SceneSystem {
+public:
+    // Longest ray; a longer or infinite maximum distance is cut to this.
+    static constexpr float kMaxRayDistance = 100000.f;
+
+    PhysicsWorld();
+    ~PhysicsWorld() override;
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    void BeforeTick(Scene&) override;
+
+    // Brings every collider to its object's current placement.
+    void SyncTransforms();
+
+    // The nearest collider on `mask` that the ray enters within `maxDistance`; a collider that
+    // holds the ray's origin is not hit. A ray with no direction hits nothing. `hit` is cleared
+    // when nothing is hit.
+    bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, LayerMask mask,
+                 QueryTriggers triggers = QueryTriggers::Ignore);
+    // Every collider on `mask` whose shape is within `radius` of `center` (touching counts), each
+    // once, in the order they joined the world.
+    std::vector<Collider*> OverlapSphere(Vec3 center, float radius, LayerMask mask,
+                                         QueryTriggers triggers = QueryTriggers::Collide);
+    // The same into `buffer`: writes at most `capacity` colliders (the first found) and returns how
+    // many it wrote. Reuses its own storage, so steady use allocates nothing.
+    int OverlapSphereNonAlloc(Vec3 center, float radius, Collider** buffer, int capacity, LayerMask mask,
+                              QueryTriggers triggers = QueryTriggers::Collide);
+
+    size_t colliderCount() const;
+    // Pairs touching as of the last check.
+    size_t touchingPairCount() const;
+
+private:
+    friend class Collider;
+    struct Impl;
+
+    void Add(Collider& collider);
+    void Remove(Collider& collider, bool notify);
+    void UpdateTriggers();
+    void DeliverEvents();
+
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace eng
