@@ -1,0 +1,88 @@
+#include "app/GameApp.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <random>
+
+#include <fmt/format.h>
+
+#include "app/HeadlessRunner.h"
+#include "app/WindowRunner.h"
+#include "engine/console/CoreCommands.h"
+#include "engine/console/FdScriptSource.h"
+#include "engine/console/TextScriptSource.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+
+namespace app {
+
+GameApp::GameApp(AppOptions options, IGame& game) : options_(std::move(options)), game_(game) {}
+
+GameApp::~GameApp() {
+    // Objects go before the console whose commands they may have registered.
+    scene_.reset();
+}
+
+void GameApp::BuildScene() {
+    if (options_.seed) {
+        eng::Random::Seed(*options_.seed);
+    } else {
+        eng::Random::Seed(std::random_device{}());
+    }
+    eng::Input::SetMouseSimulatesTouch(options_.touch);
+
+    scene_ = std::make_unique<eng::Scene>();
+    inputSystem_ = scene_->AddSystem(std::make_unique<eng::InputSystem>());
+    inputSystem_->AddSource(&scriptedInput_);
+
+    eng::RegisterCoreCommands(console_, scriptedInput_);
+    console_.Register("time", "time", [](const eng::CommandArgs& a) {
+        if (!a.empty()) return eng::CommandResult::BadUsage();
+        return eng::CommandResult::Ok(fmt::format(R"({{"frame":{},"time":{},"realTime":{}}})",
+                                                  eng::Time::frameCount(), eng::Time::timeAsDouble(),
+                                                  eng::Time::unscaledTimeAsDouble()));
+    });
+    game_.Build(*scene_, console_, options_);
+}
+
+std::unique_ptr<eng::ScriptRunner> GameApp::OpenScript(bool blockingStdin, int& exitCode) {
+    std::unique_ptr<eng::ScriptSource> source;
+    if (options_.script && *options_.script != "-") {
+        std::string error;
+        source = eng::TextScriptSource::FromFile(*options_.script, error);
+        if (!source) {
+            std::fprintf(stderr, "greenplot: %s\n", error.c_str());
+            exitCode = eng::ScriptRunner::kFailureExitCode;
+            return nullptr;
+        }
+    } else if (options_.script || options_.headless) {
+        source = std::make_unique<eng::FdScriptSource>(STDIN_FILENO, blockingStdin);
+    } else {
+        return nullptr;
+    }
+    return std::make_unique<eng::ScriptRunner>(console_, std::move(source));
+}
+
+int GameApp::Run() {
+    int exitCode = 0;
+    if (options_.headless) {
+        eng::Input::SetScreenSize({1280.f, 720.f});  // what the window would be, so cameras and clicks agree
+        BuildScene();
+        auto script = OpenScript(true, exitCode);
+        if (!script) return exitCode;
+        return HeadlessRunner::Run(*scene_, *script, options_.dt);
+    }
+
+    // The window (and its GL context) must exist before the scene: the renderer builds on it.
+    WindowRunner window(*this);
+    if (!window.Open()) return 1;
+    BuildScene();
+    auto script = OpenScript(false, exitCode);
+    if (exitCode != 0) return exitCode;
+    return window.Run(script.get());
+}
+
+}  // namespace app

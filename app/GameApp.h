@@ -1,0 +1,45 @@
+#pragma once
+// One run of the program: builds the scene with its input, the console with its fixed commands,
+// lets the game plug itself in, and runs the headless or the window loop.
+#include <memory>
+
+#include "app/AppOptions.h"
+#include "app/IGame.h"
+#include "engine/console/Console.h"
+#include "engine/console/ScriptRunner.h"
+#include "engine/core/Scene.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/ScriptedInputSource.h"
+
+namespace app {
+
+class GameApp {
+public:
+    GameApp(AppOptions options, IGame& game);
+    ~GameApp();
+
+    // The process exit status.
+    int Run();
+
+    const AppOptions& options() const { return options_; }
+    eng::Scene& scene() { return *scene_; }
+    eng::Console& console() { return console_; }
+    eng::InputSystem& inputSystem() { return *inputSystem_; }
+
+private:
+    void BuildScene();
+    // The --script (or, headless, standard input) runner; null when there is none. On failure
+    // sets `exitCode`.
+    std::unique_ptr<eng::ScriptRunner> OpenScript(bool blockingStdin, int& exitCode);
+
+    AppOptions options_;
+    IGame& game_;
+    eng::Console console_;
+    eng::ScriptedInputSource scriptedInput_;
+    std::unique_ptr<eng::Scene> scene_;
+    eng::InputSystem* inputSystem_ = nullptr;
+
+    friend class WindowRunner;
+};
+
+}  // namespace app

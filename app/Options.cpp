@@ -1,0 +1,90 @@
+#include "app/Options.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <system_error>
+
+#include <CLI/CLI.hpp>
+
+namespace app {
+
+namespace {
+constexpr const char* kStoreFileName = "settings.db";
+}
+
+std::filesystem::path DefaultContentDir() {
+    std::error_code ec;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        const auto beside = exe.parent_path() / "content";
+        if (std::filesystem::is_directory(beside, ec)) return beside;
+    }
+    return GREENPLOT_CONTENT_DIR;
+}
+
+std::filesystem::path DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::filesystem::path(xdg) / "greenplot";
+    if (const char* home = std::getenv("HOME"); home && *home) {
+        return std::filesystem::path(home) / ".local" / "share" / "greenplot";
+    }
+    return std::filesystem::path(".greenplot");
+}
+
+std::optional<int> ParseAppOptions(int argc, char** argv, AppOptions& out) {
+    CLI::App cli{"Greenplot, a farming game"};
+    cli.set_version_flag("--version", "Greenplot 0.1");
+
+    std::string script, store, content, language;
+    uint32_t seed = 0;
+    cli.add_flag("--headless", out.headless, "No window: null renderer and audio, input from the script");
+    cli.add_option("--script", script, "Console script to run (- for standard input)");
+    cli.add_option("--store", store, "Settings store file (default: the data folder)");
+    cli.add_option("--content", content, "Authored content folder")->check(CLI::ExistingDirectory);
+    auto* seedOption = cli.add_option("--seed", seed, "Seed of the random generator");
+    cli.add_option("--dt", out.dt, "Seconds per headless frame")
+        ->check(CLI::Validator(
+            [](std::string& text) -> std::string {
+                try {
+                    const double v = std::stod(text);
+                    if (std::isfinite(v) && v > 0.0 && v <= 1.0) return {};
+                } catch (const std::exception&) {
+                }
+                return "the frame step must be a number of seconds above 0 and at most 1";
+            },
+            "SECONDS"));
+    cli.add_option("--lang", language, "Language of the texts")->check(CLI::IsMember({"ru", "en", "tr"}));
+    cli.add_flag("--touch", out.touch, "Touch input mode");
+    cli.add_option("--clock-offset", out.clockOffsetSeconds, "Seconds added to the device clock")
+        ->check(CLI::Validator(
+            [](std::string& text) -> std::string {
+                try {
+                    if (std::isfinite(std::stod(text))) return {};
+                } catch (const std::exception&) {
+                }
+                return "the clock offset must be a number of seconds";
+            },
+            "SECONDS"));
+
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return cli.exit(e);
+    }
+
+    if (!script.empty()) out.script = script;
+    if (!language.empty()) out.language = language;
+    if (seedOption->count() > 0) out.seed = seed;
+    out.content = content.empty() ? DefaultContentDir() : std::filesystem::path(content);
+    if (store.empty()) {
+        out.dataDir = DefaultDataDir();
+        out.store = out.dataDir / kStoreFileName;
+    } else {
+        // A store given on the command line keeps everything the game writes beside it.
+        out.store = store;
+        out.dataDir = out.store.has_parent_path() ? out.store.parent_path() : std::filesystem::path(".");
+    }
+    return std::nullopt;
+}
+
+}  // namespace app

@@ -1,0 +1,141 @@
+// The executable from the outside: options, headless scripts, exit statuses, no display.
+#include <gmock/gmock.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+
+struct Ran {
+    int status = -1;
+    std::string out, err;
+    std::vector<std::string> outLines() const {
+        std::vector<std::string> lines;
+        std::istringstream in(out);
+        for (std::string l; std::getline(in, l);) lines.push_back(l);
+        return lines;
+    }
+};
+
+class Executable : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/greenplot-app-XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        dir_ = pattern;
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    void Write(const std::string& name, const std::string& text) { std::ofstream(dir_ / name) << text; }
+    static std::string Read(const fs::path& p) {
+        std::ifstream in(p);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+
+    // Runs the game in the test's folder with `args` (shell words), `input` on standard input.
+    Ran Run(const std::string& args, const std::string& input = "", const std::string& env = "") {
+        Write("stdin.txt", input);
+        const std::string command = "cd '" + dir_.string() + "' && " + env + " '" GREENPLOT_EXE "' " + args +
+                                    " --store store.db < stdin.txt > out.txt 2> err.txt";
+        const int raw = std::system(command.c_str());
+        Ran r;
+        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        r.out = Read(dir_ / "out.txt");
+        r.err = Read(dir_ / "err.txt");
+        return r;
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(Executable, HeadlessScriptStatePrintsOneJsonLine) {
+    Write("s.txt", "# a short run\nframes 2\n\nstate\nquit\nbogus\n");
+    const Ran r = Run("--headless --script s.txt --seed 7");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto lines = r.outLines();
+    ASSERT_EQ(lines.size(), 1u) << r.out;
+    const auto j = nlohmann::json::parse(lines[0]);
+    ASSERT_TRUE(j.is_object());
+    EXPECT_EQ(j.size(), 2u);
+    EXPECT_TRUE(j.contains("save") && j["save"].is_object());
+    EXPECT_TRUE(j.contains("live") && j["live"].is_object());
+}
+
+TEST_F(Executable, HeadlessFramesFollowTheFixedStep) {
+    struct Case {
+        const char* args;
+        int frames;
+    };
+    for (const Case c :
+         {Case{"--headless", 60}, Case{"--headless --dt 0.5", 2}, Case{"--headless --script -", 60}}) {
+        const Ran r = Run(c.args, "wait 1\ntime\n");
+        ASSERT_EQ(r.status, 0) << c.args << "\n" << r.err;
+        const auto lines = r.outLines();
+        ASSERT_EQ(lines.size(), 1u) << c.args;
+        EXPECT_EQ(nlohmann::json::parse(lines[0])["frame"], c.frames) << c.args;
+    }
+}
+
+TEST_F(Executable, FailingLineExitsWithTwoNamingTheLine) {
+    struct Case {
+        const char* script;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"frames 1\n# comment\nbogus\nstate\n", "line 3: unknown command 'bogus'"},
+        {"frames x\n", "line 1: frames: expected a whole number"},
+        {"\nwait -1\n", "line 2: wait: expected seconds"},
+        {"screenshot shot.png\n", "line 1: screenshot: not available yet"},
+    };
+    for (const auto& c : cases) {
+        Write("s.txt", c.script);
+        const Ran r = Run("--headless --script s.txt");
+        EXPECT_EQ(r.status, 2) << c.script;
+        EXPECT_THAT(r.err, HasSubstr(c.error)) << c.script;
+        EXPECT_EQ(r.out, "") << c.script;
+    }
+}
+
+TEST_F(Executable, BadOptionsAreRefused) {
+    for (const char* args : {"--lang xx", "--dt 0", "--dt -1", "--dt nan", "--seed abc",
+                             "--content /no/such/dir", "--clock-offset soon", "--no-such-option"}) {
+        const Ran r = Run(std::string("--headless ") + args, "state\n");
+        EXPECT_NE(r.status, 0) << args;
+        EXPECT_NE(r.err, "") << args;
+        EXPECT_EQ(r.out, "") << args << ": nothing may run";
+    }
+    const Ran ok = Run("--headless --lang tr --touch --clock-offset -3600 --seed 1", "state\n");
+    EXPECT_EQ(ok.status, 0) << ok.err;
+}
+
+TEST_F(Executable, MissingScriptFileIsAnError) {
+    const Ran r = Run("--headless --script no-such-script.txt");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_THAT(r.err, HasSubstr("no-such-script.txt"));
+}
+
+TEST_F(Executable, WindowWithoutDisplaySaysSoInOneLine) {
+    Write("s.txt", "quit\n");
+    for (const char* env : {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER",
+                            "env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:87"}) {
+        const Ran r = Run("--script s.txt", "", env);
+        EXPECT_EQ(r.status, 1) << env;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << env << "\n" << r.err;
+        EXPECT_THAT(r.err, HasSubstr("no display")) << env;
+        EXPECT_THAT(r.err, HasSubstr("--headless")) << env;
+        EXPECT_THAT(r.err, HasSubstr("xvfb-run")) << env;
+    }
+}
+
+}  // namespace
