@@ -153,7 +153,8 @@ void Scene::Step(double realSeconds) {
     current_ = this;
     Time::Advance(realSeconds);
     RunPendingStarts();
-    for (auto& s : systems_) s->BeforeTick(*this);
+    // By index: a hook may add a system.
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->BeforeTick(*this);
 
     const size_t n = tickers_.size();
     for (size_t i = 0; i < n; ++i) {
@@ -166,7 +167,7 @@ void Scene::Step(double realSeconds) {
         Component* c = lateTickers_[i];
         if (c && c->running_) c->OnLateTick();
     }
-    for (auto& s : systems_) s->AfterLateTick(*this);
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->AfterLateTick(*this);
     ProcessDestroyQueue();
     CompactTickLists();
 }
@@ -321,7 +322,7 @@ void Scene::DestroyTree(GameObject& root) {
         }
     }
     for (GameObject* o : tree) {
-        for (auto& s : systems_) s->OnObjectDestroyed(*o);
+        for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnObjectDestroyed(*o);
         for (size_t i = 0; i < o->components_.size(); ++i) {
             Component& c = *o->components_[i];
             if (!c.alive()) continue;

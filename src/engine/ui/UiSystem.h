@@ -1,0 +1,62 @@
+#pragma once
+// The interface service of a scene: the screen size the canvases scale to, the colour-gradient
+// presets, and the pointer and keyboard routing to widgets (hover, press, click, slider drag,
+// text-field focus). The window feeds it real input; the console feeds it the same calls.
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/core/SceneSystem.h"
+#include "engine/ui/ColorGradientLibrary.h"
+#include "engine/ui/UiRaycast.h"
+
+namespace eng {
+
+class Scene;
+class Selectable;
+class TextField;
+
+class UiSystem final : public SceneSystem {
+public:
+    explicit UiSystem(Scene& scene) : scene_(&scene) {}
+    // The scene's interface service, added on first use (better: add it when the scene is set up).
+    static UiSystem& Of(Scene& scene);
+
+    // Screen pixels; at least 1×1.
+    Vec2 screenSize() const { return screenSize_; }
+    void SetScreenSize(Vec2 pixels);
+
+    ColorGradientLibrary& gradients() { return gradients_; }
+    const ColorGradientLibrary& gradients() const { return gradients_; }
+
+    // Pointer input in screen pixels from the bottom-left. Each returns what is under the point.
+    UiHit PointerMove(Vec2 screenPoint);
+    UiHit PointerDown(Vec2 screenPoint);
+    UiHit PointerUp(Vec2 screenPoint);
+    // A press and release at one point (a tap, or the console's click).
+    UiHit Click(Vec2 screenPoint);
+    // The pointer is over an interface element that takes raycasts (field actions pause there).
+    bool pointerOverUi() const;
+
+    // Keyboard text for the focused text field.
+    TextField* focusedField() const;
+    void Focus(TextField* field);
+    void TypeText(std::string_view utf8);
+    void Backspace();
+    // Enter: ends the edit of the focused field.
+    void Submit();
+
+private:
+    void UpdateHover(const UiHit& hit);
+
+    Scene* scene_;
+    Vec2 screenSize_{1920.f, 1080.f};
+    ColorGradientLibrary gradients_;
+    std::vector<Ref<GameObject>> hovered_;  // the hovered object, then its parents
+    Ref<GameObject> pressed_;
+    Ref<Selectable> pressedWidget_;
+    Ref<TextField> focused_;
+};
+
+}  // namespace eng
