@@ -1,0 +1,238 @@
+#include "engine/store/SettingsStore.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <system_error>
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <fmt/format.h>
+#include <fmt/std.h>
+#include <sqlite3.h>
+
+#include "engine/core/Log.h"
+#include "engine/store/Statement.h"
+#include "engine/store/Transaction.h"
+
+namespace eng {
+
+namespace fs = std::filesystem;
+
+namespace {
+// Long enough to ride out a short lock held by another process on the same file (a second game
+// window, a backup tool), short enough that a stuck lock shows up as a failed save, not a hang.
+constexpr int kBusyTimeoutMs = 2000;
+
+constexpr std::string_view kUpsert =
+    "INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value";
+
+fs::path HomeFolder() {
+    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') return home;
+    if (const passwd* pw = getpwuid(getuid()); pw != nullptr && pw->pw_dir != nullptr) return pw->pw_dir;
+    return {};
+}
+
+template <class T>
+std::optional<T> ParseNumber(const std::string& text) {
+    T value{};
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end || text.empty()) return std::nullopt;
+    return value;
+}
+}  // namespace
+
+fs::path SettingsStore::DefaultPath() {
+    // Relative values are ignored, as the XDG base directory rules ask.
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && fs::path(xdg).is_absolute())
+        return fs::path(xdg) / "greenplot" / "settings.db";
+    fs::path home = HomeFolder();
+    if (home.empty()) return {};
+    return home / ".local" / "share" / "greenplot" / "settings.db";
+}
+
+SettingsStore::~SettingsStore() {
+    Close();
+}
+
+SettingsStore::SettingsStore(SettingsStore&& other) noexcept
+    : db_(std::exchange(other.db_, nullptr)),
+      path_(std::move(other.path_)),
+      lastError_(std::move(other.lastError_)) {}
+
+SettingsStore& SettingsStore::operator=(SettingsStore&& other) noexcept {
+    if (this != &other) {
+        Close();
+        db_ = std::exchange(other.db_, nullptr);
+        path_ = std::move(other.path_);
+        lastError_ = std::move(other.lastError_);
+    }
+    return *this;
+}
+
+bool SettingsStore::Open(const fs::path& file) {
+    Close();
+    path_ = file;
+    lastError_.clear();
+    // An empty name would give SQLite's private temporary database: writes would be lost silently.
+    if (file.empty()) return Fail("cannot open: no file given");
+
+    std::error_code ec;
+    if (fs::is_directory(file, ec)) return Fail("cannot open: it is a folder");
+    if (file.has_parent_path()) {
+        fs::create_directories(file.parent_path(), ec);
+        if (ec) return Fail(fmt::format("cannot create folder {}: {}", file.parent_path(), ec.message()));
+    }
+
+    sqlite3* db = nullptr;
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_EXRESCODE;
+    if (sqlite3_open_v2(file.c_str(), &db, flags, nullptr) != SQLITE_OK) {
+        std::string message = db != nullptr ? sqlite3_errmsg(db) : "out of memory";
+        sqlite3_close_v2(db);
+        return Fail(fmt::format("cannot open: {}", message));
+    }
+    db_ = db;
+    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    // SQLite falls back to read-only when the file cannot be written; every save would then fail.
+    if (sqlite3_db_readonly(db_, "main") == 1) {
+        Close();
+        return Fail("cannot open: the file is read-only");
+    }
+
+    // Why no value is ever torn: in WAL mode a transaction's pages are appended to the log and only
+    // count once its commit frame (checksummed) is complete; a process killed mid-write leaves an
+    // incomplete tail that the next open ignores, so the previous committed value stays. FULL syncs
+    // the log at every commit, so a committed save also survives a power cut, not just a crash; saves
+    // are small and a few per minute, so the sync costs little.
+    Statement wal(db_, "PRAGMA journal_mode=WAL");
+    if (wal.Next() != Statement::Step::Row) {
+        bool failed = FailSql("cannot open");  // e.g. "file is not a database"
+        Close();
+        return failed;
+    }
+    if (wal.ColumnText(0) != "wal") {
+        Close();
+        return Fail("cannot open: the file does not support write-ahead logging");
+    }
+    if (sqlite3_exec(db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr) != SQLITE_OK ||
+        sqlite3_exec(db_, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value TEXT NOT NULL)",
+                     nullptr, nullptr, nullptr) != SQLITE_OK) {
+        bool failed = FailSql("cannot open");
+        Close();
+        return failed;
+    }
+    return true;
+}
+
+void SettingsStore::Close() {
+    if (db_ == nullptr) return;
+    // close_v2 also checkpoints the log back into the main file.
+    sqlite3_close_v2(db_);
+    db_ = nullptr;
+}
+
+std::optional<std::string> SettingsStore::GetString(std::string_view key) const {
+    if (!CheckOpen("cannot read")) return std::nullopt;
+    Statement get(db_, "SELECT value FROM prefs WHERE key = ?1");
+    if (!get.Bind(1, key)) {
+        FailSql(fmt::format("cannot read {:?}", key));
+        return std::nullopt;
+    }
+    switch (get.Next()) {
+        case Statement::Step::Row:
+            return get.ColumnText(0);
+        case Statement::Step::Done:
+            return std::nullopt;
+        case Statement::Step::Error:
+            break;
+    }
+    FailSql(fmt::format("cannot read {:?}", key));
+    return std::nullopt;
+}
+
+bool SettingsStore::SetString(std::string_view key, std::string_view value) {
+    if (!CheckOpen("cannot write")) return false;
+    Transaction tx(db_);
+    if (!tx.active()) return FailSql(fmt::format("cannot write {:?}", key));
+    Statement set(db_, kUpsert);
+    if (!set.Bind(1, key) || !set.Bind(2, value) || !set.Run() || !tx.Commit())
+        return FailSql(fmt::format("cannot write {:?}", key));
+    return true;
+}
+
+bool SettingsStore::SetStrings(const std::vector<std::pair<std::string, std::string>>& values) {
+    if (!CheckOpen("cannot write")) return false;
+    Transaction tx(db_);
+    if (!tx.active()) return FailSql(fmt::format("cannot write {} values", values.size()));
+    Statement set(db_, kUpsert);
+    for (const auto& [key, value] : values) {
+        if (!set.Bind(1, key) || !set.Bind(2, value) || !set.Run())
+            return FailSql(fmt::format("cannot write {:?} (no value of the batch was stored)", key));
+        set.Reset();
+    }
+    if (!tx.Commit()) return FailSql(fmt::format("cannot write {} values", values.size()));
+    return true;
+}
+
+bool SettingsStore::HasKey(std::string_view key) const {
+    if (!CheckOpen("cannot read")) return false;
+    Statement has(db_, "SELECT 1 FROM prefs WHERE key = ?1");
+    if (!has.Bind(1, key)) return FailSql(fmt::format("cannot read {:?}", key));
+    switch (has.Next()) {
+        case Statement::Step::Row:
+            return true;
+        case Statement::Step::Done:
+            return false;
+        case Statement::Step::Error:
+            break;
+    }
+    return FailSql(fmt::format("cannot read {:?}", key));
+}
+
+bool SettingsStore::DeleteKey(std::string_view key) {
+    if (!CheckOpen("cannot delete")) return false;
+    Transaction tx(db_);
+    if (!tx.active()) return FailSql(fmt::format("cannot delete {:?}", key));
+    Statement del(db_, "DELETE FROM prefs WHERE key = ?1");
+    if (!del.Bind(1, key) || !del.Run() || !tx.Commit())
+        return FailSql(fmt::format("cannot delete {:?}", key));
+    return true;
+}
+
+std::optional<int> SettingsStore::GetInt(std::string_view key) const {
+    std::optional<std::string> text = GetString(key);
+    return text ? ParseNumber<int>(*text) : std::nullopt;
+}
+
+bool SettingsStore::SetInt(std::string_view key, int value) {
+    return SetString(key, fmt::format("{}", value));
+}
+
+std::optional<float> SettingsStore::GetFloat(std::string_view key) const {
+    std::optional<std::string> text = GetString(key);
+    return text ? ParseNumber<float>(*text) : std::nullopt;
+}
+
+// fmt writes the shortest text that reads back to the same float.
+bool SettingsStore::SetFloat(std::string_view key, float value) {
+    return SetString(key, fmt::format("{}", value));
+}
+
+bool SettingsStore::CheckOpen(std::string_view what) const {
+    lastError_.clear();
+    if (db_ == nullptr) return Fail(fmt::format("{}: the store is not open", what));
+    return true;
+}
+
+bool SettingsStore::FailSql(std::string_view what) const {
+    return Fail(fmt::format("{}: {}", what, db_ != nullptr ? sqlite3_errmsg(db_) : "the store is not open"));
+}
+
+bool SettingsStore::Fail(std::string message) const {
+    lastError_ = std::move(message);
+    Log::Error("Settings store {}: {}", path_, lastError_);
+    return false;
+}
+
+}  // namespace eng

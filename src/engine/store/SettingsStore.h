@@ -1,0 +1,73 @@
+#pragma once
+// Persistent text values by key, kept in one SQLite file. Every write is committed before the call
+// returns, and the stored text of a key is always whole: a crash or a killed process leaves either
+// the old value or the new one, never a mix. Failures are reported with one error line in the log
+// and a false / empty result, never by a crash; lastError() tells the caller what went wrong.
+//
+// Usage: default-construct, then Open(path); the game passes SettingsStore::DefaultPath() or the
+// --store file. There is no global instance: the owner hands the store to whoever saves.
+// Not thread-safe: use one store from one thread.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+struct sqlite3;
+
+namespace eng {
+
+class SettingsStore {
+public:
+    // $XDG_DATA_HOME/greenplot/settings.db when that variable holds an absolute path, else
+    // ~/.local/share/greenplot/settings.db; empty when no home folder is known either.
+    static std::filesystem::path DefaultPath();
+
+    SettingsStore() = default;
+    ~SettingsStore();
+    SettingsStore(SettingsStore&& other) noexcept;
+    SettingsStore& operator=(SettingsStore&& other) noexcept;
+    SettingsStore(const SettingsStore&) = delete;
+    SettingsStore& operator=(const SettingsStore&) = delete;
+
+    // Opens (creating the file and its folders as needed) a store that can be read and written.
+    // Closes any store open before. A file that is not a store, is read-only or cannot be created
+    // leaves the store closed and returns false; an existing file is never overwritten.
+    bool Open(const std::filesystem::path& file);
+    void Close();
+    bool isOpen() const { return db_ != nullptr; }
+    // The file given to the last Open.
+    const std::filesystem::path& path() const { return path_; }
+
+    // Empty when the key is absent or could not be read (then lastError() is set).
+    std::optional<std::string> GetString(std::string_view key) const;
+    // True once the value is committed to the file.
+    bool SetString(std::string_view key, std::string_view value);
+    // Writes every pair in one transaction: all are stored, or none is (and false is returned).
+    bool SetStrings(const std::vector<std::pair<std::string, std::string>>& values);
+    bool HasKey(std::string_view key) const;
+    // False only on failure; deleting an absent key succeeds.
+    bool DeleteKey(std::string_view key);
+
+    // Numbers are stored as their decimal text; a value that is not exactly one number reads empty.
+    std::optional<int> GetInt(std::string_view key) const;
+    bool SetInt(std::string_view key, int value);
+    std::optional<float> GetFloat(std::string_view key) const;
+    bool SetFloat(std::string_view key, float value);
+
+    // The message of the last failed call; empty when the last call succeeded.
+    std::string lastError() const { return lastError_; }
+
+private:
+    bool Fail(std::string message) const;
+    // Fails with `what` and SQLite's own description of the connection's last error.
+    bool FailSql(std::string_view what) const;
+    bool CheckOpen(std::string_view what) const;
+
+    sqlite3* db_ = nullptr;
+    std::filesystem::path path_;
+    mutable std::string lastError_;
+};
+
+}  // namespace eng
