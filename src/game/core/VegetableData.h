@@ -1,0 +1,33 @@
+#pragma once
+// The live growth record of one planted vegetable or fruit. The plant's object, its fruits' objects and
+// the farm's planted list all hold the same record, so what grows is what the next save writes.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <boost/describe.hpp>
+#include <glm/vec3.hpp>
+
+#include "game/core/ItemData.h"
+
+namespace game {
+
+struct VegetableData : ItemData {
+    std::vector<std::shared_ptr<VegetableData>> fetusData;
+    float progress = 0.f;
+    float totalGrowthTime = 0.f;
+    int64_t plantedTime = 0;  // Unix milliseconds; 0 = not stamped yet
+    glm::vec3 position{0.f};
+    glm::vec3 rotation{0.f};  // a plant: quaternion x, y, z; a fruit: Euler degrees
+    float weight = 0.f;
+    bool isBig = false;
+    bool isGold = false;
+    bool isRainbow = false;
+};
+BOOST_DESCRIBE_STRUCT(VegetableData, (ItemData),
+                      (fetusData, progress, totalGrowthTime, plantedTime, position, rotation, weight, isBig, isGold,
+                       isRainbow))
+
+using VegetableDataPtr = std::shared_ptr<VegetableData>;
+
+}  // namespace game

@@ -1,0 +1,52 @@
+#pragma once
+// A scene with the save store on a temporary settings file.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/store/SettingsStore.h"
+#include "game/persistence/Saves.h"
+
+namespace test {
+
+class PersistenceFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        eng::Log::Clear();
+        eng::Log::SetPrintLevel(eng::LogLevel::Error);
+        dir = std::filesystem::temp_directory_path() /
+              ("greenplot-saves-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir);
+        ASSERT_TRUE(store.Open(dir / "settings.db"));
+        game::Saves::store = &store;
+    }
+    void TearDown() override {
+        scene.reset();
+        game::Saves::store = nullptr;
+        store.Close();
+        std::filesystem::remove_all(dir);
+        eng::Log::SetPrintLevel(eng::LogLevel::Info);
+    }
+
+    // A new scene holding the save store, as a start of the game does.
+    game::Saves& Start() {
+        scene.reset();
+        scene = std::make_unique<eng::Scene>();
+        game::Saves* saves = nullptr;
+        scene->Load([&] { saves = scene->CreateObject("Saves")->AddComponent<game::Saves>(); });
+        return *saves;
+    }
+    nlohmann::json Stored() { return nlohmann::json::parse(*store.GetString("PlayerData")); }
+
+    std::filesystem::path dir;
+    eng::SettingsStore store;
+    std::unique_ptr<eng::Scene> scene;
+};
+
+}  // namespace test
