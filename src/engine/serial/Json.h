@@ -6,24 +6,30 @@
 //   struct SeedData : ItemData { bool isSeed = true; };
 //   BOOST_DESCRIBE_STRUCT(SeedData, (ItemData), (isSeed))
 //
-// Writing: keys in declaration order with base fields first, no whitespace; int32/int64 as integers;
-// floats in their shortest text that reads back as the same float (0.35); bools; enums as integers;
-// std::string; glm::vec3 as {"x":..,"y":..,"z":..}; std::vector and std::array; nested records as
-// objects; std::shared_ptr<T>/std::unique_ptr<T> of a record as the record or null.
-// Reading: keys matched by name; a missing key keeps the field's default; unknown keys are skipped; a
-// wrong type or malformed text is an error naming the field path — never a crash or exception.
+// Writing: keys in declaration order with base fields first (described bases are walked recursively;
+// bases that are not described, such as an engine Component, are skipped), no whitespace; integers of
+// any width (int64 Unix milliseconds included) and enums as JSON integers; float and double in their
+// shortest text that reads back as the same value (0.35f is 0.35); NaN and infinity as 0, since JSON
+// has neither; bools; std::string escaped (control characters as \uXXXX, UTF-8 passed through);
+// glm vectors and quaternions as {"x":..,"y":..,"z":..(,"w":..)}; std::vector and std::array as
+// arrays; nested records as objects; std::optional<T>, std::shared_ptr<T> and std::unique_ptr<T> as
+// the value or null.
+// Reading: keys matched by name; a missing key keeps the field's value; unknown keys are skipped
+// (whatever they hold); a std::vector is replaced by the elements read; a std::array takes as many
+// elements as it has room for and keeps the rest; null resets an optional or pointer and leaves a
+// nested record as it is. Integers are accepted for float fields; a fraction for an integer field, a
+// value out of the field's range, a wrong type or malformed text is an error naming the field path —
+// never a crash or an exception. On failure the record may be partly read: read into a fresh record
+// when that matters.
 #include <string>
 #include <string_view>
 
+#include <boost/describe/class.hpp>
 #include <nlohmann/json_fwd.hpp>
 
-namespace eng::serial {
+#include "engine/serial/ReadResult.h"
 
-struct ReadResult {
-    bool ok = true;
-    std::string error;  // e.g. "at 'inventory[2].amount': expected an integer"
-    explicit operator bool() const { return ok; }
-};
+namespace eng::serial {
 
 // Field types of their own (object references, templates, sprites in authored content) specialise
 // Codec<T>; the serialiser uses it for any field of type T:
@@ -31,7 +37,8 @@ struct ReadResult {
 //       static void Write(std::string& out, const MyType& v);           // appends JSON text
 //       static ReadResult Read(const nlohmann::json& v, MyType& out);   // value path
 //   };
-// The text path (FromJson) hands such a field to Read as a parsed value.
+// The text path (FromJson) hands such a field to Read as a parsed value. Declare the specialisation
+// next to the type, so it is seen wherever a record holding the type is read or written.
 template <class T>
 struct Codec;
 

@@ -1,0 +1,173 @@
+#include "engine/serial/FloatText.h"
+
+#include <charconv>
+#include <cstdint>
+#include <cstring>
+
+namespace eng::serial::detail {
+
+namespace {
+
+constexpr uint64_t kPow5[] = {1ull,           5ull,           25ull,        125ull,        625ull,
+                              3125ull,        15625ull,       78125ull,     390625ull,     1953125ull,
+                              9765625ull,     48828125ull,    244140625ull, 1220703125ull, 6103515625ull,
+                              30517578125ull, 152587890625ull};
+
+// The shortest digits of a positive normal float: value ~ digits * 10^exponent, the closest to the
+// value among the shortest texts that read back as it (ties to even). Scaled so the gap between
+// neighbouring floats spans 1 to 10 units, exactly in 64 bits: then the answer is one digit shorter
+// than the scaled value or is one of its two integer neighbours (as in the Schubfach method).
+// False outside about 1e-9 .. 1e8, where std::to_chars takes over.
+bool ShortestDigits(uint32_t bits, uint32_t& digits, int& exponent) {
+    const uint32_t fraction = bits & 0x7FFFFFu;
+    const int biased = static_cast<int>((bits >> 23) & 0xFFu);
+    if (biased == 0) return false;  // subnormal
+    const uint64_t m = fraction | 0x800000u;
+    const int e = biased - 150;        // value = m * 2^e
+    const int k = (e * 315653) >> 20;  // floor(e * log10(2)): 10^k <= 2^e < 10^(k+1)
+    const int K = -k;
+    if (K < 0 || K > 16) return false;  // 16: (4m + 2) * 5^16 still fits in 64 bits
+    // Below a power of two the next float down is only half as far away.
+    const bool closerBelow = fraction == 0 && biased > 1;
+    const uint64_t p5 = kPow5[K];
+    // value * 10^K and the midpoints to the neighbouring floats, all times 2^shift.
+    uint64_t low = (4 * m - (closerBelow ? 1 : 2)) * p5;
+    uint64_t mid = 4 * m * p5;
+    uint64_t high = (4 * m + 2) * p5;
+    int shift = 2 - e - K;
+    if (shift < 0) {
+        low <<= -shift;
+        mid <<= -shift;
+        high <<= -shift;
+        shift = 0;
+    }
+    // A text exactly halfway between two floats reads as the one with the even significand.
+    const bool inclusive = (m & 1) == 0;
+    auto inside = [&](uint64_t d) {
+        const uint64_t x = d << shift;
+        return inclusive ? (x >= low && x <= high) : (x > low && x < high);
+    };
+    // Picks whichever of a and b (both inside) is closer to the value; a tie goes to the even one.
+    auto closer = [&](uint64_t a, uint64_t b) {
+        const uint64_t da = mid > (a << shift) ? mid - (a << shift) : (a << shift) - mid;
+        const uint64_t db = mid > (b << shift) ? mid - (b << shift) : (b << shift) - mid;
+        if (da != db) return da < db ? a : b;
+        return (a & 1) == 0 ? a : b;
+    };
+
+    const uint64_t s = mid >> shift;  // at least 2^23
+    uint64_t chosen;
+    const uint64_t tens = s / 10;
+    const bool tenBelow = inside(tens * 10);
+    const bool tenAbove = inside(tens * 10 + 10);
+    if (tenBelow || tenAbove) {
+        chosen = tenBelow && tenAbove ? closer(tens * 10, tens * 10 + 10) / 10 : (tenBelow ? tens : tens + 1);
+        exponent = k + 1;
+    } else {
+        const bool below = inside(s);
+        const bool above = inside(s + 1);
+        if (!below && !above) return false;
+        chosen = below && above ? closer(s, s + 1) : (below ? s : s + 1);
+        exponent = k;
+    }
+    while (chosen % 10 == 0) {
+        chosen /= 10;
+        ++exponent;
+    }
+    digits = static_cast<uint32_t>(chosen);
+    return true;
+}
+
+int CountDigits(uint32_t v) {
+    static constexpr uint32_t kPow10[] = {1,      10,      100,      1000,      10000,
+                                          100000, 1000000, 10000000, 100000000, 1000000000};
+    // Digits from the bit length (log10(2) ~ 1233 / 4096), corrected by one comparison.
+    const int bitsUsed = 32 - __builtin_clz(v | 1);
+    const int guess = (bitsUsed * 1233) >> 12;
+    return guess + (v >= kPow10[guess] ? 1 : 0);
+}
+
+// Writes the n digits of v at out.
+void PutDigits(char* out, uint32_t v, int n) {
+    static constexpr char kPairs[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
+    char* p = out + n;
+    while (v >= 100) {
+        const uint32_t r = (v % 100) * 2;
+        v /= 100;
+        p -= 2;
+        p[0] = kPairs[r];
+        p[1] = kPairs[r + 1];
+    }
+    if (v >= 10) {
+        p -= 2;
+        p[0] = kPairs[v * 2];
+        p[1] = kPairs[v * 2 + 1];
+    } else {
+        *--p = static_cast<char>('0' + v);
+    }
+}
+
+}  // namespace
+
+char* WriteShortestFloat(char* out, float value) {
+    uint32_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    uint32_t digits;
+    int exponent;
+    if ((bits & 0x7FFFFFFFu) == 0 || !ShortestDigits(bits & 0x7FFFFFFFu, digits, exponent))
+        return std::to_chars(out, out + 16, value).ptr;
+    if (bits >> 31) *out++ = '-';
+
+    const int n = CountDigits(digits);
+    const int point = exponent + n;  // digits before the decimal point (may be <= 0)
+    const int sciExponent = point - 1;
+    const int absExp = sciExponent < 0 ? -sciExponent : sciExponent;
+    const int sciLength = n + (n > 1 ? 1 : 0) + 2 + (absExp >= 100 ? 3 : 2);
+    const int fixedLength = exponent >= 0 ? n + exponent : (point > 0 ? n + 1 : 2 - point + n);
+    if (fixedLength <= sciLength) {
+        if (exponent > 0) {
+            // Fixed notation with trailing zeros: of the texts as long, the nearest to the value is
+            // the value rounded to a whole number (33554592, not 33554590), as std::to_chars picks.
+            const uint32_t abs = bits & 0x7FFFFFFFu;
+            const uint64_t m = (abs & 0x7FFFFFu) | 0x800000u;
+            const int e = static_cast<int>(abs >> 23) - 150;
+            const uint64_t whole = e >= 0 ? m << e : (m + (1ull << (-e - 1))) >> -e;
+            const int wn = CountDigits(static_cast<uint32_t>(whole));
+            PutDigits(out, static_cast<uint32_t>(whole), wn);
+            return out + wn;
+        }
+        if (exponent == 0) {
+            PutDigits(out, digits, n);
+            return out + n;
+        }
+        if (point > 0) {
+            PutDigits(out, digits, n);
+            std::memmove(out + point + 1, out + point, static_cast<std::size_t>(n - point));
+            out[point] = '.';
+            return out + n + 1;
+        }
+        out[0] = '0';
+        out[1] = '.';
+        std::memset(out + 2, '0', static_cast<std::size_t>(-point));
+        PutDigits(out + 2 - point, digits, n);
+        return out + 2 - point + n;
+    }
+    PutDigits(out + 1, digits, n);
+    out[0] = out[1];
+    char* p = out + 1;
+    if (n > 1) {
+        *p = '.';
+        p = out + n + 1;
+    }
+    *p++ = 'e';
+    *p++ = sciExponent < 0 ? '-' : '+';
+    if (absExp >= 100) *p++ = static_cast<char>('0' + absExp / 100);
+    *p++ = static_cast<char>('0' + absExp / 10 % 10);
+    *p++ = static_cast<char>('0' + absExp % 10);
+    return p;
+}
+
+}  // namespace eng::serial::detail

@@ -1,0 +1,550 @@
+#pragma once
+// How Json.h works: one template per direction picks the JSON form of a field from its type, at
+// compile time. Writing appends straight into the output string; reading pulls exactly the value a
+// field expects out of the text (or out of a parsed nlohmann value) and never builds a tree.
+// Included from Json.h; nothing here is meant to be used directly.
+#include <array>
+#include <concepts>
+#include <cstddef>
+#include <cstdint>
+#include <exception>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+#include <nlohmann/json.hpp>
+
+#include "engine/serial/JsonReader.h"
+#include "engine/serial/JsonValueReader.h"
+#include "engine/serial/JsonWriter.h"
+#include "engine/serial/RecordFields.h"
+
+namespace eng::serial::detail {
+
+// ---- what a type is -------------------------------------------------------------------------------
+
+template <class T>
+concept HasCodec = requires(std::string& out, const T& v, const nlohmann::json& j, T& dst) {
+    Codec<T>::Write(out, v);
+    { Codec<T>::Read(j, dst) } -> std::convertible_to<ReadResult>;
+};
+
+template <class T>
+struct IsVector : std::false_type {};
+template <class T, class A>
+struct IsVector<std::vector<T, A>> : std::true_type {};
+
+template <class T>
+struct IsStdArray : std::false_type {};
+template <class T, std::size_t N>
+struct IsStdArray<std::array<T, N>> : std::true_type {};
+
+template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {};
+
+template <class T>
+struct IsOwningPointer : std::false_type {};
+template <class T>
+struct IsOwningPointer<std::shared_ptr<T>> : std::true_type {
+    static std::shared_ptr<T> Make() { return std::make_shared<T>(); }
+};
+template <class T>
+struct IsOwningPointer<std::unique_ptr<T>> : std::true_type {
+    static std::unique_ptr<T> Make() { return std::make_unique<T>(); }
+};
+
+// glm vectors and quaternions are objects with the keys x, y, z, w (as many as they have).
+template <class T>
+struct GlmShape {
+    static constexpr int kSize = 0;
+};
+template <glm::length_t L, class T, glm::qualifier Q>
+struct GlmShape<glm::vec<L, T, Q>> {
+    static constexpr int kSize = L;
+};
+template <class T, glm::qualifier Q>
+struct GlmShape<glm::qua<T, Q>> {
+    static constexpr int kSize = 4;
+};
+
+template <std::size_t I, class V>
+auto& GlmComponent(V& v) {
+    if constexpr (I == 0)
+        return v.x;
+    else if constexpr (I == 1)
+        return v.y;
+    else if constexpr (I == 2)
+        return v.z;
+    else
+        return v.w;
+}
+
+template <class T>
+inline constexpr bool kUnsupported = false;
+
+// ---- writing --------------------------------------------------------------------------------------
+
+template <class T>
+void Write(JsonWriter& w, const T& v);
+
+template <class T, class D, bool First>
+void WriteField(JsonWriter& w, const T& record) {
+    constexpr const auto& key = KeyText<D>::kText;
+    if constexpr (First)
+        w.Put(key.data() + 1, key.size() - 1);
+    else
+        w.Put(key.data(), key.size());
+    Write(w, record.*D::pointer);
+}
+
+template <class T, class... D, std::size_t... I>
+void WriteFields(JsonWriter& w, const T& record, boost::mp11::mp_list<D...>, std::index_sequence<I...>) {
+    (WriteField<T, D, I == 0>(w, record), ...);
+}
+
+inline constexpr const char* kGlmKeys[] = {"{\"x\":", ",\"y\":", ",\"z\":", ",\"w\":"};
+
+template <class V, std::size_t... I>
+void WriteGlm(JsonWriter& w, const V& v, std::index_sequence<I...>) {
+    ((w.Put(kGlmKeys[I], 5), Write(w, GlmComponent<I>(v))), ...);
+    w.Put('}');
+}
+
+template <class Range>
+void WriteArray(JsonWriter& w, const Range& items) {
+    w.Put('[');
+    bool first = true;
+    for (const auto& item : items) {
+        if (!first) w.Put(',');
+        first = false;
+        // Spelled out so std::vector<bool>'s proxies write as bools.
+        Write(w, static_cast<const typename Range::value_type&>(item));
+    }
+    w.Put(']');
+}
+
+template <class T>
+void Write(JsonWriter& w, const T& v) {
+    if constexpr (HasCodec<T>) {
+        w.Flush();
+        try {
+            Codec<T>::Write(w.Out(), v);
+        } catch (...) {
+            w.Resume();  // the codec may have moved the string's buffer
+            throw;
+        }
+        w.Resume();
+    } else if constexpr (std::is_same_v<T, bool>) {
+        if (v)
+            w.Literal("true");
+        else
+            w.Literal("false");
+    } else if constexpr (std::is_enum_v<T>) {
+        Write(w, static_cast<std::underlying_type_t<T>>(v));
+    } else if constexpr (std::is_integral_v<T>) {
+        w.Integer(v);
+    } else if constexpr (std::is_same_v<T, float>) {
+        w.Float(v);
+    } else if constexpr (std::is_same_v<T, double>) {
+        w.Double(v);
+    } else if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, std::string_view>) {
+        w.String(v);
+    } else if constexpr (GlmShape<T>::kSize > 0) {
+        WriteGlm(w, v, std::make_index_sequence<GlmShape<T>::kSize>{});
+    } else if constexpr (IsOptional<T>::value || IsOwningPointer<T>::value) {
+        if (v)
+            Write(w, *v);
+        else
+            w.Literal("null");
+    } else if constexpr (IsVector<T>::value || IsStdArray<T>::value) {
+        WriteArray(w, v);
+    } else if constexpr (kIsRecord<T>) {
+        using L = Fields<T>;
+        w.Put('{');
+        WriteFields(w, v, L{}, std::make_index_sequence<boost::mp11::mp_size<L>::value>{});
+        w.Put('}');
+    } else {
+        static_assert(kUnsupported<T>, "no JSON form for this type: describe it or specialise Codec<T>");
+    }
+}
+
+// ---- reading: the tables that match keys to fields ------------------------------------------------
+
+template <class T>
+bool ReadText(JsonReader& r, T& v);
+template <class T>
+bool ReadValue(JsonValueReader& r, const nlohmann::json& j, T& v);
+
+template <class T>
+struct FieldEntry {
+    std::string_view key;
+    bool (*text)(JsonReader&, T&);
+    bool (*value)(JsonValueReader&, const nlohmann::json&, T&);
+};
+
+template <class T, class D>
+bool ReadFieldText(JsonReader& r, T& record) {
+    return ReadText(r, record.*D::pointer);
+}
+template <class T, class D>
+bool ReadFieldValue(JsonValueReader& r, const nlohmann::json& j, T& record) {
+    return ReadValue(r, j, record.*D::pointer);
+}
+
+template <class T, class L>
+struct RecordTable;
+template <class T, class... D>
+struct RecordTable<T, boost::mp11::mp_list<D...>> {
+    static constexpr std::array<FieldEntry<T>, sizeof...(D)> kEntries{
+        {FieldEntry<T>{std::string_view(D::name), &ReadFieldText<T, D>, &ReadFieldValue<T, D>}...}};
+};
+
+template <class V, std::size_t I>
+bool ReadGlmText(JsonReader& r, V& v) {
+    return ReadText(r, GlmComponent<I>(v));
+}
+template <class V, std::size_t I>
+bool ReadGlmValue(JsonValueReader& r, const nlohmann::json& j, V& v) {
+    return ReadValue(r, j, GlmComponent<I>(v));
+}
+
+template <class V, class Seq = std::make_index_sequence<GlmShape<V>::kSize>>
+struct GlmTable;
+template <class V, std::size_t... I>
+struct GlmTable<V, std::index_sequence<I...>> {
+    static constexpr std::string_view kNames[] = {"x", "y", "z", "w"};
+    static constexpr std::array<FieldEntry<V>, sizeof...(I)> kEntries{
+        {FieldEntry<V>{kNames[I], &ReadGlmText<V, I>, &ReadGlmValue<V, I>}...}};
+};
+
+template <class T>
+auto& TableOf() {
+    if constexpr (GlmShape<T>::kSize > 0)
+        return GlmTable<T>::kEntries;
+    else
+        return RecordTable<T, Fields<T>>::kEntries;
+}
+
+// Keys usually come in the order they were written, so the field after the last match is tried first.
+template <class T, std::size_t N>
+const FieldEntry<T>* FindField(const std::array<FieldEntry<T>, N>& table, std::string_view key,
+                               std::size_t& cursor) {
+    if (cursor < N && table[cursor].key == key) return &table[cursor++];
+    for (std::size_t i = 0; i < N; ++i) {
+        if (table[i].key == key) {
+            cursor = i + 1;
+            return &table[i];
+        }
+    }
+    return nullptr;
+}
+
+template <class T>
+bool CallCodecRead(ReadContext& context, const nlohmann::json& j, T& v) {
+    try {
+        ReadResult result = Codec<T>::Read(j, v);
+        return result.ok || context.Fail(result.error.empty() ? "unreadable value" : result.error);
+    } catch (const std::exception& e) {
+        return context.Fail(e.what());
+    } catch (...) {
+        return context.Fail("unreadable value");
+    }
+}
+
+// ---- reading text ---------------------------------------------------------------------------------
+
+template <class T>
+bool ReadObjectText(JsonReader& r, T& object) {
+    const auto& table = TableOf<T>();
+    bool empty = false;
+    if (!r.BeginObject(empty)) return false;
+    if (empty) return true;
+    std::size_t cursor = 0;
+    for (;;) {
+        std::string_view key;
+        if (!r.ReadKey(key)) return false;
+        const FieldEntry<T>* field = FindField(table, key, cursor);
+        // Keys of no field are stepped over, whatever their value holds.
+        if (!(field ? field->text(r, object) : r.SkipValue())) {
+            r.AddKey(key);
+            return false;
+        }
+        const int next = r.NextMember();
+        if (next <= 0) return next == 0;
+    }
+}
+
+template <class V>
+bool ReadVectorText(JsonReader& r, V& items) {
+    bool empty = false;
+    if (!r.BeginArray(empty)) return false;
+    items.clear();
+    if (empty) return true;
+    for (std::size_t i = 0;; ++i) {
+        bool ok;
+        if constexpr (std::is_same_v<typename V::value_type, bool>) {
+            bool b = false;
+            ok = ReadText(r, b);
+            items.push_back(b);
+        } else {
+            items.emplace_back();
+            ok = ReadText(r, items.back());
+        }
+        if (!ok) {
+            r.AddIndex(i);
+            return false;
+        }
+        const int next = r.NextElement();
+        if (next <= 0) return next == 0;
+    }
+}
+
+// Fixed arrays have a documented length the game indexes by position, and older or damaged documents
+// may hold more or fewer elements: missing ones keep their defaults and extra ones are ignored.
+template <class T, std::size_t N>
+bool ReadArrayText(JsonReader& r, std::array<T, N>& items) {
+    bool empty = false;
+    if (!r.BeginArray(empty)) return false;
+    if (empty) return true;
+    for (std::size_t i = 0;; ++i) {
+        bool ok;
+        if constexpr (N > 0)
+            ok = i < N ? ReadText(r, items[i]) : r.SkipValue();
+        else
+            ok = r.SkipValue();
+        if (!ok) {
+            r.AddIndex(i);
+            return false;
+        }
+        const int next = r.NextElement();
+        if (next <= 0) return next == 0;
+    }
+}
+
+template <class T>
+bool ReadCodecText(JsonReader& r, T& v) {
+    std::string_view text;
+    if (!r.SkipValue(text)) return false;
+    nlohmann::json j;
+    try {
+        j = nlohmann::json::parse(text.data(), text.data() + text.size(), nullptr, false);
+    } catch (const std::exception& e) {
+        return r.Fail(e.what());
+    }
+    if (j.is_discarded()) return r.Fail("malformed value");
+    return CallCodecRead(r, j, v);
+}
+
+template <class T>
+bool ReadText(JsonReader& r, T& v) {
+    if constexpr (HasCodec<T>) {
+        return ReadCodecText(r, v);
+    } else if constexpr (std::is_same_v<T, bool>) {
+        return r.ReadBool(v);
+    } else if constexpr (std::is_enum_v<T>) {
+        std::underlying_type_t<T> n{};
+        if (!ReadText(r, n)) return false;
+        v = static_cast<T>(n);
+        return true;
+    } else if constexpr (std::is_integral_v<T> && std::is_signed_v<T>) {
+        int64_t n = 0;
+        if (!r.ReadSigned(n, std::numeric_limits<T>::min(), std::numeric_limits<T>::max())) return false;
+        v = static_cast<T>(n);
+        return true;
+    } else if constexpr (std::is_integral_v<T>) {
+        uint64_t n = 0;
+        if (!r.ReadUnsigned(n, std::numeric_limits<T>::max())) return false;
+        v = static_cast<T>(n);
+        return true;
+    } else if constexpr (std::is_same_v<T, float>) {
+        return r.ReadFloat(v);
+    } else if constexpr (std::is_same_v<T, double>) {
+        return r.ReadDouble(v);
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        return r.ReadString(v);
+    } else if constexpr (IsOptional<T>::value || IsOwningPointer<T>::value) {
+        if (r.TryNull()) {
+            v.reset();
+            return true;
+        }
+        if (!v) {
+            if constexpr (IsOptional<T>::value)
+                v.emplace();
+            else
+                v = IsOwningPointer<T>::Make();
+        }
+        return ReadText(r, *v);
+    } else if constexpr (IsVector<T>::value) {
+        return ReadVectorText(r, v);
+    } else if constexpr (IsStdArray<T>::value) {
+        return ReadArrayText(r, v);
+    } else if constexpr (GlmShape<T>::kSize > 0 || kIsRecord<T>) {
+        // A nested record given as null keeps what it holds.
+        return r.TryNull() || ReadObjectText(r, v);
+    } else {
+        static_assert(kUnsupported<T>, "no JSON form for this type: describe it or specialise Codec<T>");
+    }
+}
+
+// ---- reading a parsed value -----------------------------------------------------------------------
+
+// Counts nesting while reading a parsed value, so a self-containing record cannot exhaust the stack.
+class DepthGuard {
+public:
+    explicit DepthGuard(ReadContext& c) : c_(c) { ++c_.depth; }
+    ~DepthGuard() { --c_.depth; }
+    bool TooDeep() const { return c_.depth > ReadContext::kMaxDepth; }
+
+private:
+    ReadContext& c_;
+};
+
+template <class T>
+bool ReadObjectValue(JsonValueReader& r, const nlohmann::json& j, T& object) {
+    if (!j.is_object()) return r.Fail("expected an object");
+    DepthGuard guard(r);
+    if (guard.TooDeep()) return r.Fail("nesting too deep");
+    const auto& table = TableOf<T>();
+    std::size_t cursor = 0;
+    for (const auto& [key, item] : j.get_ref<const nlohmann::json::object_t&>()) {
+        const FieldEntry<T>* field = FindField(table, key, cursor);
+        if (field && !field->value(r, item, object)) {
+            r.AddKey(key);
+            return false;
+        }
+    }
+    return true;
+}
+
+template <class V>
+bool ReadSequenceValue(JsonValueReader& r, const nlohmann::json& j, V& items) {
+    if (!j.is_array()) return r.Fail("expected an array");
+    DepthGuard guard(r);
+    if (guard.TooDeep()) return r.Fail("nesting too deep");
+    const auto& elements = j.get_ref<const nlohmann::json::array_t&>();
+    if constexpr (IsVector<V>::value) {
+        items.clear();
+        items.reserve(elements.size());
+    }
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        bool ok = true;
+        if constexpr (IsVector<V>::value) {
+            typename V::value_type item{};
+            ok = ReadValue(r, elements[i], item);
+            items.push_back(std::move(item));
+        } else if (i < items.size()) {
+            // Fixed arrays: as in the text reader, missing elements keep defaults, extra ones are ignored.
+            ok = ReadValue(r, elements[i], items[i]);
+        }
+        if (!ok) {
+            r.AddIndex(i);
+            return false;
+        }
+    }
+    return true;
+}
+
+template <class T>
+bool ReadValue(JsonValueReader& r, const nlohmann::json& j, T& v) {
+    if constexpr (HasCodec<T>) {
+        return CallCodecRead(r, j, v);
+    } else if constexpr (std::is_same_v<T, bool>) {
+        return r.ReadBool(j, v);
+    } else if constexpr (std::is_enum_v<T>) {
+        std::underlying_type_t<T> n{};
+        if (!ReadValue(r, j, n)) return false;
+        v = static_cast<T>(n);
+        return true;
+    } else if constexpr (std::is_integral_v<T> && std::is_signed_v<T>) {
+        int64_t n = 0;
+        if (!r.ReadSigned(j, n, std::numeric_limits<T>::min(), std::numeric_limits<T>::max())) return false;
+        v = static_cast<T>(n);
+        return true;
+    } else if constexpr (std::is_integral_v<T>) {
+        uint64_t n = 0;
+        if (!r.ReadUnsigned(j, n, std::numeric_limits<T>::max())) return false;
+        v = static_cast<T>(n);
+        return true;
+    } else if constexpr (std::is_same_v<T, float>) {
+        return r.ReadFloat(j, v);
+    } else if constexpr (std::is_same_v<T, double>) {
+        return r.ReadDouble(j, v);
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        return r.ReadString(j, v);
+    } else if constexpr (IsOptional<T>::value || IsOwningPointer<T>::value) {
+        if (j.is_null()) {
+            v.reset();
+            return true;
+        }
+        if (!v) {
+            if constexpr (IsOptional<T>::value)
+                v.emplace();
+            else
+                v = IsOwningPointer<T>::Make();
+        }
+        return ReadValue(r, j, *v);
+    } else if constexpr (IsVector<T>::value || IsStdArray<T>::value) {
+        return ReadSequenceValue(r, j, v);
+    } else if constexpr (GlmShape<T>::kSize > 0 || kIsRecord<T>) {
+        return j.is_null() || ReadObjectValue(r, j, v);
+    } else {
+        static_assert(kUnsupported<T>, "no JSON form for this type: describe it or specialise Codec<T>");
+    }
+}
+
+}  // namespace eng::serial::detail
+
+namespace eng::serial {
+
+template <class T>
+void AppendJson(std::string& out, const T& record) {
+    detail::JsonWriter writer(out);
+    detail::Write(writer, record);
+}
+
+template <class T>
+std::string ToJson(const T& record) {
+    // A save is written again and again at much the same size: start from the last one's.
+    thread_local std::size_t sizeHint = 256;
+    std::string out;
+    out.reserve(sizeHint);
+    AppendJson(out, record);
+    sizeHint = out.size() + out.size() / 8 + 64;
+    return out;
+}
+
+template <class T>
+ReadResult FromJson(std::string_view text, T& record) {
+    detail::JsonReader reader(text);
+    try {
+        if (detail::ReadText(reader, record) && reader.Finish()) return {};
+    } catch (const std::exception& e) {
+        // Only running out of memory gets here; the reader itself reports failures by value.
+        reader.Fail(e.what());
+    }
+    return reader.Result();
+}
+
+template <class T>
+ReadResult FromJsonValue(const nlohmann::json& value, T& record) {
+    detail::JsonValueReader reader;
+    try {
+        if (detail::ReadValue(reader, value, record)) return {};
+    } catch (const std::exception& e) {
+        reader.Fail(e.what());
+    }
+    return reader.Result();
+}
+
+}  // namespace eng::serial

@@ -1,0 +1,74 @@
+#pragma once
+// Appends JSON text straight into one std::string. The string's spare room is written through a raw
+// cursor, so a field costs a bounds check and a copy, never an allocation of its own.
+#include <charconv>
+#include <cmath>
+#include <cstddef>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "engine/serial/FloatText.h"
+
+namespace eng::serial::detail {
+
+class JsonWriter {
+public:
+    explicit JsonWriter(std::string& out) : out_(out) { Resume(); }
+    ~JsonWriter() { Flush(); }
+    JsonWriter(const JsonWriter&) = delete;
+    JsonWriter& operator=(const JsonWriter&) = delete;
+
+    // Makes room for `n` more characters at the cursor.
+    void Need(std::size_t n) {
+        if (static_cast<std::size_t>(end_ - cur_) < n) Grow(n);
+    }
+    void Put(char c) {
+        Need(1);
+        *cur_++ = c;
+    }
+    void Put(const char* text, std::size_t n) {
+        Need(n);
+        std::memcpy(cur_, text, n);
+        cur_ += n;
+    }
+    template <std::size_t N>
+    void Literal(const char (&text)[N]) {
+        Put(text, N - 1);
+    }
+
+    template <class I>
+    void Integer(I v) {
+        static_assert(std::is_integral_v<I> && !std::is_same_v<I, bool>);
+        Need(24);
+        cur_ = std::to_chars(cur_, end_, v).ptr;
+    }
+    // Shortest text that reads back as the same value. JSON has no NaN or infinity: those are
+    // written as 0, so the document always stays readable.
+    void Float(float v) {
+        Need(32);
+        if (std::isfinite(v))
+            cur_ = WriteShortestFloat(cur_, v);
+        else
+            *cur_++ = '0';
+    }
+    void Double(double v);
+    void String(std::string_view s);
+
+    // The string holds exactly the text written so far; Resume() must follow before writing on.
+    // Used around code that appends to the string itself (Codec<T>::Write).
+    void Flush() { out_.resize(static_cast<std::size_t>(cur_ - out_.data())); }
+    void Resume();
+    std::string& Out() { return out_; }
+
+private:
+    void Grow(std::size_t n);
+    void Extend(std::size_t used, std::size_t n);
+
+    std::string& out_;
+    char* cur_ = nullptr;
+    char* end_ = nullptr;
+};
+
+}  // namespace eng::serial::detail

@@ -1,0 +1,40 @@
+#include "engine/serial/ReadContext.h"
+
+namespace eng::serial::detail {
+
+bool ReadContext::Fail(std::string_view message) {
+    message_.assign(message);
+    return false;
+}
+
+void ReadContext::AddKey(std::string_view key) {
+    trail_.push_back(Step{std::string(key), 0, false});
+}
+
+void ReadContext::AddIndex(std::size_t index) {
+    trail_.push_back(Step{{}, index, true});
+}
+
+ReadResult ReadContext::Result() const {
+    ReadResult result;
+    result.ok = false;
+    if (trail_.empty()) {
+        result.error = "at top level: " + message_;
+        return result;
+    }
+    std::string path;
+    for (auto it = trail_.rbegin(); it != trail_.rend(); ++it) {
+        if (it->isIndex) {
+            path += '[';
+            path += std::to_string(it->index);
+            path += ']';
+        } else {
+            if (!path.empty()) path += '.';
+            path += it->key;
+        }
+    }
+    result.error = "at '" + path + "': " + message_;
+    return result;
+}
+
+}  // namespace eng::serial::detail
