@@ -1,0 +1,74 @@
+#include "game/core/ItemsManager.h"
+
+#include <algorithm>
+
+#include "engine/assets/AssetLoader.h"
+#include "engine/core/Log.h"
+#include "game/core/Catalogue.h"
+
+namespace game {
+
+ItemsManager* ItemsManager::instance = nullptr;
+std::function<void()> ItemsManager::onCatalogueReady;
+
+void ItemsManager::OnCreate() {
+    instance = this;
+}
+
+void ItemsManager::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void ItemsManager::InitializationItems() {
+    if (!eng::AssetLoader::instance) {
+        eng::Log::Error("[ItemsManager] no asset loader: the item catalogue stays empty");
+        InitializationItems({});
+        return;
+    }
+    InitializationItems(eng::AssetLoader::instance->LoadAll("GameData/Items", CatalogueClassNames()));
+}
+
+void ItemsManager::InitializationItems(const std::vector<eng::AssetEntry>& entries) {
+    allItems = BuildCatalogue(entries);
+    SotringAllItems();
+}
+
+void ItemsManager::SotringAllItems() {
+    std::stable_sort(
+        allItems.begin(), allItems.end(),
+        [](const std::shared_ptr<Item>& a, const std::shared_ptr<Item>& b) { return a->id < b->id; });
+    // Lookups index by id; a gap or a repeat would hand out the wrong entry, so say where it is.
+    for (size_t i = 0; i < allItems.size(); ++i) {
+        if (allItems[i]->id != static_cast<int32_t>(i)) {
+            eng::Log::Warning(
+                "[ItemsManager] catalogue ids are not dense from 0: position {} holds id {} ({})", i,
+                allItems[i]->id, allItems[i]->file);
+            break;
+        }
+    }
+    eng::Log::Info("[ItemsManager] {} catalogue entries", allItems.size());
+    if (onCatalogueReady) onCatalogueReady();
+}
+
+Item* ItemsManager::GetItemById(int id) {
+    if (!instance) {
+        eng::Log::Error("[ItemsManager] item {} asked for before the catalogue exists", id);
+        return nullptr;
+    }
+    return instance->_GetItemById(id);
+}
+
+Item* ItemsManager::_GetItemById(int id) const {
+    if (id >= 0 && static_cast<size_t>(id) < allItems.size() && allItems[id]->id == id)
+        return allItems[id].get();
+    eng::Log::Warning("[ItemsManager] no catalogue entry with id {}", id);
+    return nullptr;
+}
+
+int ItemsManager::ResolveTemplates(const TemplateLookup& find) {
+    int missing = 0;
+    for (const auto& item : allItems) missing += item->ResolveTemplates(find);
+    return missing;
+}
+
+}  // namespace game

@@ -1,0 +1,47 @@
+#pragma once
+// The item catalogue of the running game: every entry under "GameData/Items", ascending by id.
+// Ids are dense from 0, so a lookup is a direct index.
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <boost/describe.hpp>
+
+#include "engine/assets/AssetEntry.h"
+#include "engine/core/Component.h"
+#include "game/core/Item.h"
+
+namespace game {
+
+class ItemsManager : public eng::Component {
+public:
+    static ItemsManager* instance;
+
+    // Called once the ordered catalogue is usable (the farm rebuilds its saved plants then, never
+    // earlier). The farm sets it when it is created and clears it when it goes.
+    static std::function<void()> onCatalogueReady;
+
+    std::vector<std::shared_ptr<Item>> allItems;
+
+    void OnCreate() override;
+    void OnDestroy() override;
+
+    // Asks the asset loader for every catalogue entry under "GameData/Items", then SotringAllItems().
+    void InitializationItems();
+    // The same from entries already at hand.
+    void InitializationItems(const std::vector<eng::AssetEntry>& entries);
+    // Orders allItems by ascending id (stable), then runs onCatalogueReady.
+    void SotringAllItems();
+
+    // The entry of that id, or nullptr (with a warning) when there is none.
+    static Item* GetItemById(int id);
+    Item* _GetItemById(int id) const;
+
+    // Looks up every entry's object templates by name (the template library's Find); returns how
+    // many names were not found (each is logged).
+    int ResolveTemplates(const TemplateLookup& find);
+
+    BOOST_DESCRIBE_CLASS(ItemsManager, (eng::Component), (), (), ())
+};
+
+}  // namespace game

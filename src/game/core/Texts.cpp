@@ -1,0 +1,91 @@
+#include "game/core/Texts.h"
+
+#include <map>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/AssetLoader.h"
+#include "engine/core/Log.h"
+#include "engine/serial/Json.h"
+#include "game/core/UTF.h"
+
+namespace game {
+
+namespace {
+
+struct Table {
+    std::map<std::string, LanguageDirectory, std::less<>> texts;
+    bool loaded = false;
+};
+
+Table& table() {
+    static Table t;
+    return t;
+}
+
+// The first use in a running game reads the content folder.
+void EnsureLoaded() {
+    Table& t = table();
+    if (t.loaded) return;
+    if (!eng::AssetLoader::instance) return;
+    Texts::Load(*eng::AssetLoader::instance);
+}
+
+}  // namespace
+
+LanguageDirectory Texts::Get(std::string_view key) {
+    EnsureLoaded();
+    const auto& texts = table().texts;
+    if (auto it = texts.find(key); it != texts.end()) return it->second;
+    eng::Log::Warning("[Texts] no text '{}'", key);
+    return {};
+}
+
+std::string Texts::Read(std::string_view key) {
+    return UTF::ReadLanguageDirectory(Get(key));
+}
+
+bool Texts::Has(std::string_view key) {
+    EnsureLoaded();
+    return table().texts.find(key) != table().texts.end();
+}
+
+size_t Texts::Load(const eng::AssetLoader& loader, std::string_view folder) {
+    table().loaded = true;
+    size_t added = 0;
+    for (const auto& doc : loader.LoadDocuments(folder)) added += Add(doc.json, doc.file);
+    return added;
+}
+
+size_t Texts::Add(const nlohmann::json& doc, const std::string& file) {
+    table().loaded = true;
+    if (!doc.is_object()) {
+        eng::Log::Error("{}: texts must be one object of \"key\": {{\"ru\", \"en\", \"tr\"}}", file);
+        return 0;
+    }
+    size_t added = 0;
+    for (const auto& [key, value] : doc.items()) {
+        LanguageDirectory text;
+        if (!value.is_object()) {
+            eng::Log::Error("{}: text '{}' skipped: expected an object with ru, en, tr", file, key);
+            continue;
+        }
+        if (auto result = eng::serial::FromJsonValue(value, text); !result) {
+            eng::Log::Error("{}: text '{}' skipped: {}", file, key, result.error);
+            continue;
+        }
+        if (text.ru.empty() || text.en.empty() || text.tr.empty())
+            eng::Log::Warning("{}: text '{}' misses a language", file, key);
+        auto [it, inserted] = table().texts.insert_or_assign(key, std::move(text));
+        if (!inserted) eng::Log::Warning("{}: text '{}' given again; the later one is used", file, key);
+        ++added;
+    }
+    return added;
+}
+
+void Texts::Clear() {
+    table().texts.clear();
+    table().loaded = false;
+}
+
+}  // namespace game

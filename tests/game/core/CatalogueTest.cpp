@@ -1,0 +1,212 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "game/core/Catalogue.h"
+#include "game/core/ItemsManager.h"
+#include "game/core/Seed.h"
+#include "game/core/SprinklerItem.h"
+#include "game/core/Vegetable.h"
+
+using eng::AssetEntry;
+using eng::Log;
+using eng::LogLevel;
+using namespace game;
+
+namespace {
+
+AssetEntry Entry(std::string className, int id, nlohmann::json extra = nlohmann::json::object()) {
+    nlohmann::json fields = {{"id", id}, {"itemName", {{"ru", "р"}, {"en", "e"}, {"tr", "t"}}}};
+    fields.update(extra);
+    return AssetEntry{std::move(className), "GameData/Items/" + std::to_string(id) + ".json",
+                      std::move(fields)};
+}
+
+// ids 0..5: a plant, its seed, a fertile plant, its fruit, its seed, a sprinkler.
+std::vector<AssetEntry> SmallCatalogue() {
+    return {
+        Entry("Vegetable", 0, {{"seed", 1}, {"salePrice", 15}}),
+        Entry("Seed", 1, {{"vegetable", 0}, {"price", 10}}),
+        Entry("Vegetable", 2, {{"isFertile", true}, {"fetus", 3}, {"seed", 4}, {"rareType", 3}}),
+        Entry("Vegetable", 3, {{"seed", nullptr}, {"salePrice", 40}}),
+        Entry("Seed", 4, {{"vegetable", 2}}),
+        Entry("SprinklerItem", 5, {{"lifeTime", 300}, {"prefabInWorld", "Sprinklers/Basic"}}),
+    };
+}
+
+class CatalogueTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Log::Clear();
+        Log::SetPrintLevel(LogLevel::Error);
+        manager = scene.CreateObject("Items")->AddComponent<ItemsManager>();
+    }
+    void TearDown() override {
+        ItemsManager::onCatalogueReady = nullptr;
+        Log::SetPrintLevel(LogLevel::Info);
+    }
+
+    std::vector<int> OrderedIds() const {
+        std::vector<int> ids;
+        for (const auto& item : manager->allItems) ids.push_back(item->id);
+        return ids;
+    }
+
+    eng::Scene scene;
+    ItemsManager* manager = nullptr;
+};
+
+}  // namespace
+
+TEST_F(CatalogueTest, ManagerRegistersWhileItsObjectLives) {
+    EXPECT_EQ(manager, ItemsManager::instance);
+    scene.Destroy(&manager->gameObject(), 0);
+    scene.Step(0.01);
+    EXPECT_EQ(nullptr, ItemsManager::instance);
+    EXPECT_EQ(nullptr, ItemsManager::GetItemById(0));
+}
+
+TEST_F(CatalogueTest, AnyDeliveryOrderGivesTheSameOrderedCatalogue) {
+    std::mt19937 shuffle(7);
+    for (int round = 0; round < 5; ++round) {
+        auto entries = SmallCatalogue();
+        std::shuffle(entries.begin(), entries.end(), shuffle);
+        manager->InitializationItems(entries);
+        EXPECT_EQ((std::vector<int>{0, 1, 2, 3, 4, 5}), OrderedIds()) << "round " << round;
+        for (int k = 0; k < 6; ++k) {
+            Item* item = ItemsManager::GetItemById(k);
+            ASSERT_NE(nullptr, item);
+            EXPECT_EQ(k, item->id);
+        }
+        // References follow the ids, whatever the order the entries came in.
+        auto* seed = dynamic_cast<Seed*>(ItemsManager::GetItemById(1));
+        ASSERT_NE(nullptr, seed);
+        EXPECT_EQ(ItemsManager::GetItemById(0), seed->vegetable.get());
+    }
+}
+
+TEST_F(CatalogueTest, EqualIdsKeepTheLoadersOrder) {
+    // Enough entries that an unstable sort would reorder equal ids.
+    std::vector<AssetEntry> entries;
+    std::mt19937 draw(11);
+    for (int i = 0; i < 60; ++i)
+        entries.push_back(Entry("Item", static_cast<int>(draw() % 4), {{"mainPrice", i}}));
+    manager->InitializationItems(entries);
+    ASSERT_EQ(60u, manager->allItems.size());
+    for (size_t i = 1; i < manager->allItems.size(); ++i) {
+        const Item& a = *manager->allItems[i - 1];
+        const Item& b = *manager->allItems[i];
+        ASSERT_TRUE(a.id < b.id || (a.id == b.id && a.mainPrice < b.mainPrice)) << i;
+    }
+    EXPECT_TRUE(Log::Contains("not dense", LogLevel::Warning));
+}
+
+TEST_F(CatalogueTest, EachClassNameMakesItsKindWithItsFields) {
+    manager->InitializationItems(SmallCatalogue());
+    auto* carrot = dynamic_cast<Vegetable*>(ItemsManager::GetItemById(0));
+    auto* tree = dynamic_cast<Vegetable*>(ItemsManager::GetItemById(2));
+    auto* fruit = dynamic_cast<Vegetable*>(ItemsManager::GetItemById(3));
+    auto* sprinkler = dynamic_cast<SprinklerItem*>(ItemsManager::GetItemById(5));
+    ASSERT_TRUE(carrot && tree && fruit && sprinkler);
+    EXPECT_EQ(15, carrot->salePrice);
+    // Vegetable declares its own rareType beside the inherited one; both take the authored value.
+    EXPECT_EQ(RareType::Legendary, tree->rareType);
+    EXPECT_EQ(RareType::Legendary, static_cast<Item*>(tree)->rareType);
+    EXPECT_EQ(1, carrot->seed->id);
+    EXPECT_EQ("e", carrot->itemName.en);
+    EXPECT_EQ(fruit, tree->fetus.get());
+    EXPECT_EQ(4, tree->seed.id);
+    EXPECT_EQ(nullptr, fruit->seed.get());
+    EXPECT_FALSE(fruit->seed.named());
+    EXPECT_FLOAT_EQ(300.f, sprinkler->lifeTime);
+    EXPECT_EQ("Sprinklers/Basic", sprinkler->prefabInWorld);
+    EXPECT_EQ(nullptr, sprinkler->prefabInWorldTemplate);
+    EXPECT_EQ(nullptr, dynamic_cast<Seed*>(ItemsManager::GetItemById(0)));
+}
+
+TEST_F(CatalogueTest, IdsOutsideTheCatalogueGiveNoEntry) {
+    manager->InitializationItems(SmallCatalogue());
+    for (int id : {-1, 6, 1000}) {
+        Log::Clear();
+        EXPECT_EQ(nullptr, ItemsManager::GetItemById(id)) << id;
+        EXPECT_TRUE(Log::Contains("no catalogue entry with id " + std::to_string(id), LogLevel::Warning));
+    }
+}
+
+TEST_F(CatalogueTest, AGapGivesNoEntryRatherThanTheWrongOne) {
+    manager->InitializationItems({Entry("Item", 0), Entry("Item", 2)});
+    EXPECT_NE(nullptr, ItemsManager::GetItemById(0));
+    // Position 1 holds id 2: neither id 1 nor id 2 may be handed out as the other.
+    EXPECT_EQ(nullptr, ItemsManager::GetItemById(1));
+    EXPECT_EQ(nullptr, ItemsManager::GetItemById(2));
+    EXPECT_TRUE(Log::Contains("not dense", LogLevel::Warning));
+}
+
+TEST_F(CatalogueTest, BadEntriesAreSkippedWithTheirFileAndField) {
+    struct Case {
+        const char* name;
+        AssetEntry entry;
+        const char* logged;
+    };
+    const std::vector<Case> cases = {
+        {"wrong type", Entry("Seed", 7, {{"price", "cheap"}}), "price"},
+        {"fraction for an integer", Entry("Vegetable", 7, {{"salePrice", 1.5}}), "salePrice"},
+        {"bad reference", Entry("Seed", 7, {{"vegetable", "carrot"}}), "vegetable"},
+        {"nested field", Entry("Item", 7, {{"itemName", {{"en", 3}}}}), "itemName.en"},
+        {"no id", AssetEntry{"Item", "GameData/Items/7.json", {{"mainPrice", 3}}}, "id"},
+        {"negative id", AssetEntry{"Item", "GameData/Items/7.json", {{"id", -7}}}, "id"},
+        {"unknown class", Entry("Tractor", 7), "Tractor"},
+    };
+    for (const Case& c : cases) {
+        Log::Clear();
+        auto items = BuildCatalogue({Entry("Item", 0), c.entry});
+        ASSERT_EQ(1u, items.size()) << c.name;
+        EXPECT_EQ(0, items[0]->id) << c.name;
+        EXPECT_TRUE(Log::Contains("GameData/Items/7.json", LogLevel::Error)) << c.name;
+        EXPECT_TRUE(Log::Contains(c.logged, LogLevel::Error)) << c.name;
+    }
+}
+
+TEST_F(CatalogueTest, ReferencesToMissingOrWrongKindsStayEmptyWithAWarning) {
+    auto items = BuildCatalogue({Entry("Seed", 0, {{"vegetable", 1}}), Entry("Item", 1),
+                                 Entry("Vegetable", 2, {{"isFertile", true}, {"fetus", 9}})});
+    ASSERT_EQ(3u, items.size());
+    auto* seed = dynamic_cast<Seed*>(items[0].get());
+    auto* tree = dynamic_cast<Vegetable*>(items[2].get());
+    EXPECT_EQ(nullptr, seed->vegetable.get());
+    EXPECT_EQ(1, seed->vegetable.id);
+    EXPECT_EQ(nullptr, tree->fetus.get());
+    EXPECT_TRUE(Log::Contains("GameData/Items/0.json: item 0: vegetable", LogLevel::Warning));
+    EXPECT_TRUE(Log::Contains("GameData/Items/2.json: item 2: fetus", LogLevel::Warning));
+}
+
+TEST_F(CatalogueTest, TheFarmHookRunsOnceTheOrderedCatalogueIsUsable) {
+    std::vector<int> seen;
+    ItemsManager::onCatalogueReady = [&] {
+        for (int k = 0; k < 6; ++k) seen.push_back(ItemsManager::GetItemById(k) ? k : -1);
+    };
+    auto entries = SmallCatalogue();
+    std::reverse(entries.begin(), entries.end());
+    manager->InitializationItems(entries);
+    EXPECT_EQ((std::vector<int>{0, 1, 2, 3, 4, 5}), seen);
+}
+
+TEST_F(CatalogueTest, TemplatesAreLookedUpByNameAndMissingOnesReported) {
+    manager->InitializationItems(SmallCatalogue());
+    auto basic = std::make_shared<const eng::Template>("Sprinklers/Basic", [](eng::GameObject&) {});
+    const int missing = manager->ResolveTemplates([&](std::string_view name) -> eng::TemplatePtr {
+        return name == "Sprinklers/Basic" ? basic : nullptr;
+    });
+    EXPECT_EQ(0, missing);
+    EXPECT_EQ(basic, dynamic_cast<SprinklerItem*>(ItemsManager::GetItemById(5))->prefabInWorldTemplate);
+
+    dynamic_cast<Vegetable*>(manager->allItems[0].get())->vegetableView = "Vegetables/Nowhere";
+    EXPECT_EQ(1, manager->ResolveTemplates([&](std::string_view name) -> eng::TemplatePtr {
+        return name == "Sprinklers/Basic" ? basic : nullptr;
+    }));
+    EXPECT_TRUE(Log::Contains(
+        "GameData/Items/0.json: item 0: vegetableView: no template 'Vegetables/Nowhere'", LogLevel::Error));
+}
