@@ -30,6 +30,7 @@ void ItemsManager::InitializationItems() {
 
 void ItemsManager::InitializationItems(const std::vector<eng::AssetEntry>& entries) {
     allItems = BuildCatalogue(entries);
+    if (templateLookup) ResolveTemplates(templateLookup);
     SotringAllItems();
 }
 

@@ -21,6 +21,10 @@ public:
     // earlier). The farm sets it when it is created and clears it when it goes.
     static std::function<void()> onCatalogueReady;
 
+    // Where the entries' object templates are found (the game's template library); set at start-up,
+    // used when the catalogue loads, before anyone can instantiate an entry's template.
+    static inline TemplateLookup templateLookup;
+
     std::vector<std::shared_ptr<Item>> allItems;
 
     void OnCreate() override;

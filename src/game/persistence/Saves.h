@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <boost/describe.hpp>
+
 #include "engine/core/Component.h"
 #include "game/core/VegetableData.h"
 #include "game/persistence/SaveDocument.h"
@@ -50,6 +52,10 @@ private:
     std::string lastWritten_;
     std::string loadProblem_;
     int writeCount_ = 0;
+
+public:
+    // Nothing authored: the scene only places it.
+    BOOST_DESCRIBE_CLASS(Saves, (eng::Component), (), (), ())
 };
 
 }  // namespace game

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include <boost/describe.hpp>
+
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 
@@ -37,6 +39,10 @@ public:
     // Repeats for ever: one fetch to its end, then one second of game time.
     eng::Routine RequestTimePeriodically();
     eng::Routine GetServerTime();
+
+public:
+    // Nothing authored: the scene only places it.
+    BOOST_DESCRIBE_CLASS(ServerTime, (eng::Component), (), (), ())
 };
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #pragma once
 // The façade through which the wallet and the settings write the save document.
+#include <boost/describe.hpp>
+
 #include "engine/core/Component.h"
 
 namespace game {
@@ -20,6 +22,10 @@ public:
         if (instance) instance->_Save(savePet);
     }
     void _Save(bool savePet);
+
+public:
+    // Nothing authored: the scene only places it.
+    BOOST_DESCRIBE_CLASS(SessionData, (eng::Component), (), (), ())
 };
 
 }  // namespace game

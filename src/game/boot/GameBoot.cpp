@@ -1,0 +1,94 @@
+#include "game/boot/GameBoot.h"
+
+#include <cmath>
+
+#include "engine/assets/AssetLoader.h"
+#include "engine/assets/AssetSystem.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/SceneLoader.h"
+#include "engine/assets/TemplateLibrary.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/NullAudioBackend.h"
+#include "engine/audio/OpenALAudioBackend.h"
+#include "engine/anim/TweenSystem.h"
+#include "engine/console/Console.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/store/SettingsStore.h"
+#include "engine/ui/UiSystem.h"
+#include "game/boot/GameRegistry.h"
+#include "game/core/EnvironmentConst.h"
+#include "game/core/ItemsManager.h"
+#include "game/core/Texts.h"
+#include "game/persistence/Saves.h"
+#include "game/persistence/ServerTime.h"
+#include "services/http/HttpClient.h"
+
+namespace game {
+
+namespace {
+// The settings key of the optional time service's address; empty (the default) leaves it off.
+constexpr const char* kTimeServiceUrlKey = "time_service_url";
+}  // namespace
+
+GameBoot::GameBoot() = default;
+
+GameBoot::~GameBoot() {
+    if (Saves::store == store_.get()) Saves::store = nullptr;
+    if (eng::AssetLoader::instance == assets_.get()) eng::AssetLoader::instance = nullptr;
+    if (ServerTime::http == http_.get()) ServerTime::http = nullptr;
+    ItemsManager::templateLookup = nullptr;
+}
+
+bool GameBoot::Build(eng::Scene& scene, eng::Console& console, const BootOptions& options) {
+    if (options.language) EnvironmentConst::Language = *options.language;
+    EnvironmentConst::IsDesktop = !options.touch;
+    ServerTime::offsetMilliseconds = static_cast<int64_t>(std::llround(options.clockOffsetSeconds * 1000.0));
+
+    store_ = std::make_unique<eng::SettingsStore>();
+    if (!store_->Open(options.store)) {
+        eng::Log::Error("progress cannot be saved: the settings file '{}' did not open", options.store.string());
+    }
+    Saves::store = store_.get();
+
+    http_ = services::MakeHttpClient();
+    ServerTime::http = http_.get();
+
+    assets_ = std::make_unique<eng::AssetLoader>(options.content);
+    eng::AssetLoader::instance = assets_.get();
+    Texts::Clear();
+    Texts::Load(*assets_);
+
+    registry_ = std::make_unique<eng::ComponentRegistry>();
+    RegisterGameComponents(*registry_);
+    templates_ = std::make_unique<eng::TemplateLibrary>(*registry_);
+    templates_->LoadAll(*assets_);
+    ItemsManager::templateLookup = [lib = templates_.get()](std::string_view name) { return lib->Find(name); };
+
+    scene.AddSystem(std::make_unique<eng::PhysicsWorld>());
+    scene.AddSystem(std::make_unique<eng::AssetSystem>(*assets_));
+    scene.AddSystem(std::make_unique<eng::AudioSystem>(
+        options.headless ? std::unique_ptr<eng::AudioBackend>(std::make_unique<eng::NullAudioBackend>())
+                         : eng::OpenALAudioBackend::Open()));
+    eng::TweenSystem::Of(scene);
+    eng::UiSystem::Of(scene);
+
+    RegisterGameConsole(console);
+
+    eng::SceneLoader loader(*assets_, *registry_, templates_.get());
+    if (!loader.Load(scene, kSceneName)) {
+        eng::Log::Error("the game scene could not be loaded from '{}'", options.content.string());
+        return false;
+    }
+
+    if (ServerTime::Instance && store_->isOpen()) {
+        if (auto url = store_->GetString(kTimeServiceUrlKey); url && !url->empty()) {
+            ServerTime::Instance->timeUrl = *url;
+            ServerTime::Instance->StartRoutine(ServerTime::Instance->RequestTimePeriodically());
+        }
+    }
+    return true;
+}
+
+}  // namespace game

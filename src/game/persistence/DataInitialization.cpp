@@ -1,0 +1,21 @@
+#include "game/persistence/DataInitialization.h"
+
+#include "game/core/ItemsManager.h"
+#include "game/economy/ValueSystem.h"
+#include "game/persistence/SessionData.h"
+
+namespace game {
+
+void DataInitialization::OnEnable() {
+    if (done_) return;
+    done_ = true;
+    Initialization();
+}
+
+void DataInitialization::Initialization() {
+    if (auto* wallet = _valuySystem.get()) wallet->InitializationBalance();
+    if (auto* items = _itemsManager.get()) items->InitializationItems();
+    if (auto* session = _sessionData.get()) session->InitializationSession();
+}
+
+}  // namespace game

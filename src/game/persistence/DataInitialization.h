@@ -1,0 +1,32 @@
+#pragma once
+// Runs the start-up sequence once, when its object first becomes active: wallet, catalogue (which
+// makes the farm rebuild the saved plants), session. Each step runs only when its reference is set.
+#include <boost/describe.hpp>
+
+#include "engine/assets/ContentCodecs.h"
+#include "engine/core/Component.h"
+
+namespace game {
+
+class ValueSystem;
+class ItemsManager;
+class SessionData;
+
+class DataInitialization : public eng::Component {
+public:
+    eng::Ref<ValueSystem> _valuySystem;
+    eng::Ref<ItemsManager> _itemsManager;
+    eng::Ref<SessionData> _sessionData;
+
+    // OnEnable, not OnStart: the sequence must come before the inventory's first activation, which
+    // happens in the same activation phase of the scene load.
+    void OnEnable() override;
+    void Initialization();
+
+    BOOST_DESCRIBE_CLASS(DataInitialization, (eng::Component), (_valuySystem, _itemsManager, _sessionData), (), ())
+
+private:
+    bool done_ = false;
+};
+
+}  // namespace game
