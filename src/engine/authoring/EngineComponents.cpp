@@ -1,0 +1,85 @@
+#include "engine/authoring/EngineComponents.h"
+
+#include <string>
+
+#include <boost/describe.hpp>
+
+#include "engine/assets/AssetLoader.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Camera.h"
+#include "engine/core/Log.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/FaderGroup.h"
+#include "engine/ui/FloatingText.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/TextField.h"
+
+// A sound clip is authored by its address ("Audio/UI/Click") and loaded when the scene loads.
+template <>
+struct eng::serial::Codec<eng::AudioClipPtr> {
+    static void Write(std::string& out, const eng::AudioClipPtr& clip) {
+        serial::AppendJson(out, clip ? clip->name : std::string());
+    }
+    static serial::ReadResult Read(const nlohmann::json& v, eng::AudioClipPtr& out) {
+        if (v.is_null()) {
+            out.reset();
+            return {};
+        }
+        if (!v.is_string()) return {false, "expected a sound address"};
+        if (!eng::AssetLoader::instance) return {false, "no asset loader to load the sound from"};
+        out = eng::AssetLoader::instance->LoadClip(v.get<std::string>());
+        if (!out) return {false, "no sound at '" + v.get<std::string>() + "'"};
+        return {};
+    }
+};
+
+// The public fields of engine components, described here rather than in the engine's headers so
+// that only content loading pays for them.
+namespace eng {
+BOOST_DESCRIBE_STRUCT(Collider, (), (isTrigger, center))
+BOOST_DESCRIBE_STRUCT(BoxCollider, (Collider), (size))
+BOOST_DESCRIBE_STRUCT(SphereCollider, (Collider), (radius))
+BOOST_DESCRIBE_STRUCT(CapsuleCollider, (Collider), (radius, height, direction))
+BOOST_DESCRIBE_STRUCT(Camera, (), (fieldOfView, nearClip, farClip))
+BOOST_DESCRIBE_STRUCT(AudioSource, (), (clip, volume, pitch, loop, playOnAwake, mute))
+BOOST_DESCRIBE_STRUCT(RectTransform, (), (anchorMin, anchorMax, anchoredPosition, sizeDelta, pivot))
+BOOST_DESCRIBE_STRUCT(Canvas, (), (matchWidthOrHeight, sortingOrder))
+BOOST_DESCRIBE_STRUCT(Graphic, (), (raycastTarget))
+BOOST_DESCRIBE_STRUCT(Label, (Graphic), (fontSize, alignment, richText))
+BOOST_DESCRIBE_STRUCT(Image, (Graphic), (sprite, fillMethod, fillOrigin, preserveAspect))
+BOOST_DESCRIBE_STRUCT(Selectable, (), (interactable))
+BOOST_DESCRIBE_STRUCT(Button, (Selectable), ())
+BOOST_DESCRIBE_STRUCT(Slider, (Selectable), (direction))
+BOOST_DESCRIBE_STRUCT(TextField, (Selectable), (placeholder))
+BOOST_DESCRIBE_STRUCT(FaderGroup, (), (interactable, blocksRaycasts))
+BOOST_DESCRIBE_STRUCT(FloatingText, (), (duration, rise, ease, unscaledTime))
+}  // namespace eng
+
+namespace eng {
+
+void RegisterEngineComponents(ComponentRegistry& registry) {
+    registry.Register<BoxCollider>("BoxCollider");
+    registry.Register<SphereCollider>("SphereCollider");
+    registry.Register<CapsuleCollider>("CapsuleCollider");
+    registry.Register<Camera>("Camera");
+    registry.Register<AudioSource>("AudioSource");
+    registry.Register<RectTransform>("RectTransform");
+    registry.Register<Canvas>("Canvas");
+    registry.Register<Label>("Label");
+    registry.Register<Image>("Image");
+    registry.Register<Button>("Button");
+    registry.Register<Slider>("Slider");
+    registry.Register<TextField>("TextField");
+    registry.Register<FaderGroup>("FaderGroup");
+    registry.Register<FloatingText>("FloatingText");
+}
+
+}  // namespace eng

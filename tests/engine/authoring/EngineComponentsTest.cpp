@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/AssetLoader.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/SceneLoader.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/authoring/EngineComponents.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+
+using namespace eng;
+
+TEST(EngineComponents, SceneFilesSetTheirPublicFieldsBasesIncluded) {
+    Log::Clear();
+    AssetLoader assets{GREENPLOT_CONTENT_DIR};
+    AssetLoader::instance = &assets;
+    ComponentRegistry registry;
+    RegisterEngineComponents(registry);
+    SceneLoader loader(assets, registry);
+    const auto doc = nlohmann::json::parse(R"([
+      {"name": "Plot", "components": [{"type": "BoxCollider", "isTrigger": true, "size": {"x": 6, "y": 0.1, "z": 6}}]},
+      {"name": "Hud", "components": [
+        {"type": "RectTransform", "anchorMin": {"x": 0, "y": 1}, "sizeDelta": {"x": 300, "y": 80}},
+        {"type": "Label", "fontSize": 48, "raycastTarget": true},
+        {"type": "Image", "sprite": "Icons/Carrot"},
+        {"type": "AudioSource", "clip": "Audio/UI/Click", "volume": 0.5, "loop": true}]}
+    ])");
+    Scene scene;
+    ASSERT_TRUE(loader.Load(scene, doc, "inline.json"));
+    AssetLoader::instance = nullptr;
+
+    auto* box = scene.Find("Plot")->GetComponent<BoxCollider>();
+    ASSERT_NE(nullptr, box);
+    EXPECT_TRUE(box->isTrigger);
+    EXPECT_EQ(Vec3(6, 0.1f, 6), box->size);
+    GameObject* hud = scene.Find("Hud");
+    EXPECT_EQ(Vec2(0, 1), hud->GetComponent<RectTransform>()->anchorMin);
+    EXPECT_EQ(Vec2(300, 80), hud->GetComponent<RectTransform>()->sizeDelta);
+    EXPECT_FLOAT_EQ(48.f, hud->GetComponent<Label>()->fontSize);
+    EXPECT_TRUE(hud->GetComponent<Label>()->raycastTarget);
+    EXPECT_EQ("Icons/Carrot", hud->GetComponent<Image>()->sprite.name);
+    auto* source = hud->GetComponent<AudioSource>();
+    ASSERT_TRUE(source->clip);
+    EXPECT_GT(source->clip->samples.size(), 0u);
+    EXPECT_FLOAT_EQ(0.5f, source->volume);
+    EXPECT_TRUE(source->loop);
+    EXPECT_FALSE(Log::Contains("inline.json", LogLevel::Error));
+}
+
+TEST(EngineComponents, AMissingSoundIsAnErrorNamingTheField) {
+    Log::Clear();
+    Log::SetPrintLevel(LogLevel::Error);
+    AssetLoader assets{GREENPLOT_CONTENT_DIR};
+    AssetLoader::instance = &assets;
+    ComponentRegistry registry;
+    RegisterEngineComponents(registry);
+    SceneLoader loader(assets, registry);
+    Scene scene;
+    loader.Load(scene, nlohmann::json::parse(R"([{"name": "S", "components": [{"type": "AudioSource", "clip": "Audio/Nope"}]}])"),
+                "inline.json");
+    AssetLoader::instance = nullptr;
+    Log::SetPrintLevel(LogLevel::Info);
+    EXPECT_TRUE(Log::Contains("clip", LogLevel::Error));
+    EXPECT_FALSE(scene.Find("S")->GetComponent<AudioSource>()->clip);
+}
