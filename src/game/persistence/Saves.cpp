@@ -94,14 +94,18 @@ std::string Saves::CurrentDocumentText() {
 bool Saves::SaveProgress() {
     std::string text = CurrentDocumentText();
     if (!store) return false;
+    // The texts run to megabytes on a big farm: they are moved into the batch and back, never copied.
+    const bool keepPrevious = !lastWritten_.empty() && lastWritten_ != text;
     std::vector<std::pair<std::string, std::string>> values;
-    values.emplace_back(PlayerDataKey, text);
-    if (!lastWritten_.empty() && lastWritten_ != text) values.emplace_back(PreviousDataKey, lastWritten_);
+    values.reserve(2);
+    values.emplace_back(PlayerDataKey, std::move(text));
+    if (keepPrevious) values.emplace_back(PreviousDataKey, std::move(lastWritten_));
     if (!store->SetStrings(values)) {
+        if (keepPrevious) lastWritten_ = std::move(values[1].second);
         eng::Log::Error("save: the document could not be written: {}", store->lastError());
         return false;
     }
-    lastWritten_ = std::move(text);
+    lastWritten_ = std::move(values[0].second);
     ++writeCount_;
     return true;
 }
