@@ -102,9 +102,13 @@ bool SettingsStore::Open(const fs::path& file) {
 
     // Why no value is ever torn: in WAL mode a transaction's pages are appended to the log and only
     // count once its commit frame (checksummed) is complete; a process killed mid-write leaves an
-    // incomplete tail that the next open ignores, so the previous committed value stays. FULL syncs
-    // the log at every commit, so a committed save also survives a power cut, not just a crash; saves
-    // are small and a few per minute, so the sync costs little.
+    // incomplete tail that the next open ignores, so the previous committed value stays. NORMAL does
+    // not wait for a disk sync at each commit (the game saves every few seconds, within a frame): a
+    // crash or a killed process still loses nothing committed, and a power cut can only lose the last
+    // few saves, never tear one.
+    // Big pages: a save document runs to megabytes, and small pages would chain it through thousands
+    // of overflow pages. Only takes effect on a new file.
+    sqlite3_exec(db_, "PRAGMA page_size=65536", nullptr, nullptr, nullptr);
     Statement wal(db_, "PRAGMA journal_mode=WAL");
     if (wal.Next() != Statement::Step::Row) {
         bool failed = FailSql("cannot open");  // e.g. "file is not a database"
@@ -115,7 +119,7 @@ bool SettingsStore::Open(const fs::path& file) {
         Close();
         return Fail("cannot open: the file does not support write-ahead logging");
     }
-    if (sqlite3_exec(db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr) != SQLITE_OK ||
+    if (sqlite3_exec(db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr) != SQLITE_OK ||
         sqlite3_exec(db_, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value TEXT NOT NULL)",
                      nullptr, nullptr, nullptr) != SQLITE_OK) {
         bool failed = FailSql("cannot open");
