@@ -13,6 +13,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/AssetLoader.h"
+#include "engine/assets/AudioClip.h"
 #include "engine/assets/ContentLoadContext.h"
 #include "engine/assets/Sprite.h"
 #include "engine/core/GameObject.h"
@@ -107,3 +109,14 @@ struct Codec<Sprite> {
 };
 
 }  // namespace eng::serial
+
+// A sound clip is authored by its address ("Audio/UI/Click") and loaded when the scene loads.
+template <>
+struct eng::serial::Codec<eng::AudioClipPtr> {
+    static void Write(std::string& out, const eng::AudioClipPtr& clip) {
+        serial::AppendJson(out, clip ? clip->name : std::string());
+    }
+    static serial::ReadResult Read(const nlohmann::json& v, eng::AudioClipPtr& out) {
+        if (v.is_null()) {
+            out.reset();
+            return {};

@@ -22,16 +22,6 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextField.h"
 
-// A sound clip is authored by its address ("Audio/UI/Click") and loaded when the scene loads.
-template <>
-struct eng::serial::Codec<eng::AudioClipPtr> {
-    static void Write(std::string& out, const eng::AudioClipPtr& clip) {
-        serial::AppendJson(out, clip ? clip->name : std::string());
-    }
-    static serial::ReadResult Read(const nlohmann::json& v, eng::AudioClipPtr& out) {
-        if (v.is_null()) {
-            out.reset();
-            return {};
         }
         if (!v.is_string()) return {false, "expected a sound address"};
         if (!eng::AssetLoader::instance) return {false, "no asset loader to load the sound from"};
