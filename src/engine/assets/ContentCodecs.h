@@ -120,3 +120,11 @@ struct eng::serial::Codec<eng::AudioClipPtr> {
         if (v.is_null()) {
             out.reset();
             return {};
+        }
+        if (!v.is_string()) return {false, "expected a sound address"};
+        if (!eng::AssetLoader::instance) return {false, "no asset loader to load the sound from"};
+        out = eng::AssetLoader::instance->LoadClip(v.get<std::string>());
+        if (!out) return {false, "no sound at '" + v.get<std::string>() + "'"};
+        return {};
+    }
+};

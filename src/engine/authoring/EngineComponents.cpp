@@ -22,15 +22,6 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextField.h"
 
-        }
-        if (!v.is_string()) return {false, "expected a sound address"};
-        if (!eng::AssetLoader::instance) return {false, "no asset loader to load the sound from"};
-        out = eng::AssetLoader::instance->LoadClip(v.get<std::string>());
-        if (!out) return {false, "no sound at '" + v.get<std::string>() + "'"};
-        return {};
-    }
-};
-
 // The public fields of engine components, described here rather than in the engine's headers so
 // that only content loading pays for them.
 namespace eng {
