@@ -1,0 +1,11 @@
+#pragma once
+// The wallet's `coins N` and the live state of the wallet, the shops and the sellers.
+namespace eng {
+class Console;
+}
+
+namespace game {
+
+void RegisterEconomyConsole(eng::Console& console);
+
+}  // namespace game

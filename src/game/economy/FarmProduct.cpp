@@ -1,0 +1,71 @@
+#include "game/economy/FarmProduct.h"
+
+#include <memory>
+
+#include "engine/core/Random.h"
+#include "game/core/ItemsManager.h"
+#include "game/core/SeedData.h"
+#include "game/economy/Shop.h"
+#include "game/economy/ValueSystem.h"
+#include "game/inventory/Inventory.h"
+#include "game/persistence/Saves.h"
+#include "game/ui/Tutorial.h"
+#include "game/world/UISound.h"
+
+namespace game {
+
+namespace {
+// The tutorial's first step is buying a seed of this id.
+constexpr int32_t kTutorialSeedId = 1;
+}  // namespace
+
+Seed* FarmProduct::SeedEntry() const {
+    if (seed.entry) return seed.entry;
+    if (!seed.named()) return nullptr;
+    return dynamic_cast<Seed*>(ItemsManager::GetItemById(seed.id));
+}
+
+Item* FarmProduct::ProductItem() const { return SeedEntry(); }
+
+int32_t FarmProduct::Price() const {
+    const Seed* s = SeedEntry();
+    return s ? s->price : 0;
+}
+
+eng::Color FarmProduct::StockColor(bool notNull) const { return Shop::GetStockColor(notNull); }
+
+std::string FarmProduct::NoStockText() const { return Shop::GetNoStockText(); }
+
+bool FarmProduct::RollsAtStart() const {
+    return !Saves::Instance || Saves::Instance->Save.playerData.purchased.defaultShopTimer <= 0.f;
+}
+
+void FarmProduct::SetData() {
+    const Seed* s = SeedEntry();
+    if (!s) return;
+    amount = s->defaultAmount;
+    if (eng::Random::Range(0.f, 100.f) <= s->chanceAppearingInShop)
+        amount = eng::Random::Range(s->minAmountInShop, s->maxAmountInShop);
+    UpdateUI();
+}
+
+void FarmProduct::Buy() {
+    const Seed* s = SeedEntry();
+    if (!s || amount <= 0) return;
+    if (!ValueSystem::SubstractionBalance(s->price, ValueType::Coin)) return;
+    auto record = std::make_shared<SeedData>();
+    record->itemId = s->id;
+    record->amount = 1;
+    record->isSeed = true;
+    record->isNull = false;
+    --amount;
+    Inventory::AddItem(record, true);
+    UpdateUI();
+    if (UISound::manager) UISound::manager->PlayBuy(false);
+    if (Saves::Instance && Saves::Instance->Save.playerData.trainingState == 0 && s->id == kTutorialSeedId &&
+        Tutorial::instance)
+        Tutorial::instance->NextStep();
+    if (Shop::manager) Shop::manager->SaveShop();
+}
+
+}  // namespace game

@@ -1,0 +1,52 @@
+#include "game/economy/GadgetProduct.h"
+
+#include <memory>
+
+#include "engine/core/Random.h"
+#include "game/core/ItemData.h"
+#include "game/core/ItemsManager.h"
+#include "game/economy/ShopGadget.h"
+#include "game/economy/ValueSystem.h"
+#include "game/inventory/Inventory.h"
+#include "game/world/UISound.h"
+
+namespace game {
+
+Item* GadgetProduct::ProductItem() const {
+    if (item.entry) return item.entry;
+    if (!item.named()) return nullptr;
+    return ItemsManager::GetItemById(item.id);
+}
+
+int32_t GadgetProduct::Price() const {
+    const Item* entry = ProductItem();
+    return entry ? entry->mainPrice : 0;
+}
+
+eng::Color GadgetProduct::StockColor(bool notNull) const { return ShopGadget::GetStockColor(notNull); }
+
+std::string GadgetProduct::NoStockText() const { return ShopGadget::GetNoStockText(); }
+
+void GadgetProduct::SetData() {
+    amount = 0;
+    if (eng::Random::Range(0.f, 100.f) <= static_cast<float>(chanceAppearingInShop))
+        amount = eng::Random::Range(valueInShop.min, valueInShop.max);
+    UpdateUI();
+}
+
+void GadgetProduct::Buy() {
+    const Item* entry = ProductItem();
+    if (!entry || amount <= 0) return;
+    if (!ValueSystem::SubstractionBalance(entry->mainPrice, ValueType::Coin)) return;
+    auto record = std::make_shared<ItemData>();
+    record->itemId = entry->id;
+    record->amount = buyAmount;
+    record->isNull = false;
+    --amount;
+    Inventory::AddItem(record, true);
+    UpdateUI();
+    if (UISound::manager) UISound::manager->PlayBuy(false);
+    if (ShopGadget::manager) ShopGadget::manager->SaveShop();
+}
+
+}  // namespace game

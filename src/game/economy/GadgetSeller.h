@@ -1,0 +1,22 @@
+#pragma once
+// The gadget seller: using it speaks the greeting, which opens the gadget shop page "ShopGadget".
+#include <boost/describe/class.hpp>
+
+#include "engine/assets/ContentCodecs.h"
+#include "game/economy/AnimateText.h"
+#include "game/interaction/Interaction.h"
+
+namespace game {
+
+class GadgetSeller : public Interaction {
+public:
+    eng::Ref<AnimateText> _animateText;
+
+    void Action() override;
+    void Exit() override;
+    void DialogEnd() override;
+
+    BOOST_DESCRIBE_CLASS(GadgetSeller, (Interaction), (_animateText), (), ())
+};
+
+}  // namespace game

@@ -1,0 +1,33 @@
+#pragma once
+// A small "+amount" pop-up: shows, and hides itself 1.5 s of game time later through its animator
+// ("Show" and "Hide" triggers); the hide animation's end calls HideText.
+#include <boost/describe/class.hpp>
+
+#include "engine/anim/Animator.h"
+#include "engine/assets/ContentCodecs.h"
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+#include "engine/ui/Label.h"
+
+namespace game {
+
+class MoneyRewardView : public eng::Component {
+public:
+    static constexpr float kShowSeconds = 1.5f;
+
+    eng::Ref<eng::Label> _value;
+    // Fetched from the same object when created.
+    eng::Animator* _animator = nullptr;
+
+    void SetData(int value);
+    void HideText();
+
+    void OnCreate() override;
+
+    BOOST_DESCRIBE_CLASS(MoneyRewardView, (eng::Component), (_value), (), ())
+
+private:
+    eng::Routine HideLater();
+};
+
+}  // namespace game

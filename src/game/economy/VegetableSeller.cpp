@@ -1,0 +1,113 @@
+#include "game/economy/VegetableSeller.h"
+
+#include <memory>
+
+#include "game/core/UTF.h"
+#include "game/farming/Farm.h"
+#include "game/inventory/Inventory.h"
+#include "game/ui/PageManager.h"
+#include "game/world/UISound.h"
+
+namespace game {
+
+namespace {
+constexpr const char* kSalePage = "VegetableSellerInterface";
+
+int32_t PriceOf(const HarvestedVegetablePtr& harvest) {
+    return Farm::manager ? Farm::manager->GetPriceHarvest(harvest) : 0;
+}
+
+int32_t PriceOfAll() { return Farm::manager ? Farm::manager->GetPriceAllHarvests() : 0; }
+
+void PaidSale() {
+    if (UISound::manager) UISound::manager->PlayGetMoney(false);
+    PageManager::ClosePageByName(kSalePage);
+}
+}  // namespace
+
+void VegetableSeller::OnCreate() {
+    Wire(_findPriceActiveItemButton, listeners_[0], &VegetableSeller::FindPriceActiveItem);
+    Wire(_findPriceInventoryButton, listeners_[1], &VegetableSeller::FindPriceInventory);
+    Wire(_sellActiveItemButton, listeners_[2], &VegetableSeller::SellActiveItem);
+    Wire(_sellAllItemsButton, listeners_[3], &VegetableSeller::SellAllItems);
+}
+
+void VegetableSeller::OnDestroy() {
+    Unwire(_findPriceActiveItemButton, listeners_[0]);
+    Unwire(_findPriceInventoryButton, listeners_[1]);
+    Unwire(_sellActiveItemButton, listeners_[2]);
+    Unwire(_sellAllItemsButton, listeners_[3]);
+}
+
+void VegetableSeller::Wire(eng::Ref<eng::Button>& button, eng::ListenerId& id, void (VegetableSeller::*op)()) {
+    if (eng::Button* b = button.get()) id = b->onClick.Add([this, op] { (this->*op)(); });
+}
+
+void VegetableSeller::Unwire(eng::Ref<eng::Button>& button, eng::ListenerId& id) {
+    if (eng::Button* b = button.get(); b && id) b->onClick.Remove(id);
+    id = 0;
+}
+
+void VegetableSeller::Action() {
+    if (AnimateText* text = _animateText.get()) text->StartDialog(0);
+}
+
+void VegetableSeller::Exit() {
+    if (AnimateText* text = _animateText.get()) text->StopDialog();
+    PageManager::CloseAllPages();
+}
+
+void VegetableSeller::DialogEnd() { PageManager::OpenPageByName(kSalePage); }
+
+std::string VegetableSeller::PriceLine(const std::string& label, int32_t amount) {
+    return label + " <color=yellow>" + std::to_string(amount) + "</color>$";
+}
+
+void VegetableSeller::Speak(const std::string& text) {
+    if (AnimateText* animate = _animateText.get()) animate->SetText(text);
+}
+
+HarvestedVegetablePtr VegetableSeller::HeldHarvest() {
+    const Slot* slot = Inventory::instance ? Inventory::instance->currentSlot.get() : nullptr;
+    if (!slot) {
+        Speak(UTF::ReadLanguageDirectory(_handEmpty));
+        return nullptr;
+    }
+    auto harvest = std::dynamic_pointer_cast<HarvestedVegetable>(slot->itemData);
+    if (!harvest) Speak(UTF::ReadLanguageDirectory(_itCantBeSold));
+    return harvest;
+}
+
+void VegetableSeller::FindPriceActiveItem() {
+    const HarvestedVegetablePtr harvest = HeldHarvest();
+    if (!harvest) return;
+    Speak(PriceLine(UTF::ReadLanguageDirectory(_findPriceActiveItem), PriceOf(harvest)));
+}
+
+// The whole-harvest lines carry the whole-harvest label.
+void VegetableSeller::FindPriceInventory() {
+    const int32_t total = PriceOfAll();
+    Speak(total < 1 ? UTF::ReadLanguageDirectory(_inventoryEmpty)
+                    : PriceLine(UTF::ReadLanguageDirectory(_findpriceInventory), total));
+}
+
+void VegetableSeller::SellActiveItem() {
+    const HarvestedVegetablePtr harvest = HeldHarvest();
+    if (!harvest) return;
+    // Priced and spoken before the sale, so the amount said is the amount paid.
+    const int32_t price = PriceOf(harvest);
+    Speak(price < 1 ? UTF::ReadLanguageDirectory(_inventoryEmpty)
+                    : PriceLine(UTF::ReadLanguageDirectory(_findPriceActiveItem), price));
+    if (Farm::manager) Farm::manager->SellHarvest(harvest, true);
+    if (price >= 1) PaidSale();
+}
+
+void VegetableSeller::SellAllItems() {
+    const int32_t total = PriceOfAll();
+    Speak(total < 1 ? UTF::ReadLanguageDirectory(_inventoryEmpty)
+                    : PriceLine(UTF::ReadLanguageDirectory(_findpriceInventory), total));
+    if (Farm::manager) Farm::manager->SellAllHarvest();
+    if (total >= 1) PaidSale();
+}
+
+}  // namespace game

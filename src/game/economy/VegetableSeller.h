@@ -1,0 +1,68 @@
+#pragma once
+// The vegetable seller: using it speaks the greeting, which opens the sale page
+// "VegetableSellerInterface". The page's four buttons ask the price of the held vegetable or of the
+// whole harvest, or sell them; the seller speaks the answer. The farm prices and sells.
+#include <cstdint>
+#include <string>
+
+#include <boost/describe/class.hpp>
+
+#include "engine/assets/ContentCodecs.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiEvent.h"
+#include "game/core/HarvestedVegetable.h"
+#include "game/core/LanguageDirectory.h"
+#include "game/economy/AnimateText.h"
+#include "game/interaction/Interaction.h"
+
+namespace game {
+
+class VegetableSeller : public Interaction {
+public:
+    eng::Ref<AnimateText> _animateText;
+    // Put before the price of the whole harvest.
+    LanguageDirectory _findpriceInventory;
+    // Put before the price of the held vegetable.
+    LanguageDirectory _findPriceActiveItem;
+    LanguageDirectory _itCantBeSold;
+    LanguageDirectory _handEmpty;
+    LanguageDirectory _inventoryEmpty;
+
+    // The sale page's buttons, wired to the four operations below when the seller is created.
+    eng::Ref<eng::Button> _findPriceActiveItemButton;
+    eng::Ref<eng::Button> _findPriceInventoryButton;
+    eng::Ref<eng::Button> _sellActiveItemButton;
+    eng::Ref<eng::Button> _sellAllItemsButton;
+
+    void Action() override;
+    void Exit() override;
+    void DialogEnd() override;
+
+    void FindPriceActiveItem();
+    void FindPriceInventory();
+    void SellActiveItem();
+    void SellAllItems();
+
+    // "<label> <color=yellow>125</color>$".
+    static std::string PriceLine(const std::string& label, int32_t amount);
+
+    void OnCreate() override;
+    void OnDestroy() override;
+
+    BOOST_DESCRIBE_CLASS(VegetableSeller, (Interaction),
+                         (_animateText, _findpriceInventory, _findPriceActiveItem, _itCantBeSold, _handEmpty,
+                          _inventoryEmpty, _findPriceActiveItemButton, _findPriceInventoryButton,
+                          _sellActiveItemButton, _sellAllItemsButton),
+                         (), ())
+
+private:
+    // The held harvested vegetable; otherwise speaks why there is none and returns null.
+    HarvestedVegetablePtr HeldHarvest();
+    void Speak(const std::string& text);
+    void Wire(eng::Ref<eng::Button>& button, eng::ListenerId& id, void (VegetableSeller::*op)());
+    void Unwire(eng::Ref<eng::Button>& button, eng::ListenerId& id);
+
+    eng::ListenerId listeners_[4] = {0, 0, 0, 0};
+};
+
+}  // namespace game

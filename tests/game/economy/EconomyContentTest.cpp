@@ -1,0 +1,98 @@
+#include <functional>
+#include <set>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/AssetLoader.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "game/core/Catalogue.h"
+#include "game/core/Item.h"
+#include "game/core/Seed.h"
+#include "game/economy/EconomyComponents.h"
+
+namespace game {
+namespace {
+
+void Walk(const nlohmann::json& object, const std::string& path,
+          const std::function<void(const std::string&, const nlohmann::json&)>& visit) {
+    const std::string here = path.empty() ? object.value("name", "") : path + "/" + object.value("name", "");
+    visit(here, object);
+    for (const auto& child : object.value("children", nlohmann::json::array())) Walk(child, here, visit);
+}
+
+// The economy's scene objects name only real fields, refer to objects that exist, sell catalogue
+// entries of the right kind, and carry every text in the three languages.
+TEST(EconomyContentTest, SceneDataIsConsistent) {
+    eng::AssetLoader loader(GREENPLOT_CONTENT_DIR);
+    eng::ComponentRegistry registry;
+    RegisterEconomyComponents(registry);
+    const auto doc = loader.LoadJson("Scene/Main/50-economy");
+    ASSERT_TRUE(doc && doc->is_array());
+
+    std::set<std::string> paths;
+    for (const auto& root : *doc) Walk(root, "", [&](const std::string& p, const nlohmann::json&) { paths.insert(p); });
+
+    const auto catalogue = BuildCatalogue(loader.LoadAll("GameData/Items"));
+    const auto entry = [&](int id) -> const Item* {
+        for (const auto& item : catalogue)
+            if (item->id == id) return item.get();
+        return nullptr;
+    };
+
+    std::multiset<std::string> types;
+    std::set<int> seeds;
+    for (const auto& root : *doc) {
+        Walk(root, "", [&](const std::string& path, const nlohmann::json& object) {
+            for (const auto& c : object.value("components", nlohmann::json::array())) {
+                const auto* type = registry.Find(c.value("type", ""));
+                if (!type) continue;  // an engine widget or another subsystem's component
+                types.insert(type->name);
+                for (const auto& [key, value] : c.items()) {
+                    if (key == "type") continue;
+                    EXPECT_TRUE(type->HasField(key)) << path << " " << type->name << "." << key;
+                    // Object references are the strings naming a path of this file.
+                    if (value.is_string() && key.rfind('_', 0) == 0 && value.get<std::string>().find('/') != std::string::npos)
+                        EXPECT_TRUE(paths.count(value.get<std::string>())) << path << " " << key << " -> " << value;
+                    if (value.is_object() && value.contains("en")) {
+                        for (const char* language : {"ru", "en", "tr"})
+                            EXPECT_FALSE(value.value(language, "").empty()) << path << " " << key << " " << language;
+                    }
+                }
+                if (type->name == "FarmProduct") {
+                    EXPECT_NE(dynamic_cast<const Seed*>(entry(c.value("seed", -1))), nullptr) << path;
+                    seeds.insert(c.value("seed", -1));
+                }
+                if (type->name == "GadgetProduct") EXPECT_NE(entry(c.value("item", -1)), nullptr) << path;
+                if (type->name == "AnimateText") {
+                    EXPECT_TRUE(paths.count(c.value("interaction", ""))) << path;
+                    EXPECT_FALSE(c.value("linesLanguage", nlohmann::json::array()).empty()) << path;
+                }
+            }
+        });
+    }
+    EXPECT_EQ(seeds.size(), 11u);
+    EXPECT_EQ(types.count("GadgetProduct"), 4u);
+    for (const char* one : {"ValueSystem", "Shop", "ShopGadget", "SeedSeller", "GadgetSeller", "VegetableSeller",
+                            "VegetableSellerInterface"})
+        EXPECT_EQ(types.count(one), 1u) << one;
+    EXPECT_EQ(types.count("AnimateText"), 3u);
+
+    // The templates name only real fields too.
+    for (const auto& t : loader.LoadDocuments("Templates/economy")) {
+        for (const auto& tmpl : t.json) {
+            Walk(tmpl["object"], "", [&](const std::string& path, const nlohmann::json& object) {
+                for (const auto& c : object.value("components", nlohmann::json::array())) {
+                    const auto* type = registry.Find(c.value("type", ""));
+                    if (!type) continue;
+                    for (const auto& [key, value] : c.items())
+                        if (key != "type") EXPECT_TRUE(type->HasField(key)) << tmpl["name"] << path << "." << key;
+                }
+            });
+        }
+    }
+}
+
+}  // namespace
+}  // namespace game
