@@ -1,0 +1,108 @@
+#include "game/ui/Tutorial.h"
+
+#include "game/core/Texts.h"
+#include "game/core/UTF.h"
+#include "game/persistence/Saves.h"
+
+namespace game {
+
+namespace {
+// The instruction of one step in the active language, from the game's texts.
+std::string StepText(int step) {
+    const LanguageDirectory text = Texts::Get("tutorial.step" + std::to_string(step));
+    return UTF::SelectByLanguage(text.ru, text.en, text.tr);
+}
+}  // namespace
+
+void Tutorial::OnCreate() {
+    instance = this;
+}
+
+void Tutorial::OnStart() {
+    Initialize();
+}
+
+void Tutorial::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+int Tutorial::currentStep() const {
+    return Saves::Instance ? Saves::Instance->Save.playerData.trainingState : 0;
+}
+
+void Tutorial::Initialize() {
+    UpdateTutorialText(currentStep());
+}
+
+void Tutorial::NextStep() {
+    if (!Saves::Instance) return;
+    int32_t& state = Saves::Instance->Save.playerData.trainingState;
+    ++state;
+    Saves::Instance->SaveProgress();
+    UpdateTutorialText(state);
+}
+
+void Tutorial::MoveLineTo(size_t target) {
+    TutorialLine* line = _tutorialLine.get();
+    if (!line || target >= _tutorialLinePositions.size()) return;
+    if (eng::GameObject* point = _tutorialLinePositions[target].get())
+        line->SetPosition(point->transform().position());
+}
+
+std::string Tutorial::getTutorialTextStep0() {
+    MoveLineTo(0);
+    return StepText(0);
+}
+
+std::string Tutorial::getTutorialTextStep1() {
+    MoveLineTo(1);
+    return StepText(1);
+}
+
+std::string Tutorial::getTutorialTextStep2() {
+    MoveLineTo(1);
+    return StepText(2);
+}
+
+std::string Tutorial::getTutorialTextStep3() {
+    MoveLineTo(2);
+    return StepText(3);
+}
+
+void Tutorial::UpdateTutorialText(int step) {
+    eng::Label* label = tutorialText.get();
+    TutorialLine* line = _tutorialLine.get();
+    if (step < 0 || step >= kStepCount) {
+        if (line) line->SetEnabled(false);
+        if (label) label->SetEnabled(false);
+        return;
+    }
+    std::string text;
+    switch (step) {
+        case 0:
+            text = getTutorialTextStep0();
+            break;
+        case 1:
+            text = getTutorialTextStep1();
+            break;
+        case 2:
+            text = getTutorialTextStep2();
+            break;
+        default:
+            text = getTutorialTextStep3();
+            break;
+    }
+    if (label) {
+        label->SetText(std::move(text));
+        label->SetEnabled(true);
+    }
+    if (line) line->SetEnabled(true);
+}
+
+std::string Tutorial::shownText() const {
+    const eng::Label* label = tutorialText.get();
+    if (!label || !label->isActiveAndEnabled()) return {};
+    return label->plainText();
+}
+
+}  // namespace game

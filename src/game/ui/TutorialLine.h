@@ -1,0 +1,40 @@
+#pragma once
+// The tutorial's guide line: a two-point line in the world from the real player's character (point 0)
+// to the next target (point 1), both raised by 0.5, with its texture scrolling along it. The points
+// are data here; the renderer draws them while the line is shown.
+#include <array>
+
+#include <boost/describe/class.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace game {
+
+class TutorialLine : public eng::Component {
+public:
+    static constexpr float kRaise = 0.5f;
+    static constexpr float kTextureScrollPerSecond = 2.5f;
+
+    // Point 1 := `position` raised by 0.5.
+    void SetPosition(eng::Vec3 position);
+
+    const std::array<eng::Vec3, 2>& points() const { return points_; }
+    // The horizontal texture offset of the line's material; falls by 2.5 per second.
+    float textureOffsetX() const { return textureOffsetX_; }
+    // Drawn now: the component is enabled on an active object.
+    bool shown() const { return isActiveAndEnabled(); }
+
+    void OnStart() override;
+    void OnTick() override;
+
+    BOOST_DESCRIBE_CLASS(TutorialLine, (eng::Component), (), (), ())
+
+private:
+    void FollowPlayer();
+
+    std::array<eng::Vec3, 2> points_{};
+    float textureOffsetX_ = 0.f;
+};
+
+}  // namespace game

@@ -1,0 +1,32 @@
+#include "game/ui/UiComponents.h"
+
+#include "engine/assets/ComponentRegistry.h"
+#include "game/ui/Message.h"
+#include "game/ui/MessageView.h"
+#include "game/ui/Notification.h"
+#include "game/ui/NotificationManager.h"
+#include "game/ui/Page.h"
+#include "game/ui/PageManager.h"
+#include "game/ui/PauseManager.h"
+#include "game/ui/ShellButton.h"
+#include "game/ui/Tutorial.h"
+#include "game/ui/TutorialLine.h"
+#include "game/ui/UIHelper.h"
+
+namespace game {
+
+void RegisterUiComponents(eng::ComponentRegistry& registry) {
+    registry.Register<Page>("Page");
+    registry.Register<PageManager>("PageManager");
+    registry.Register<PauseManager>("PauseManager");
+    registry.Register<Message>("Message");
+    registry.Register<NotificationManager>("NotificationManager");
+    registry.Register<Notification>("Notification");
+    registry.Register<MessageView>("MessageView");
+    registry.Register<UIHelper>("UIHelper");
+    registry.Register<ShellButton>("ShellButton");
+    registry.Register<Tutorial>("Tutorial");
+    registry.Register<TutorialLine>("TutorialLine");
+}
+
+}  // namespace game

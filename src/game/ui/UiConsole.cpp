@@ -1,0 +1,73 @@
+#include "game/ui/UiConsole.h"
+
+#include <string>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/console/Console.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "game/ui/Message.h"
+#include "game/ui/NotificationManager.h"
+#include "game/ui/PageManager.h"
+#include "game/ui/Tutorial.h"
+
+namespace game {
+
+namespace {
+
+std::string Dump(const nlohmann::json& value) {
+    return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+eng::CommandResult UiCommand(const eng::CommandArgs& args) {
+    if (args.size() > 1) return eng::CommandResult::BadUsage();
+    eng::Scene* scene = eng::Scene::Current();
+    if (!scene) return eng::CommandResult::Error("no scene is running");
+    if (args.empty()) {
+        std::string out;
+        for (const auto& shown : eng::Button::Visible(*scene)) {
+            if (!out.empty()) out += '\n';
+            out += shown.controlId;
+        }
+        return eng::CommandResult::Ok(std::move(out));
+    }
+    const std::string id(args[0]);
+    eng::Button* button = eng::Button::Find(*scene, id);
+    if (!button) return eng::CommandResult::Error(fmt::format("no button '{}' is shown", id));
+    if (!button->Click())
+        return eng::CommandResult::Error(fmt::format("button '{}' is not interactable", id));
+    return eng::CommandResult::Ok();
+}
+
+}  // namespace
+
+void RegisterUiConsole(eng::Console& console) {
+    console.Register("ui", "ui [CONTROL-ID]", UiCommand);
+    console.RegisterState("live", "pages", [] {
+        nlohmann::json names = nlohmann::json::array();
+        if (PageManager::instance) {
+            for (const auto& name : PageManager::instance->OpenPageNames()) names.push_back(name);
+        }
+        return Dump(names);
+    });
+    console.RegisterState("live", "message", [] {
+        return Dump(Message::instance ? Message::instance->shownText() : std::string());
+    });
+    console.RegisterState("live", "notifications", [] {
+        nlohmann::json texts = nlohmann::json::array();
+        if (NotificationManager::instance) {
+            for (const auto& text : NotificationManager::instance->CardTexts()) texts.push_back(text);
+        }
+        return Dump(texts);
+    });
+    console.RegisterState("live", "tutorial", [] {
+        nlohmann::json tutorial = nlohmann::json::object();
+        tutorial["text"] = Tutorial::instance ? Tutorial::instance->shownText() : std::string();
+        tutorial["step"] = Tutorial::instance ? Tutorial::instance->currentStep() : 0;
+        return Dump(tutorial);
+    });
+}
+
+}  // namespace game

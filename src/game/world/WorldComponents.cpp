@@ -1,0 +1,19 @@
+#include "game/world/WorldComponents.h"
+
+#include "engine/assets/ComponentRegistry.h"
+#include "game/actors/WorldCharacteristic.h"
+#include "game/world/AmbientController.h"
+#include "game/world/AudioManager.h"
+#include "game/world/UISound.h"
+
+namespace game {
+
+void RegisterWorldComponents(eng::ComponentRegistry& registry) {
+    registry.Register<UISound>("UISound");
+    registry.Register<AudioManager>("AudioManager");
+    registry.Register<AmbientController>("AmbientController");
+    // The pause reads the world's time scale from it; it belongs with the character's tuning.
+    registry.Register<WorldCharacteristic>("WorldCharacteristic");
+}
+
+}  // namespace game

@@ -1,0 +1,288 @@
+#include <gmock/gmock.h>
+
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "game/actors/WorldCharacteristic.h"
+#include "game/ui/PageManager.h"
+#include "game/ui/PauseManager.h"
+#include "game/ui/ShellButton.h"
+#include "game/ui/ShellFixture.h"
+
+namespace game {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+class PagesTest : public test::ShellFixture {
+protected:
+    PagesTest() {
+        controls = Object("Controls");
+        joystick = Object("Joystick");
+        eng::GameObject* managers = scene.CreateObject("Managers");
+        manager = managers->AddComponent<PageManager>();
+        settings = AddPage("Settings", {controls});
+        adPause = AddPage("AdPause", {controls, joystick});
+        shop = AddPage("Shop", {joystick});
+    }
+
+    Page* AddPage(const std::string& name, std::vector<eng::GameObject*> hides) {
+        eng::GameObject* object = Object(name + "Page", nullptr, false);
+        Page* page = object->AddComponent<Page>();
+        page->pageName = name;
+        for (eng::GameObject* o : hides) page->_closeAndOpenObject.emplace_back(o);
+        manager->pages.emplace_back(page);
+        return page;
+    }
+
+    PageManager* manager = nullptr;
+    eng::GameObject* controls = nullptr;
+    eng::GameObject* joystick = nullptr;
+    Page* settings = nullptr;
+    Page* adPause = nullptr;
+    Page* shop = nullptr;
+};
+
+TEST_F(PagesTest, OpeningAPageClosesTheOthersAndHidesItsObjects) {
+    ASSERT_EQ(PageManager::instance, manager);
+    PageManager::OpenPageByName("AdPause");
+    EXPECT_TRUE(adPause->gameObject().activeSelf());
+    EXPECT_FALSE(controls->activeSelf());
+    EXPECT_FALSE(joystick->activeSelf());
+    EXPECT_TRUE(manager->pageOpen);
+
+    PageManager::OpenPageByName("Shop");
+    EXPECT_THAT(manager->OpenPageNames(), ElementsAre("Shop"));
+    EXPECT_TRUE(controls->activeSelf()) << "shown again by closing AdPause, not hidden by Shop";
+    EXPECT_FALSE(joystick->activeSelf());
+
+    PageManager::ClosePageByName("Shop");
+    EXPECT_THAT(manager->OpenPageNames(), IsEmpty());
+    EXPECT_TRUE(joystick->activeSelf());
+    EXPECT_FALSE(manager->pageOpen);
+}
+
+TEST_F(PagesTest, NameMatchingIsExactAndAnUnknownNameOpensNothing) {
+    PageManager::OpenPageByName("Shop");
+    for (const char* name : {"NoSuchPage", "shop", "Shop ", ""}) {
+        SCOPED_TRACE(name);
+        PageManager::OpenPageByName(name);
+        EXPECT_THAT(manager->OpenPageNames(), IsEmpty());
+        EXPECT_FALSE(manager->pageOpen);
+        EXPECT_TRUE(controls->activeSelf());
+        EXPECT_TRUE(joystick->activeSelf());
+    }
+}
+
+TEST_F(PagesTest, TwoPagesOfTheSameNameBothOpen) {
+    Page* second = AddPage("Shop", {controls});
+    PageManager::OpenPageByName("Shop");
+    EXPECT_TRUE(shop->isOpen());
+    EXPECT_TRUE(second->isOpen());
+    EXPECT_THAT(manager->OpenPageNames(), ElementsAre("Shop", "Shop"));
+    EXPECT_FALSE(controls->activeSelf());
+    EXPECT_FALSE(joystick->activeSelf());
+}
+
+TEST_F(PagesTest, ClosingByANameThatMatchesNothingStillClearsPageOpen) {
+    PageManager::OpenPage(shop);
+    EXPECT_TRUE(manager->pageOpen);
+    PageManager::ClosePageByName("Settings");
+    EXPECT_FALSE(manager->pageOpen);
+    EXPECT_TRUE(shop->isOpen());
+    PageManager::CloseAllPages();
+    EXPECT_FALSE(shop->isOpen());
+}
+
+TEST_F(PagesTest, ClosingAClosedPageShowsItsObjectsAgain) {
+    controls->SetActive(false);
+    settings->Close();
+    EXPECT_TRUE(controls->activeSelf());
+}
+
+TEST_F(PagesTest, StaticOperationsDoNothingWithoutAManager) {
+    scene.DestroyImmediate(&manager->gameObject());
+    ASSERT_EQ(PageManager::instance, nullptr);
+    PageManager::OpenPageByName("Shop");
+    PageManager::CloseAllPages();
+    EXPECT_FALSE(shop->isOpen());
+}
+
+class PauseTest : public PagesTest {
+protected:
+    PauseTest() {
+        eng::GameObject* object = scene.CreateObject("Pause");
+        world = object->AddComponent<WorldCharacteristic>();
+        pause = object->AddComponent<PauseManager>();
+        pause->_worldCharacteristics = world;
+    }
+    void Press(eng::Key key) {
+        eng::Input::Post(eng::InputEvent::KeyDown(key));
+        scene.Step(0.02);
+    }
+    void Release(eng::Key key) {
+        eng::Input::Post(eng::InputEvent::KeyUp(key));
+        scene.Step(0.02);
+    }
+
+    WorldCharacteristic* world = nullptr;
+    PauseManager* pause = nullptr;
+};
+
+TEST_F(PauseTest, PauseOpensSettingsAndStopsTimeAndResumeClosesEveryPage) {
+    PauseManager::Pause(true);
+    EXPECT_TRUE(pause->isPause);
+    EXPECT_EQ(eng::Time::timeScale(), 0.f);
+    EXPECT_THAT(manager->OpenPageNames(), ElementsAre("Settings"));
+    PageManager::instance->_OpenPage(shop);  // another page opened by reference while paused
+    PauseManager::Pause(false);
+    EXPECT_FALSE(pause->isPause);
+    EXPECT_THAT(manager->OpenPageNames(), IsEmpty());
+    EXPECT_EQ(eng::Time::timeScale(), 1.f);
+}
+
+TEST_F(PauseTest, ResumingRestoresTheCurrentWorldTimeScaleNotTheDefault) {
+    world->WORLD_TIMESCALE_DEFAULT = 1.f;
+    world->WORLD_TIMESCALE_CURRENT = 0.5f;
+    struct Case {
+        const char* how;
+        void (*pause)(PauseManager&, bool);
+    };
+    const Case cases[] = {
+        {"Pause", [](PauseManager&, bool s) { PauseManager::Pause(s); }},
+        {"PauseAd", [](PauseManager& p, bool s) { p.PauseAd(s); }},
+        {"PauseWithoutInterface", [](PauseManager&, bool s) { PauseManager::PauseWithoutInterface(s); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        c.pause(*pause, true);
+        EXPECT_EQ(eng::Time::timeScale(), 0.f);
+        c.pause(*pause, false);
+        EXPECT_EQ(eng::Time::timeScale(), 0.5f);
+    }
+}
+
+TEST_F(PauseTest, WithoutWorldCharacteristicsTheGameResumesAtOne) {
+    pause->_worldCharacteristics = nullptr;
+    PauseManager::PauseWithoutInterface(true);
+    EXPECT_THAT(manager->OpenPageNames(), IsEmpty());
+    EXPECT_EQ(eng::Time::timeScale(), 0.f);
+    PauseManager::PauseWithoutInterface(false);
+    EXPECT_EQ(eng::Time::timeScale(), 1.f);
+}
+
+TEST_F(PauseTest, AdPauseResumesOnSpaceOrADirectionKey) {
+    for (eng::Key key : {eng::Key::Space, eng::Key::W, eng::Key::D, eng::Key::LeftArrow}) {
+        SCOPED_TRACE(eng::KeyName(key));
+        pause->PauseAd(true);
+        EXPECT_THAT(manager->OpenPageNames(), ElementsAre("AdPause"));
+        EXPECT_TRUE(pause->isAdPause);
+        EXPECT_TRUE(pause->inputCheckCoroutine);
+        Run(1.0);  // frames go on at time scale 0, without input nothing changes
+        EXPECT_TRUE(pause->isAdPause);
+        EXPECT_EQ(eng::Time::timeScale(), 0.f);
+
+        Press(key);
+        scene.Step(0.02);
+        EXPECT_FALSE(pause->isAdPause);
+        EXPECT_FALSE(pause->isPause);
+        EXPECT_FALSE(pause->inputCheckCoroutine);
+        EXPECT_THAT(manager->OpenPageNames(), IsEmpty());
+        EXPECT_EQ(eng::Time::timeScale(), 1.f);
+        Release(key);
+    }
+}
+
+TEST_F(PauseTest, AHeldSpaceDoesNotResumeOnlyANewPressDoes) {
+    Press(eng::Key::Space);
+    pause->PauseAd(true);
+    Run(0.5);
+    EXPECT_TRUE(pause->isAdPause);
+    Release(eng::Key::Space);
+    Press(eng::Key::Space);
+    EXPECT_FALSE(pause->isAdPause);
+}
+
+TEST_F(PauseTest, WithoutKeysOnlyTheInterfaceEndsTheAdPauseAndTheCheckStops) {
+    pause->PauseAd(true);
+    Run(0.5);
+    pause->PauseAd(false);
+    EXPECT_FALSE(pause->inputCheckCoroutine);
+    scene.Step(0.02);
+    EXPECT_EQ(scene.runningRoutineCount(), 0u);
+    // A second ad pause starts a fresh check, and only one.
+    pause->PauseAd(true);
+    pause->StartInputChecking();
+    scene.Step(0.02);
+    EXPECT_EQ(scene.runningRoutineCount(), 1u);
+    Press(eng::Key::Space);
+    EXPECT_FALSE(pause->isAdPause);
+}
+
+TEST_F(PauseTest, DisablingTheManagerStopsTheInputCheck) {
+    pause->PauseAd(true);
+    pause->SetEnabled(false);
+    EXPECT_FALSE(pause->inputCheckCoroutine);
+    Press(eng::Key::Space);
+    EXPECT_TRUE(pause->isAdPause) << "nothing watches the input any more";
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+class ShellButtonTest : public PauseTest {
+protected:
+    ShellButton* AddShellButton(const std::string& action, Page* target = nullptr) {
+        ShellButton* b = nullptr;
+        scene.Load([&] {
+            eng::GameObject* o = Object(action + "Button");
+            button = o->AddComponent<eng::Button>();
+            b = o->AddComponent<ShellButton>();
+            b->action = action;
+            b->page = target;
+        });
+        return b;
+    }
+    eng::Button* button = nullptr;
+};
+
+TEST_F(ShellButtonTest, ButtonsPauseResumeAndOpenPagesWithAClick) {
+    sound->_clickSonud = eng::test::ToneClip("click", 0.1);
+    AddShellButton("Pause");
+    EXPECT_TRUE(button->Click());
+    EXPECT_TRUE(pause->isPause);
+    EXPECT_THAT(manager->OpenPageNames(), ElementsAre("Settings"));
+
+    AddShellButton("Resume")->clickSound = false;
+    button->Click();
+    EXPECT_FALSE(pause->isPause);
+    scene.Step(0.02);
+    EXPECT_EQ(Plays("click"), 1u);
+    EXPECT_THAT(manager->OpenPageNames(), IsEmpty());
+
+    AddShellButton("OpenPage", shop);
+    button->Click();
+    EXPECT_THAT(manager->OpenPageNames(), ElementsAre("Shop"));
+    AddShellButton("ClosePage", shop);
+    button->Click();
+    EXPECT_THAT(manager->OpenPageNames(), IsEmpty());
+
+    pause->PauseAd(true);
+    AddShellButton("ResumeAd");
+    button->Click();
+    EXPECT_FALSE(pause->isAdPause);
+    EXPECT_EQ(eng::Time::timeScale(), 1.f);
+}
+
+TEST_F(ShellButtonTest, AnUnknownActionIsLoggedAndDoesNothing) {
+    AddShellButton("Explode");
+    button->Click();
+    EXPECT_TRUE(eng::Log::Contains("unknown button action 'Explode'", eng::LogLevel::Error));
+    EXPECT_FALSE(pause->isPause);
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,124 @@
+// The authored sound and interface shell, loaded as the game loads them.
+#include <gmock/gmock.h>
+
+#include "engine/assets/AssetLoader.h"
+#include "engine/assets/AssetSystem.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/SceneLoader.h"
+#include "engine/assets/TemplateLibrary.h"
+#include "engine/authoring/EngineComponents.h"
+#include "engine/ui/Button.h"
+#include "game/core/Texts.h"
+#include "game/ui/Message.h"
+#include "game/ui/NotificationManager.h"
+#include "game/ui/PageManager.h"
+#include "game/ui/PauseManager.h"
+#include "game/ui/ShellFixture.h"
+#include "game/ui/Tutorial.h"
+#include "game/ui/UIHelper.h"
+#include "game/ui/UiComponents.h"
+#include "game/world/AmbientController.h"
+#include "game/world/WorldComponents.h"
+
+namespace game {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+class ShellSceneTest : public ::testing::Test {
+protected:
+    ShellSceneTest() : loader(GREENPLOT_CONTENT_DIR), templates(registry) {
+        eng::Log::Clear();
+        eng::Log::SetPrintLevel(eng::LogLevel::Error);
+        eng::AssetLoader::instance = &loader;
+        eng::RegisterEngineComponents(registry);
+        RegisterWorldComponents(registry);
+        RegisterUiComponents(registry);
+        templates.LoadAll(loader);
+        Texts::Clear();
+        auto backend = std::make_unique<eng::NullAudioBackend>();
+        null = backend.get();
+        scene.AddSystem(std::make_unique<eng::AudioSystem>(std::move(backend)));
+        scene.AddSystem(std::make_unique<eng::AssetSystem>(loader));
+        eng::UiSystem::Of(scene);
+        eng::SceneLoader scenes(loader, registry, &templates);
+        for (const char* file : {"Scene/Main/80-sound", "Scene/Main/90-ui"}) {
+            auto doc = loader.LoadJson(file);
+            EXPECT_TRUE(doc && scenes.Load(scene, *doc, file)) << file;
+        }
+        scene.Step(0.02);
+    }
+    ~ShellSceneTest() override {
+        loader.WaitForAll();
+        eng::AssetLoader::instance = nullptr;
+        Texts::Clear();
+        eng::Time::Reset();
+    }
+
+    eng::AssetLoader loader;
+    eng::ComponentRegistry registry;
+    eng::TemplateLibrary templates;
+    eng::Scene scene;
+    eng::NullAudioBackend* null = nullptr;
+};
+
+TEST_F(ShellSceneTest, LoadsWithoutErrorsAndEveryManagerIsInPlace) {
+    for (const auto& line : eng::Log::Lines()) {
+        EXPECT_NE(line.level, eng::LogLevel::Error) << line.text;
+    }
+    ASSERT_NE(UISound::manager, nullptr);
+    EXPECT_EQ(UISound::manager->_harvestSound.size(), 1u);
+    EXPECT_EQ(UISound::manager->_clickSonud->name, "Audio/UI/Click");
+    EXPECT_TRUE(UISound::manager->_audioSource_PickUp);
+    EXPECT_NE(UISound::manager->_audioSource.get(), UISound::manager->_audioSource_PickUp.get());
+    ASSERT_NE(AmbientController::manager, nullptr);
+    EXPECT_TRUE(AmbientController::manager->_audioSource);
+    ASSERT_NE(PageManager::instance, nullptr);
+    EXPECT_EQ(PageManager::instance->pages.size(), 7u);
+    EXPECT_THAT(PageManager::instance->OpenPageNames(), IsEmpty());
+    ASSERT_NE(PauseManager::instance, nullptr);
+    ASSERT_NE(Message::instance, nullptr);
+    ASSERT_NE(NotificationManager::instance, nullptr);
+    EXPECT_EQ(NotificationManager::instance->_messageColors.size(), 3u);
+    EXPECT_EQ(UIHelper::GetErrorIcon().name, "Icons/Error");
+    ASSERT_NE(Tutorial::instance, nullptr);
+    EXPECT_EQ(Tutorial::instance->_tutorialLinePositions.size(), 3u);
+}
+
+TEST_F(ShellSceneTest, TheAmbientTrackStartsOnceItHasLoaded) {
+    for (int i = 0; i < 100 && null->Plays("Audio/Ambient1").empty(); ++i) {
+        loader.WaitForAll();
+        scene.Step(0.02);
+    }
+    ASSERT_EQ(null->Plays("Audio/Ambient1").size(), 1u);
+    EXPECT_TRUE(null->Plays("Audio/Ambient1")[0].params.loop);
+}
+
+TEST_F(ShellSceneTest, ThePauseButtonOpensSettingsAndItsCloseButtonResumes) {
+    eng::Button* pause = eng::Button::Find(scene, "UI/PauseButton");
+    ASSERT_NE(pause, nullptr);
+    pause->Click();
+    EXPECT_THAT(PageManager::instance->OpenPageNames(), ElementsAre("Settings"));
+    EXPECT_EQ(eng::Time::timeScale(), 0.f);
+    EXPECT_EQ(eng::Button::Find(scene, "UI/PauseButton"), nullptr) << "hidden while the page is open";
+    eng::Button* close = eng::Button::Find(scene, "UI/Pages/Settings/Close");
+    ASSERT_NE(close, nullptr);
+    close->Click();
+    EXPECT_THAT(PageManager::instance->OpenPageNames(), IsEmpty());
+    EXPECT_EQ(eng::Time::timeScale(), 1.f);
+    scene.Step(0.02);
+    EXPECT_EQ(null->Plays("Audio/UI/Click").size(), 2u);
+}
+
+TEST_F(ShellSceneTest, ANotificationCardComesFromTheTemplateAndEndsItself) {
+    if (!registry.Find("Animator"))
+        GTEST_SKIP() << "content cannot place an Animator yet, so cards cannot end";
+    NotificationManager::SetNotification("Reward received!", UIHelper::GetErrorIcon(), MessageType::Succses);
+    EXPECT_THAT(NotificationManager::instance->CardTexts(), ElementsAre("Reward received!"));
+    for (int i = 0; i < 300; ++i) scene.Step(0.05);
+    EXPECT_THAT(NotificationManager::instance->CardTexts(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,74 @@
+#include <set>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/AssetLoader.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "game/core/Texts.h"
+#include "game/ui/UiComponents.h"
+
+namespace game {
+namespace {
+
+void Walk(const nlohmann::json& object, const std::function<void(const nlohmann::json&)>& visit) {
+    for (const auto& c : object.value("components", nlohmann::json::array())) visit(c);
+    for (const auto& child : object.value("children", nlohmann::json::array())) Walk(child, visit);
+}
+
+TEST(UiContentTest, TheShellObjectsNameOnlyRealFieldsAndEveryPageGameLogicOpens) {
+    eng::AssetLoader loader(GREENPLOT_CONTENT_DIR);
+    eng::ComponentRegistry registry;
+    RegisterUiComponents(registry);
+    std::vector<nlohmann::json> docs;
+    for (const char* path : {"Scene/Main/90-ui"}) {
+        auto doc = loader.LoadJson(path);
+        ASSERT_TRUE(doc && doc->is_array()) << path;
+        docs.push_back(*doc);
+    }
+    for (auto& d : loader.LoadDocuments("Templates/ui")) docs.push_back(d.json["object"]);
+
+    std::multiset<std::string> pageNames;
+    size_t checked = 0;
+    for (const auto& doc : docs) {
+        const auto visit = [&](const nlohmann::json& c) {
+            const auto* type = registry.Find(c.value("type", ""));
+            if (!type) return;  // an engine widget
+            ++checked;
+            for (const auto& [key, value] : c.items()) {
+                if (key == "type") continue;
+                EXPECT_TRUE(type->HasField(key)) << type->name << "." << key;
+            }
+            if (type->name == "Page") pageNames.insert(c.value("pageName", ""));
+        };
+        if (doc.is_array()) {
+            for (const auto& root : doc) Walk(root, visit);
+        } else {
+            Walk(doc, visit);
+        }
+    }
+    EXPECT_GE(checked, 10u);
+    const std::multiset<std::string> expected{"Settings",       "AdPause",    "DailyReward",
+                                              "Shop",           "ShopGadget", "VegetableSellerInterface",
+                                              "SprinklerAccept"};
+    EXPECT_EQ(pageNames, expected);
+}
+
+TEST(UiContentTest, EveryTutorialStepHasItsTextInTheThreeLanguages) {
+    eng::AssetLoader loader(GREENPLOT_CONTENT_DIR);
+    Texts::Clear();
+    Texts::Load(loader);
+    const char* english[] = {"Buy carrot seeds", "Plant carrot seeds", "Harvest carrots", "Sell carrots"};
+    for (int step = 0; step < 4; ++step) {
+        SCOPED_TRACE(step);
+        const LanguageDirectory text = Texts::Get("tutorial.step" + std::to_string(step));
+        EXPECT_EQ(text.en, english[step]);
+        EXPECT_FALSE(text.ru.empty());
+        EXPECT_FALSE(text.tr.empty());
+    }
+    Texts::Clear();
+}
+
+}  // namespace
+}  // namespace game
