@@ -21,6 +21,17 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextField.h"
+#include "engine/authoring/AuthoredWidgets.h"
+
+// A field that keeps its authored JSON as it stands (an inline animator controller).
+template <>
+struct eng::serial::Codec<nlohmann::json> {
+    static void Write(std::string& out, const nlohmann::json& v) { out += v.dump(); }
+    static serial::ReadResult Read(const nlohmann::json& v, nlohmann::json& out) {
+        out = v;
+        return {};
+    }
+};
 
 // The public fields of engine components, described here rather than in the engine's headers so
 // that only content loading pays for them.
@@ -42,6 +53,9 @@ BOOST_DESCRIBE_STRUCT(Slider, (Selectable), (direction))
 BOOST_DESCRIBE_STRUCT(TextField, (Selectable), (placeholder))
 BOOST_DESCRIBE_STRUCT(FaderGroup, (), (interactable, blocksRaycasts))
 BOOST_DESCRIBE_STRUCT(FloatingText, (), (duration, rise, ease, unscaledTime))
+BOOST_DESCRIBE_STRUCT(AuthoredLabel, (Label), (text, color))
+BOOST_DESCRIBE_STRUCT(AuthoredImage, (Image), (color, fillAmount))
+BOOST_DESCRIBE_STRUCT(AuthoredAnimator, (), (controller))
 }  // namespace eng
 
 namespace eng {
@@ -54,8 +68,9 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Register<AudioSource>("AudioSource");
     registry.Register<RectTransform>("RectTransform");
     registry.Register<Canvas>("Canvas");
-    registry.Register<Label>("Label");
-    registry.Register<Image>("Image");
+    registry.Register<AuthoredLabel>("Label");
+    registry.Register<AuthoredImage>("Image");
+    registry.Register<AuthoredAnimator>("Animator");
     registry.Register<Button>("Button");
     registry.Register<Slider>("Slider");
     registry.Register<TextField>("TextField");

@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/anim/Animator.h"
 
 using namespace eng;
 
@@ -68,4 +69,25 @@ TEST(EngineComponents, AMissingSoundIsAnErrorNamingTheField) {
     Log::SetPrintLevel(LogLevel::Info);
     EXPECT_TRUE(Log::Contains("clip", LogLevel::Error));
     EXPECT_FALSE(scene.Find("S")->GetComponent<AudioSource>()->clip);
+}
+
+TEST(EngineComponents, TextColourFillAndAnimatorControllerComeFromTheSceneFile) {
+    Log::Clear();
+    AssetLoader assets{GREENPLOT_CONTENT_DIR};
+    ComponentRegistry registry;
+    RegisterEngineComponents(registry);
+    SceneLoader loader(assets, registry);
+    Scene scene;
+    ASSERT_TRUE(loader.Load(scene, nlohmann::json::parse(R"([{"name": "Card", "components": [
+        {"type": "Label", "text": "<color=#FF0000>Sold</color> 12$", "color": "#00FF00"},
+        {"type": "Image", "fillAmount": 0.25, "color": {"r": 0.5, "g": 0.5, "b": 0.5}},
+        {"type": "Animator", "controller": {"states": [{"name": "Show", "length": 0.5}]}}]}])"),
+                            "inline.json"));
+    GameObject* card = scene.Find("Card");
+    EXPECT_EQ("Sold 12$", card->GetComponent<Label>()->plainText());
+    EXPECT_EQ(Color(0, 1, 0), card->GetComponent<Label>()->color());
+    EXPECT_FLOAT_EQ(0.25f, card->GetComponent<Image>()->fillAmount());
+    EXPECT_EQ(Color(0.5f, 0.5f, 0.5f), card->GetComponent<Image>()->color());
+    ASSERT_NE(nullptr, card->GetComponent<Animator>()->controller());
+    EXPECT_FALSE(Log::Contains("inline.json", LogLevel::Error));
 }

@@ -1,0 +1,36 @@
+#include "engine/authoring/AuthoredWidgets.h"
+
+#include "engine/assets/AssetLoader.h"
+#include "engine/core/Log.h"
+
+namespace eng {
+
+void AuthoredLabel::OnCreate() {
+    if (text) SetText(*text);
+    if (color) SetColor(*color);
+    Label::OnCreate();
+}
+
+void AuthoredImage::OnCreate() {
+    if (color) SetColor(*color);
+    if (fillAmount) SetFillAmount(*fillAmount);
+    Image::OnCreate();
+}
+
+void AuthoredAnimator::OnCreate() {
+    nlohmann::json doc = controller;
+    std::string source = gameObject().path();
+    if (doc.is_string()) {
+        source = doc.get<std::string>();
+        auto loaded = AssetLoader::instance ? AssetLoader::instance->LoadJson(source) : std::nullopt;
+        doc = loaded ? *loaded : nlohmann::json();
+    }
+    if (doc.is_object()) {
+        if (auto parsed = AnimatorController::FromJson(doc, source)) SetController(std::move(*parsed));
+    } else if (!controller.is_null()) {
+        Log::Error("animator on '{}': no controller at '{}'", gameObject().path(), source);
+    }
+    Animator::OnCreate();
+}
+
+}  // namespace eng
