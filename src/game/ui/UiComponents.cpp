@@ -5,6 +5,7 @@
 #include "game/ui/MessageView.h"
 #include "game/ui/Notification.h"
 #include "game/ui/NotificationManager.h"
+#include "game/ui/LocalizedLabel.h"
 #include "game/ui/Page.h"
 #include "game/ui/PageManager.h"
 #include "game/ui/PauseManager.h"
@@ -16,6 +17,7 @@
 namespace game {
 
 void RegisterUiComponents(eng::ComponentRegistry& registry) {
+    registry.Register<LocalizedLabel>("LocalizedLabel");
     registry.Register<Page>("Page");
     registry.Register<PageManager>("PageManager");
     registry.Register<PauseManager>("PauseManager");

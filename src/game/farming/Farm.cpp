@@ -1,0 +1,348 @@
+#include "game/farming/Farm.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "game/core/ItemsManager.h"
+#include "game/core/SeedData.h"
+#include "game/core/Seed.h"
+#include "game/core/SprinklerItem.h"
+#include "game/core/Vegetable.h"
+#include "game/economy/ValueSystem.h"
+#include "game/farming/Sprinkler.h"
+#include "game/farming/VegetableBase.h"
+#include "game/inventory/Inventory.h"
+#include "game/persistence/Saves.h"
+#include "game/ui/Tutorial.h"
+#include "game/world/UISound.h"
+
+namespace game {
+
+namespace {
+
+const eng::Quat kNoRotation{1.f, 0.f, 0.f, 0.f};
+
+void Save() {
+    if (Saves::Instance) Saves::Instance->SaveProgress();
+}
+
+int TrainingState() { return Saves::Instance ? Saves::Instance->Save.playerData.trainingState : -1; }
+
+void NextTutorialStep() {
+    if (Tutorial::instance) Tutorial::instance->NextStep();
+}
+
+const save::Purchased* Bought() { return Saves::Instance ? &Saves::Instance->Save.playerData.purchased : nullptr; }
+
+// Growth time, big, gold, rainbow and weight, drawn in this order for every new plant and fruit.
+struct Specimen {
+    float totalGrowthTime = 0.f;
+    bool isBig = false;
+    bool isGold = false;
+    bool isRainbow = false;
+    float weight = 0.f;
+};
+
+Specimen DrawSpecimen(const Vegetable& v, float goldChance, float rainbowChance) {
+    Specimen s;
+    s.totalGrowthTime = eng::Random::Range(v.minGrowthTime, v.maxGrowthTime);
+    s.isBig = eng::Random::Range(0.f, 100.f) <= v.chanceBigVegetable;
+    bool goldHit = false, rainbowHit = false;
+    if (!v.isFertile) {
+        const save::Purchased* bought = Bought();
+        const float g = eng::Random::Range(0.f, 100.f);
+        const float h = eng::Random::Range(0.f, 100.f);
+        goldHit = g <= goldChance + (bought ? bought->bonusGoldenChance : 0.f);
+        rainbowHit = h <= rainbowChance + (bought ? bought->bounsRainbowChance : 0.f);
+    }
+    s.weight = s.isBig ? eng::Random::Range(v.minimumBigWeight, v.maximumBigWeight)
+                       : eng::Random::Range(v.minimumDefaultWeight, v.maximumDefaultWeight);
+    s.isGold = goldHit;
+    s.isRainbow = rainbowHit && !goldHit;
+    return s;
+}
+
+}  // namespace
+
+void Farm::OnCreate() {
+    manager = this;
+    // The saved field is rebuilt the moment the catalogue becomes usable, never earlier.
+    ItemsManager::onCatalogueReady = [this] { InitializationVegetablesPlanted(); };
+}
+
+void Farm::OnDestroy() {
+    if (manager != this) return;
+    manager = nullptr;
+    ItemsManager::onCatalogueReady = nullptr;
+}
+
+std::string Farm::NextPlantName() { return "Plant-" + std::to_string(++plantsNamed_); }
+
+std::string Farm::NextSprinklerName() { return "Sprinkler-" + std::to_string(++sprinklersNamed_); }
+
+void Farm::InitializationVegetablesPlanted() {
+    if (Saves::Instance) {
+        // A copy: creating the objects must not be disturbed by anything that edits the list.
+        const std::vector<VegetableDataPtr> planted = Saves::Instance->plantedVegetables;
+        for (const auto& record : planted) {
+            if (record) SetVegetable(record, record->position, record->rotation, false);
+        }
+    }
+    StartRoutine(ExecuteEvery5Seconds());
+    InitializationSprinklersPlaced();
+}
+
+void Farm::InitializationSprinklersPlaced() {
+    if (!Saves::Instance) return;
+    const auto placed = Saves::Instance->Save.farmData.sprinklersData;
+    for (const auto& record : placed) {
+        if (record) PlaceSprinkler(record->position, record, false);
+    }
+}
+
+// Saved plant rotations are a unit quaternion's x, y, z with w kept non-negative (q and -q are the
+// same rotation), so w follows from them and a rebuilt plant faces exactly as it was planted. Values
+// that cannot come from a unit quaternion (an edited save) are read as (x, y, z, 1), normalised.
+eng::Quat Farm::PlantRotationFromSaved(eng::Vec3 saved) {
+    const float lengthSq = glm::dot(saved, saved);
+    if (lengthSq <= 1.f) return glm::normalize(eng::Quat(std::sqrt(1.f - lengthSq), saved.x, saved.y, saved.z));
+    return glm::normalize(eng::Quat(1.f, saved.x, saved.y, saved.z));
+}
+
+eng::Vec3 Farm::PlantRotationToSaved(eng::Quat rotation) {
+    rotation = glm::normalize(rotation);
+    if (rotation.w < 0.f) rotation = -rotation;
+    return {rotation.x, rotation.y, rotation.z};
+}
+
+eng::GameObject* Farm::SetVegetable(const VegetableDataPtr& vegetableData, eng::Vec3 position, eng::Vec3 rotation,
+                                    bool needSave) {
+    if (!vegetableData) return nullptr;
+    auto* entry = dynamic_cast<Vegetable*>(ItemsManager::GetItemById(vegetableData->itemId));
+    if (!entry) {
+        eng::Log::Warning("farm: planted record {} names no vegetable; it is kept but not shown", vegetableData->itemId);
+        return nullptr;
+    }
+    if (!entry->vegetableViewTemplate) {
+        eng::Log::Error("farm: vegetable {} has no field template '{}'", entry->id, entry->vegetableView);
+        return nullptr;
+    }
+
+    eng::Quat q;
+    if (needSave) {
+        q = eng::Euler(0.f, eng::Random::Range(0.f, 360.f), 0.f);
+    } else {
+        q = PlantRotationFromSaved(rotation);
+    }
+    eng::GameObject* plant = entry->vegetableViewTemplate->Instantiate(scene(), position, q);
+    if (!plant) return nullptr;
+    plant->SetName(NextPlantName());
+    vegetableData->rotation = PlantRotationToSaved(q);
+
+    if (auto* base = plant->GetComponent<VegetableBase>()) {
+        base->SetData(vegetableData);
+        // A rebuilt plant and its fruits catch up now: the periodic save's first write comes before
+        // they first become active, and the save store re-stamps every growing record as it writes,
+        // which would otherwise wipe out the time spent away.
+        if (!needSave) base->CatchUpWithFruits();
+    } else {
+        eng::Log::Error("farm: template '{}' has no VegetableBase", entry->vegetableView);
+    }
+
+    if (needSave) {
+        if (_visualGrowth) _visualGrowth->Instantiate(scene(), position, q);
+        if (Saves::Instance) Saves::Instance->plantedVegetables.push_back(vegetableData);
+        Save();
+    }
+    return plant;
+}
+
+bool Farm::PlaceSeed(eng::Vec3 point, Seed* seed) {
+    Vegetable* v = seed ? seed->vegetable.get() : nullptr;
+    if (!v) {
+        eng::Log::Warning("farm: seed {} grows no vegetable", seed ? seed->id : -1);
+        return false;
+    }
+    auto record = std::make_shared<VegetableData>();
+    record->itemId = v->id;
+    record->position = point;
+    eng::Log::Info("farm: planting vegetable {}", v->id);
+
+    const Specimen s = DrawSpecimen(*v, goldChance, rainbowChance);
+    record->totalGrowthTime = s.totalGrowthTime;
+    record->isBig = s.isBig;
+    record->weight = s.weight;
+    record->isGold = s.isGold;
+    record->isRainbow = s.isRainbow;
+
+    if (!SetVegetable(record, point, eng::Vec3(0.f), true)) return false;
+
+    if (UISound::manager) UISound::manager->PlayGrowth(true);
+    eng::Log::Info("Set Vegetable");
+    if (TrainingState() == 1 && seed->id == 1) NextTutorialStep();
+    return true;
+}
+
+VegetableDataPtr Farm::GenerateFetusData(Vegetable* vegetable) {
+    if (!vegetable) return nullptr;
+    auto record = std::make_shared<VegetableData>();
+    record->itemId = vegetable->id;
+    const Specimen s = DrawSpecimen(*vegetable, goldChance, rainbowChance);
+    record->totalGrowthTime = s.totalGrowthTime;
+    record->weight = s.weight;
+    record->isGold = s.isGold;
+    record->isRainbow = s.isRainbow;
+    record->rotation = {0.f, eng::Random::Range(0.f, 360.f), 0.f};
+    return record;
+}
+
+void Farm::PlaceSprinkler(eng::Vec3 point, const SprinklerDataPtr& sprinklerData, bool needSave) {
+    if (!sprinklerData) return;
+    auto* entry = dynamic_cast<SprinklerItem*>(ItemsManager::GetItemById(sprinklerData->itemId));
+    if (!entry) return;
+    eng::Log::Info("[{}] placing at ({}, {}, {})", entry->itemName.en, point.x, point.y, point.z);
+    if (!entry->prefabInWorldTemplate) {
+        eng::Log::Error("[{}] has no world template '{}'", entry->itemName.en, entry->prefabInWorld);
+        return;
+    }
+    eng::GameObject* object = entry->prefabInWorldTemplate->Instantiate(scene(), point, kNoRotation);
+    if (!object) return;
+    object->SetName(NextSprinklerName());
+    object->transform().SetRotation(eng::Euler(0.f, eng::Random::Range(0.f, 360.f), 0.f) * object->transform().rotation());
+
+    if (auto* sprinkler = object->GetComponent<Sprinkler>()) sprinkler->SetData(sprinklerData);
+
+    if (needSave) {
+        if (Saves::Instance) Saves::Instance->Save.farmData.sprinklersData.push_back(sprinklerData);
+        Save();
+        eng::Log::Info("[SprinklersData]: {}", sprinklerData->lifeTime);
+    }
+}
+
+void Farm::RemoveVegetable(const VegetableDataPtr& vegetableData) {
+    if (Saves::Instance) {
+        auto& list = Saves::Instance->plantedVegetables;
+        list.erase(std::remove(list.begin(), list.end(), vegetableData), list.end());
+    }
+    Save();
+}
+
+void Farm::RemoveSprinkler(const SprinklerDataPtr& sprinklerData) {
+    if (Saves::Instance) {
+        auto& list = Saves::Instance->Save.farmData.sprinklersData;
+        list.erase(std::remove(list.begin(), list.end(), sprinklerData), list.end());
+    }
+    Save();
+}
+
+void Farm::RemoveVegetableBase(VegetableBase* vegetableBase) {
+    if (!vegetableBase) return;
+    VegetableBase* target = vegetableBase->parent ? vegetableBase->parent.get() : vegetableBase;
+    if (!target->gameObject().alive()) return;
+    // A plant dug twice in one frame (its object goes at the frame's end) gives its seed back once.
+    if (Saves::Instance && target->vegetableData) {
+        const auto& list = Saves::Instance->plantedVegetables;
+        if (std::find(list.begin(), list.end(), target->vegetableData) == list.end()) return;
+    }
+
+    Vegetable* entry = target->_vegetable;
+    if (entry && entry->seed.get()) {
+        auto seed = std::make_shared<SeedData>();
+        seed->itemId = entry->seed->id;
+        seed->amount = 1;
+        seed->isNull = false;
+        seed->isSeed = true;
+        Inventory::AddItem(seed, true);
+    }
+    scene().Destroy(&target->gameObject());
+    if (Saves::Instance && target->vegetableData) {
+        auto& list = Saves::Instance->plantedVegetables;
+        list.erase(std::remove(list.begin(), list.end(), target->vegetableData), list.end());
+    }
+    if (UISound::manager) UISound::manager->PlayShovelDig(true);
+    Save();
+}
+
+void Farm::CreateGrowthParticle(eng::Vec3 position) {
+    if (!_growthParticle) return;
+    if (eng::GameObject* effect = _growthParticle->Instantiate(scene(), position, kNoRotation)) {
+        scene().Destroy(effect, kGrowthParticleSeconds);
+    }
+}
+
+int32_t Farm::GetPriceHarvest(const HarvestedVegetable& harvestedVegetable) const {
+    const save::Purchased* bought = Bought();
+    int32_t m = (bought ? bought->multiplySell : 1) + stockMultiply;
+    if (harvestedVegetable.isGold) m = multiplySalePrice_gold;
+    if (harvestedVegetable.isRainbow) m = multiplySalePrice_rainbow;
+
+    const auto* entry = dynamic_cast<const Vegetable*>(ItemsManager::GetItemById(harvestedVegetable.itemId));
+    const int32_t base = entry ? entry->salePrice : 0;
+
+    const float price = static_cast<float>(base) * (harvestedVegetable.weight + 1.f) * static_cast<float>(m);
+    // Halfway values go to the even neighbour (the default rounding mode); a price beyond the coin
+    // range is held at its edge rather than wrapping.
+    const float rounded = std::nearbyint(price);
+    if (!(rounded == rounded)) return 0;
+    if (rounded >= 2147483520.f) return std::numeric_limits<int32_t>::max();
+    if (rounded <= -2147483648.f) return std::numeric_limits<int32_t>::min();
+    return static_cast<int32_t>(rounded);
+}
+
+int32_t Farm::GetPriceHarvest(const HarvestedVegetablePtr& harvestedVegetable) const {
+    return harvestedVegetable ? GetPriceHarvest(*harvestedVegetable) : 0;
+}
+
+namespace {
+
+std::vector<HarvestedVegetablePtr> CollectHarvest() {
+    std::vector<HarvestedVegetablePtr> out;
+    if (!Inventory::instance) return out;
+    for (const auto& item : Inventory::instance->items) {
+        if (auto harvested = std::dynamic_pointer_cast<HarvestedVegetable>(item)) {
+            eng::Log::Info("farm: harvest {} of {:.2f} kg", harvested->itemId, harvested->weight);
+            out.push_back(std::move(harvested));
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+int32_t Farm::GetPriceAllHarvests() const {
+    int64_t sum = 0;
+    for (const auto& harvested : CollectHarvest()) sum += GetPriceHarvest(*harvested);
+    return static_cast<int32_t>(std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(),
+                                                    std::numeric_limits<int32_t>::max()));
+}
+
+void Farm::SellHarvest(const HarvestedVegetablePtr& harvestedVegetable, bool needUpdateInventory) {
+    if (!harvestedVegetable) return;
+    const int32_t price = GetPriceHarvest(*harvestedVegetable);
+    eng::Log::Info("farm: selling {} for {}$", harvestedVegetable->itemId, price);
+    ValueSystem::AddBalance(price, ValueType::Coin);
+    Inventory::RemoveItem(harvestedVegetable, needUpdateInventory);
+    if (TrainingState() == 3) NextTutorialStep();
+    if (needUpdateInventory) Inventory::SaveInventory();
+}
+
+void Farm::SellAllHarvest() {
+    for (const auto& harvested : CollectHarvest()) SellHarvest(harvested, false);
+    if (Inventory::instance) Inventory::instance->SortingInventory();
+    Inventory::SaveInventory();
+}
+
+void Farm::SetStockMultiplyPrice(int _multiply) { stockMultiply = _multiply; }
+
+eng::Routine Farm::ExecuteEvery5Seconds() {
+    while (true) {
+        Save();
+        co_await eng::GameSeconds{kSaveInterval};
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,104 @@
+#pragma once
+// The registry of everything that stands on the field. It rebuilds the saved plants and sprinklers
+// when the catalogue is ready, creates new plants and sprinklers, draws the random properties of every
+// new plant and fruit, digs plants up, saves every 5 seconds of game time, and prices and sells the
+// harvest. The lists themselves live in the save store: Saves::plantedVegetables and the document's
+// farmData.sprinklersData.
+#include <cstdint>
+#include <string>
+
+#include <boost/describe/class.hpp>
+
+#include "engine/assets/ContentCodecs.h"
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Template.h"
+#include "game/core/HarvestedVegetable.h"
+#include "game/core/SprinklerData.h"
+#include "game/core/VegetableData.h"
+#include "game/farming/MaterialRef.h"
+
+namespace eng {
+class GameObject;
+}
+
+namespace game {
+
+class Seed;
+class Vegetable;
+class VegetableBase;
+
+class Farm : public eng::Component {
+public:
+    static inline Farm* manager = nullptr;
+
+    static constexpr float kSaveInterval = 5.f;
+    static constexpr float kGrowthParticleSeconds = 3.f;
+
+    // Created where a seed has just been planted.
+    eng::TemplatePtr _visualGrowth;
+    // Percent: base chances that a new non-fertile specimen is gold or rainbow.
+    float goldChance = 0.f;
+    float rainbowChance = 0.f;
+    MaterialRef goldMaterial;
+    MaterialRef rainbowMaterial;
+    // Attached to gold and rainbow specimens.
+    eng::TemplatePtr goldArea;
+    eng::TemplatePtr rainbowArea;
+    int32_t multiplySalePrice_gold = 1;
+    int32_t multiplySalePrice_rainbow = 1;
+    // Added to the bought sale factor for a normal specimen; the weather sets it (2 in a blood night).
+    int32_t stockMultiply = 0;
+    // Shown where a plant or fruit has been harvested.
+    eng::TemplatePtr _growthParticle;
+
+    // Called by the catalogue once it is ready: rebuilds plants and sprinklers, starts the periodic save.
+    void InitializationVegetablesPlanted();
+    void InitializationSprinklersPlaced();
+    // Creates one plant object for a record; null when its entry is missing or not a Vegetable.
+    eng::GameObject* SetVegetable(const VegetableDataPtr& vegetableData, eng::Vec3 position, eng::Vec3 rotation,
+                                  bool needSave);
+    // A new plant of the seed's kind at `point`, registered and saved; false (nothing made) when the
+    // seed names no plant kind the farm can show. The caller spends the seed only on true.
+    bool PlaceSeed(eng::Vec3 point, Seed* seed);
+    // A new fruit record of kind `vegetable`, not registered.
+    VegetableDataPtr GenerateFetusData(Vegetable* vegetable);
+    void PlaceSprinkler(eng::Vec3 point, const SprinklerDataPtr& sprinklerData, bool needSave);
+    // Unregisters a planted record (by identity) and writes the document; a fruit's record only writes.
+    void RemoveVegetable(const VegetableDataPtr& vegetableData);
+    // Digs out the whole plant (a fruit's plant), hands its seed back.
+    void RemoveVegetableBase(VegetableBase* vegetableBase);
+    void RemoveSprinkler(const SprinklerDataPtr& sprinklerData);
+    void CreateGrowthParticle(eng::Vec3 position);
+    int32_t GetPriceHarvest(const HarvestedVegetable& harvestedVegetable) const;
+    int32_t GetPriceHarvest(const HarvestedVegetablePtr& harvestedVegetable) const;
+    int32_t GetPriceAllHarvests() const;
+    void SellHarvest(const HarvestedVegetablePtr& harvestedVegetable, bool needUpdateInventory);
+    void SellAllHarvest();
+    void SetStockMultiplyPrice(int _multiply);
+    eng::Routine ExecuteEvery5Seconds();
+
+    // The unique object names of the next plant ("Plant-1", "Plant-2", ...) and sprinkler.
+    std::string NextPlantName();
+    std::string NextSprinklerName();
+
+    // The rotation of a plant from its saved x, y, z (see SetVegetable), and the x, y, z to save.
+    static eng::Quat PlantRotationFromSaved(eng::Vec3 saved);
+    static eng::Vec3 PlantRotationToSaved(eng::Quat rotation);
+
+    void OnCreate() override;
+    void OnDestroy() override;
+
+    BOOST_DESCRIBE_CLASS(Farm, (eng::Component),
+                         (_visualGrowth, goldChance, rainbowChance, goldMaterial, rainbowMaterial, goldArea,
+                          rainbowArea, multiplySalePrice_gold, multiplySalePrice_rainbow, stockMultiply,
+                          _growthParticle),
+                         (), ())
+
+private:
+    int plantsNamed_ = 0;
+    int sprinklersNamed_ = 0;
+};
+
+}  // namespace game

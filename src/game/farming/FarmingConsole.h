@@ -1,0 +1,13 @@
+#pragma once
+// The farming console: `plant OBJECT|X Y Z` plants the held seed there as a click on the plot would,
+// `use OBJECT` uses an object's interaction as the interaction chooser would, and the live state's
+// "plants" member lists every plant with its fruits.
+namespace eng {
+class Console;
+}
+
+namespace game {
+
+void RegisterFarmingConsole(eng::Console& console);
+
+}  // namespace game

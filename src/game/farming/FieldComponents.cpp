@@ -1,0 +1,26 @@
+#include "game/farming/FieldComponents.h"
+
+#include "engine/assets/ComponentRegistry.h"
+#include "game/farming/BuyGarden.h"
+#include "game/farming/DestroyAfter.h"
+#include "game/farming/Garden.h"
+#include "game/farming/GardenManager.h"
+#include "game/farming/GroundSprite.h"
+#include "game/farming/OneTimeFastGrowth.h"
+#include "game/farming/Radius.h"
+#include "game/farming/Sprinkler.h"
+
+namespace game {
+
+void RegisterFieldComponents(eng::ComponentRegistry& registry) {
+    registry.Register<Sprinkler>("Sprinkler");
+    registry.Register<Radius>("Radius");
+    registry.Register<GroundSprite>("GroundSprite");
+    registry.Register<OneTimeFastGrowth>("OneTimeFastGrowth");
+    registry.Register<DestroyAfter>("DestroyAfter");
+    registry.Register<Garden>("Garden");
+    registry.Register<BuyGarden>("BuyGarden");
+    registry.Register<GardenManager>("GardenManager");
+}
+
+}  // namespace game

@@ -1,0 +1,46 @@
+#include "game/farming/Garden.h"
+
+#include "engine/core/Log.h"
+#include "game/economy/ValueSystem.h"
+#include "game/persistence/Saves.h"
+#include "game/world/UISound.h"
+
+namespace game {
+
+bool Garden::hasValidId() const {
+    return gardenId >= 0 && static_cast<size_t>(gardenId) < save::kGardens;
+}
+
+void Garden::OnStart() {
+    CheckInformation();
+}
+
+void Garden::CheckInformation() {
+    // An id outside the saved array is authored wrongly: such a plot stays locked rather than read
+    // past the array.
+    if (!hasValidId()) eng::Log::Error("garden '{}': id {} is not 0 ... 7", gameObject().name(), gardenId);
+    isUnlocked = hasValidId() && Saves::Instance && Saves::Instance->Save.farmData.gardens[gardenId];
+
+    if (eng::Label* label = _information.get()) label->gameObject().SetActive(!isUnlocked);
+    if (eng::GameObject* trigger = _buyTrigger.get()) trigger->SetActive(!isUnlocked);
+
+    BodyPart* ground = _meshRenderer.get();
+    if (isUnlocked) {
+        if (ground) ground->material = _unlockDirt;
+    } else {
+        if (eng::Label* label = _information.get()) label->SetText(std::to_string(price) + "$");
+        if (ground) ground->material = _lockDirt;
+    }
+}
+
+void Garden::Action() {
+    // Without a valid id or a document the purchase could not be kept, so no coins are taken.
+    if (!hasValidId() || !Saves::Instance) return;
+    if (!ValueSystem::SubstractionBalance(price, ValueType::Coin)) return;
+    if (UISound::manager) UISound::manager->PlayBuy(false);
+    Saves::Instance->Save.farmData.gardens[gardenId] = true;
+    Saves::Instance->SaveProgress();
+    CheckInformation();
+}
+
+}  // namespace game

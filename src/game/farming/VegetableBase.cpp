@@ -1,0 +1,294 @@
+#include "game/farming/VegetableBase.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "game/core/ItemsManager.h"
+#include "game/core/Vegetable.h"
+#include "game/farming/Farm.h"
+#include "game/farming/FetusPoint.h"
+#include "game/persistence/ServerTime.h"
+#include "game/farming/VegetableView.h"
+#include "game/inventory/Inventory.h"
+#include "game/persistence/Saves.h"
+#include "game/ui/Tutorial.h"
+#include "game/world/UISound.h"
+
+namespace game {
+
+namespace {
+
+float Clamp01(float v) { return std::clamp(v, 0.f, 1.f); }
+
+// The game's absolute clock; without its component (a bare test scene) the same reading it would give.
+int64_t Now() {
+    return ServerTime::Instance ? ServerTime::Instance->CurrentServerTime()
+                                : ServerTime::DeviceMilliseconds() + ServerTime::offsetMilliseconds;
+}
+
+int TrainingState() { return Saves::Instance ? Saves::Instance->Save.playerData.trainingState : -1; }
+
+// Follows the fruit naming of the plant: "Plant-3" bears "Fruit-3-1", "Fruit-3-2", ...
+std::string FruitName(const std::string& plantName, int number) {
+    constexpr std::string_view prefix = "Plant-";
+    std::string_view base = plantName;
+    if (base.substr(0, prefix.size()) == prefix) base.remove_prefix(prefix.size());
+    return fmt::format("Fruit-{}-{}", base, number);
+}
+
+}  // namespace
+
+void VegetableBase::SetData(VegetableDataPtr _vegetableData) {
+    if (!_vegetableView) _vegetableView = GetComponent<VegetableView>();
+    stageCount_ = _vegetableView ? _vegetableView->stageCount() : 0;
+    vegetableData = std::move(_vegetableData);
+    if (!vegetableData) return;
+    VegetableData& d = *vegetableData;
+
+    if (d.plantedTime == 0) {
+        d.plantedTime = Now();
+        eng::Log::Info("vegetable {}: planted at {}", d.itemId, d.plantedTime);
+    }
+
+    UpdateVisualStageImmediately();
+    if (_vegetableView && _vegetableView->stageCount() > 0) transform().SetLocalScale(d.weight);
+
+    _vegetable = dynamic_cast<Vegetable*>(ItemsManager::GetItemById(d.itemId));
+
+    if (_vegetable && _vegetable->isFertile && _vegetableView) {
+        auto& points = _vegetableView->fetusPoints;
+        if (d.fetusData.size() > points.size()) {
+            // Only an edited save holds more fruits than the plant has places for; those cannot grow.
+            eng::Log::Warning("vegetable {}: {} saved fruits but {} fruit points; the extra ones are dropped",
+                              d.itemId, d.fetusData.size(), points.size());
+            d.fetusData.resize(points.size());
+        }
+        for (size_t i = 0; i < d.fetusData.size(); ++i) SetFetus(d.fetusData[i], points[i], false);
+    }
+
+    if (_vegetableView) {
+        if (d.isGold) _vegetableView->SetGold();
+        if (d.isRainbow) _vegetableView->SetRainbow();
+    }
+}
+
+void VegetableBase::OnStart() {
+    _vegetableView = GetComponent<VegetableView>();
+    stageCount_ = _vegetableView ? _vegetableView->stageCount() : 0;
+    canInteraction = false;
+    CheckOfflineGrowth();
+    // A rebuilt specimen may have grown in its catch-up before it became active.
+    if (isGrown && _vegetable && !_vegetable->isFertile && !harvested_) canInteraction = true;
+}
+
+void VegetableBase::CatchUpWithFruits() {
+    CheckOfflineGrowth();
+    if (!_vegetableView) return;
+    for (FetusPoint& point : _vegetableView->fetusPoints) {
+        if (VegetableBase* fruit = point.fetusBase.get()) fruit->CheckOfflineGrowth();
+    }
+}
+
+void VegetableBase::CheckOfflineGrowth() {
+    if (!vegetableData || !_vegetable || !_vegetableView) return;
+    VegetableData& d = *vegetableData;
+    const int64_t now = Now();
+    if (d.plantedTime == 0) {
+        d.plantedTime = now;
+        eng::Log::Info("vegetable {}: stamped at {}", d.itemId, now);
+        return;
+    }
+    const double elapsed = double(now - d.plantedTime) / 1000.0;
+    if (elapsed <= 0.0) return;
+
+    // The stamp is where normal-rate growth would have started to reach the saved progress (the save
+    // store re-stamps growing records so before each write), so the elapsed time covers the progress
+    // made plus the time away. Taking the larger of the two counts the absence exactly once, and a
+    // clock set back can only give less than what was already grown.
+    const float before = d.progress;
+    const int64_t stamp = d.plantedTime;
+    const double sinceStamp = d.totalGrowthTime > 0.f ? elapsed / d.totalGrowthTime : 1.0;
+    d.progress = std::max(d.progress, Clamp01(static_cast<float>(std::min(sinceStamp, 1.0))));
+    d.progress = Clamp01(d.progress);
+    d.plantedTime = now - static_cast<int64_t>(std::llround(double(d.progress) * d.totalGrowthTime * 1000.0));
+    if (d.progress >= 1.f) d.plantedTime = now;
+
+    eng::Log::Info("vegetable {} ({}): stamp {}, clock {}, away {:.1f} s ({:.1f} min), progress {:.1f}% -> {:.1f}%",
+                   d.itemId, _vegetable->itemName.ru, stamp, now, elapsed,
+                   elapsed / 60.0, before * 100.f, d.progress * 100.f);
+
+    UpdateVisualStageImmediately();
+    if (d.progress >= 1.f && !isGrown) {
+        isGrown = true;
+        if (!_vegetable->isFertile) canInteraction = true;
+        _vegetableView->GrowthComplete();
+    }
+}
+
+void VegetableBase::OnTick() {
+    CheckSpawnFetus();
+    if (isGrown || !_vegetable || !_vegetableView || !vegetableData) return;
+    UpdateGrowthProgress();
+    HandleGrowthStages();
+}
+
+void VegetableBase::UpdateGrowthProgress() {
+    VegetableData& d = *vegetableData;
+    if (d.progress >= 1.f) return;
+    const float dt = eng::Time::deltaTime();
+    float rate = d.totalGrowthTime > 0.f ? 1.f / d.totalGrowthTime : INFINITY;
+    if (_fastGrowthTimeLeft > 0.f) {
+        _fastGrowthTimeLeft -= dt;
+        rate *= _fastGrowthMultiplier;
+        if (_fastGrowthTimeLeft <= 0.f) {
+            _fastGrowthTimeLeft = 0.f;
+            eng::Log::Info("vegetable {}: fast growth ended", d.itemId);
+        }
+    }
+    // A zero frame (paused) adds nothing, even for a record that grows at once.
+    if (dt > 0.f) d.progress = Clamp01(d.progress + rate * dt);
+}
+
+void VegetableBase::HandleGrowthStages() {
+    const int index = StageIndexFor(stageCount_);
+    if (index != currentStageIndex) {
+        currentStageIndex = index;
+        _vegetableView->SetActiveStage(index, true);
+    }
+    CheckGrowthCompletion();
+}
+
+void VegetableBase::CheckGrowthCompletion() {
+    if (vegetableData->progress < 1.f || isGrown) return;
+    isGrown = true;
+    currentStageIndex = stageCount_ - 1;
+    if (!_vegetable->isFertile) canInteraction = true;
+    _vegetableView->GrowthComplete();
+}
+
+int VegetableBase::CalculateCurrentStageIndex() const {
+    return StageIndexFor(_vegetableView ? _vegetableView->stageCount() : 0);
+}
+
+int VegetableBase::StageIndexFor(int n) const {
+    if (n == 0 || !vegetableData) return 0;
+    const float step = 1.f / static_cast<float>(n - 1);  // infinite with one stage: always 0
+    const float raw = std::floor(vegetableData->progress / step);
+    if (!(raw > 0.f)) return 0;
+    return raw >= float(n - 1) ? n - 1 : static_cast<int>(raw);
+}
+
+void VegetableBase::UpdateVisualStageImmediately() {
+    if (!_vegetableView) return;
+    _vegetableView->SetActiveStage(CalculateCurrentStageIndex(), true);
+}
+
+void VegetableBase::AddFastGrowth(float time) {
+    if (isGrown || _fastGrowthTimeLeft > 0.f) return;
+    _fastGrowthTimeLeft += time;
+    eng::Log::Info("vegetable {}: fast growth for {} s", vegetableData ? vegetableData->itemId : -1, time);
+}
+
+void VegetableBase::UpdateChanceModify(float chanceBigVegetable, float goldChance, float rainbowChance) {
+    if (!vegetableData || !_vegetable) return;
+    VegetableData& d = *vegetableData;
+
+    if (chanceBigVegetable > 0.f && !d.isBig) {
+        if (chanceBigVegetable >= eng::Random::Range(0.f, 100.f)) {
+            d.isBig = true;
+            d.weight = eng::Random::Range(_vegetable->minimumBigWeight, _vegetable->maximumBigWeight);
+            transform().SetLocalScale(d.weight);
+        }
+    }
+    if (_vegetable->isFertile) return;
+
+    const bool gold = goldChance > 0.f && goldChance >= eng::Random::Range(0.f, 100.f);
+    const bool rainbow = rainbowChance > 0.f && rainbowChance >= eng::Random::Range(0.f, 100.f);
+    if (gold && !rainbow && !d.isRainbow) {
+        d.isGold = true;
+        if (_vegetableView) _vegetableView->SetGold();
+    }
+    if (rainbow && !gold && !d.isGold) {
+        d.isRainbow = true;
+        if (_vegetableView) _vegetableView->SetRainbow();
+    }
+}
+
+void VegetableBase::CheckSpawnFetus() {
+    if (!isGrown || !_vegetable || !_vegetable->isFertile || !_vegetableView) return;
+    if (!Farm::manager || !_vegetable->fetus.get() || !_vegetable->fetusPrefabTemplate) return;
+    for (FetusPoint& point : _vegetableView->fetusPoints) {
+        if (!point.empty() || !point.point) continue;
+        VegetableDataPtr record = Farm::manager->GenerateFetusData(_vegetable->fetus.get());
+        if (record) SetFetus(record, point, true);
+    }
+}
+
+void VegetableBase::SetFetus(const VegetableDataPtr& fetusData, FetusPoint& fetusPoint, bool needSave) {
+    if (!fetusData || !_vegetable || !_vegetable->fetusPrefabTemplate || !fetusPoint.point) return;
+    eng::Transform& anchor = fetusPoint.point->transform();
+    const eng::Quat rotation = eng::Euler(fetusData->rotation);
+    eng::GameObject* fruit = _vegetable->fetusPrefabTemplate->Instantiate(scene(), anchor.position(), rotation);
+    if (!fruit) return;
+    fruit->SetName(FruitName(gameObject().name(), ++fruitsCreated_));
+    fruit->transform().SetParent(&anchor, false);
+
+    auto* fruitBase = fruit->GetComponent<VegetableBase>();
+    if (fruitBase) {
+        fruitBase->parent = this;
+        fruitBase->SetData(fetusData);
+    }
+    fruit->transform().SetLocalPosition(eng::Vec3(0.f));
+    fetusPoint.fetusBase = fruitBase;
+    eng::Log::Info("!FetusData ID: {}", fetusData->itemId);
+
+    if (needSave) {
+        AddFets(fetusData);
+        if (Saves::Instance) Saves::Instance->SaveProgress();
+    }
+}
+
+void VegetableBase::AddFets(const VegetableDataPtr& fetusData) {
+    if (!vegetableData || !_vegetableView) return;
+    if (vegetableData->fetusData.size() >= _vegetableView->fetusPoints.size()) return;
+    vegetableData->fetusData.push_back(fetusData);
+}
+
+void VegetableBase::RemoveFetus(const VegetableDataPtr& _vegetableData) {
+    if (!vegetableData) return;
+    auto& list = vegetableData->fetusData;
+    list.erase(std::remove(list.begin(), list.end(), _vegetableData), list.end());
+}
+
+void VegetableBase::Action() {
+    // Without an inventory the harvest would be lost; a plant already harvested this frame (its
+    // object goes at the frame's end) must not give a second specimen.
+    if (!isGrown || !vegetableData || harvested_ || !Inventory::instance) return;
+    if (Inventory::instance->CheckInventoryFull()) return;
+    harvested_ = true;
+    canInteraction = false;
+
+    auto harvested = std::make_shared<HarvestedVegetable>();
+    harvested->itemId = vegetableData->itemId;
+    harvested->amount = 1;
+    harvested->isNull = false;
+    harvested->weight = vegetableData->weight;
+    harvested->isGold = vegetableData->isGold;
+    harvested->isRainbow = vegetableData->isRainbow;
+
+    if (TrainingState() == 2 && Tutorial::instance) Tutorial::instance->NextStep();
+    Inventory::AddItem(harvested, true);
+
+    if (VegetableBase* plant = parent.get()) plant->RemoveFetus(vegetableData);
+    if (Farm::manager) Farm::manager->RemoveVegetable(vegetableData);
+
+    if (UISound::manager) UISound::manager->PlayHorvest(true);
+    if (Farm::manager) Farm::manager->CreateGrowthParticle(transform().position());
+    scene().Destroy(&gameObject());
+}
+
+}  // namespace game

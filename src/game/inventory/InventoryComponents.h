@@ -1,0 +1,11 @@
+#pragma once
+// Registers the components of this folder for authored content ("Inventory", "Slot").
+namespace eng {
+class ComponentRegistry;
+}
+
+namespace game {
+
+void RegisterInventoryComponents(eng::ComponentRegistry& registry);
+
+}  // namespace game

@@ -1,0 +1,96 @@
+#include "game/inventory/InventoryConsole.h"
+
+#include <string>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/console/Console.h"
+#include "game/core/HarvestedVegetable.h"
+#include "game/core/ItemsManager.h"
+#include "game/core/SeedData.h"
+#include "game/inventory/Inventory.h"
+
+namespace game {
+
+namespace {
+
+std::string Dump(const nlohmann::json& value) {
+    return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+nlohmann::json Describe(const ItemData& data) {
+    nlohmann::json out = nlohmann::json::object();
+    if (const auto* harvested = dynamic_cast<const HarvestedVegetable*>(&data)) {
+        out["kind"] = "harvest";
+        out["itemId"] = data.itemId;
+        out["amount"] = data.amount;
+        out["weight"] = harvested->weight;
+        out["isGold"] = harvested->isGold;
+        out["isRainbow"] = harvested->isRainbow;
+        return out;
+    }
+    out["kind"] = dynamic_cast<const SeedData*>(&data) ? "seed" : "default";
+    out["itemId"] = data.itemId;
+    out["amount"] = data.amount;
+    return out;
+}
+
+eng::CommandResult GiveCommand(const eng::CommandArgs& args) {
+    if (args.empty() || args.size() > 2) return eng::CommandResult::BadUsage();
+    Inventory* inventory = Inventory::instance;
+    if (!inventory) return eng::CommandResult::Error("no inventory in the scene");
+    const auto id = eng::CommandArgs::ParseInteger(args[0]);
+    if (!id || *id < 0 || *id > INT32_MAX || !ItemsManager::instance ||
+        !ItemsManager::instance->_GetItemById(static_cast<int>(*id)))
+        return eng::CommandResult::Error(fmt::format("no catalogue item with id '{}'", args[0]));
+    int64_t amount = Inventory::kGiveAmount;
+    if (args.size() == 2) {
+        const auto given = eng::CommandArgs::ParseInteger(args[1]);
+        if (!given || *given < 1 || *given > INT32_MAX)
+            return eng::CommandResult::Error(
+                fmt::format("amount must be a whole number from 1, not '{}'", args[1]));
+        amount = *given;
+    }
+    inventory->GiveItem(static_cast<int32_t>(*id), static_cast<int32_t>(amount));
+    return eng::CommandResult::Ok();
+}
+
+eng::CommandResult SelectCommand(const eng::CommandArgs& args) {
+    if (args.size() != 1) return eng::CommandResult::BadUsage();
+    Inventory* inventory = Inventory::instance;
+    if (!inventory) return eng::CommandResult::Error("no inventory in the scene");
+    const auto key = eng::CommandArgs::ParseInteger(args[0]);
+    if (!key || *key < 1 || *key > Inventory::kSlotKeys)
+        return eng::CommandResult::Error(
+            fmt::format("slot key must be 1 to {}, not '{}'", Inventory::kSlotKeys, args[0]));
+    inventory->_SelectSlot(static_cast<int32_t>(*key - 1));
+    return eng::CommandResult::Ok();
+}
+
+nlohmann::json LiveState() {
+    nlohmann::json state = nlohmann::json::object();
+    nlohmann::json items = nlohmann::json::array();
+    Inventory* inventory = Inventory::instance;
+    if (inventory) {
+        for (const auto& entry : inventory->items) {
+            if (entry) items.push_back(Describe(*entry));
+        }
+    }
+    state["items"] = std::move(items);
+    const Slot* current = inventory ? inventory->currentSlot.get() : nullptr;
+    state["selectedSlot"] = current ? current->slotId : -1;
+    state["held"] = current && current->itemData ? Describe(*current->itemData) : nlohmann::json();
+    state["caption"] = inventory ? inventory->CaptionText() : std::string();
+    return state;
+}
+
+}  // namespace
+
+void RegisterInventoryConsole(eng::Console& console) {
+    console.Register("give", "give ID [AMOUNT]", GiveCommand);
+    console.Register("select", "select N", SelectCommand);
+    console.RegisterState("live", "inventory", [] { return Dump(LiveState()); });
+}
+
+}  // namespace game

@@ -1,0 +1,132 @@
+// The inventory's authored scene and templates, loaded the way the game loads them.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/assets/AssetLoader.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/SceneLoader.h"
+#include "engine/assets/TemplateLibrary.h"
+#include "engine/authoring/EngineComponents.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputEvent.h"
+#include "engine/input/InputSystem.h"
+#include "engine/store/SettingsStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiSystem.h"
+#include "game/core/EnvironmentConst.h"
+#include "game/core/ItemsManager.h"
+#include "game/core/Texts.h"
+#include "game/core/UTF.h"
+#include "game/farming/FarmingComponents.h"
+#include "game/inventory/Inventory.h"
+#include "game/inventory/InventoryComponents.h"
+#include "game/persistence/Saves.h"
+
+using namespace game;
+
+namespace {
+
+class InventoryContentTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        eng::Log::Clear();
+        eng::Log::SetPrintLevel(eng::LogLevel::Error);
+        EnvironmentConst::Language = "en";
+        Texts::Clear();
+        eng::AssetLoader::instance = &assets;
+        dir = std::filesystem::temp_directory_path() /
+              ("greenplot-inventory-content-" +
+               std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+        std::filesystem::remove_all(dir);
+        ASSERT_TRUE(store.Open(dir / "settings.db"));
+        Saves::store = &store;
+        eng::RegisterEngineComponents(registry);
+        RegisterFarmingComponents(registry);
+        RegisterInventoryComponents(registry);
+        ASSERT_GT(templates.LoadAll(assets, "Templates/inventory"), 0u);
+    }
+    void TearDown() override {
+        scene.reset();
+        Saves::store = nullptr;
+        store.Close();
+        std::filesystem::remove_all(dir);
+        eng::AssetLoader::instance = nullptr;
+        Texts::Clear();
+        eng::Log::SetPrintLevel(eng::LogLevel::Info);
+    }
+
+    eng::AssetLoader assets{GREENPLOT_CONTENT_DIR};
+    eng::ComponentRegistry registry;
+    eng::TemplateLibrary templates{registry};
+    std::filesystem::path dir;
+    eng::SettingsStore store;
+    std::unique_ptr<eng::Scene> scene;
+};
+
+}  // namespace
+
+TEST_F(InventoryContentTest, TheAuthoredInventoryLoadsAndWorks) {
+    scene = std::make_unique<eng::Scene>();
+    scene->AddSystem(std::make_unique<eng::InputSystem>());
+    eng::UiSystem::Of(*scene);
+    ItemsManager* catalogue = nullptr;
+    scene->Load([&] {
+        scene->CreateObject("Saves")->AddComponent<Saves>();
+        scene->CreateObject("UTF")->AddComponent<UTF>();
+        catalogue = scene->CreateObject("ItemsManager")->AddComponent<ItemsManager>();
+    });
+    catalogue->InitializationItems();
+    // Every hand model the catalogue names is authored here (the field's templates live elsewhere).
+    for (const auto& item : catalogue->allItems) {
+        if (item->handPrefab.empty()) continue;
+        EXPECT_TRUE(templates.Find(item->handPrefab)) << item->handPrefab;
+    }
+    catalogue->ResolveTemplates([&](std::string_view name) { return templates.Find(name); });
+    eng::Log::Clear();
+
+    eng::SceneLoader loader(assets, registry, &templates);
+    ASSERT_TRUE(loader.Load(*scene, "Main/40-inventory"));
+    for (const auto& line : eng::Log::Lines()) EXPECT_NE(eng::LogLevel::Error, line.level) << line.text;
+
+    eng::GameObject* playerObject = scene->CreateObject("Player");
+    eng::GameObject* hand = scene->CreateObject("hand", playerObject);
+    Inventory* inv = Inventory::instance;
+    ASSERT_NE(nullptr, inv);
+    inv->player = playerObject;
+    scene->Step(1.0 / 60.0);
+
+    ASSERT_EQ(9u, inv->slots.size());
+    for (size_t i = 0; i < inv->slots.size(); ++i) EXPECT_EQ(static_cast<int32_t>(i), inv->slots[i]->slotId);
+    // A new game carries the shovel.
+    ASSERT_EQ(1u, inv->items.size());
+    EXPECT_EQ("Icons/Shovel", inv->slots[0]->_iconView->sprite.name);
+    EXPECT_FALSE(inv->slots[1]->gameObject().activeSelf());
+    EXPECT_EQ("Common", Inventory::GetRareName(RareType::Common));
+    EXPECT_EQ("Rare", Inventory::GetRareName(RareType::Rare));
+    EXPECT_EQ(*eng::Color::FromHex("#4A90E2"), Inventory::GetRareColor(RareType::Rare));
+
+    eng::Input::Post(eng::InputEvent::KeyDown(eng::Key::Alpha1));
+    scene->Step(1.0 / 60.0);
+    ASSERT_EQ(inv->slots[0], inv->currentSlot);
+    EXPECT_EQ("Shovel", inv->CaptionText());
+    ASSERT_EQ(1u, hand->children().size());
+    EXPECT_EQ("Hand/Shovel", hand->children()[0]->name());
+
+    ASSERT_TRUE(inv->_openButton->Click());
+    EXPECT_TRUE(inv->_inventoryPanel->activeSelf());
+    EXPECT_EQ("", inv->CaptionText());
+    ASSERT_EQ(1u, inv->_slotContainer->children().size());
+    eng::GameObject* cell = inv->_slotContainer->children()[0];
+    ASSERT_TRUE(cell->GetComponent<eng::Button>()->Click());  // a panel cell hands its stack to slot 1
+    EXPECT_EQ(inv->slots[1], inv->currentSlot);
+
+    inv->_inputField->SetText("30");
+    ASSERT_TRUE(inv->_giveButton->Click());
+    EXPECT_EQ(2u, inv->items.size());
+    ASSERT_TRUE(inv->_closeButton->Click());
+    EXPECT_FALSE(inv->_inventoryPanel->activeSelf());
+    EXPECT_EQ("Watering Can", inv->CaptionText());  // slot 1 now holds items[1] again
+}
