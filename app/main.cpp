@@ -1,11 +1,11 @@
 // Greenplot: parse the command line, plug the game in, run.
-#include "app/DefaultGame.h"
+#include "app/GreenplotGame.h"
 #include "app/GameApp.h"
 #include "app/Options.h"
 
 int main(int argc, char** argv) {
     app::AppOptions options;
     if (const auto exitCode = app::ParseAppOptions(argc, argv, options)) return *exitCode;
-    app::DefaultGame game;
+    app::GreenplotGame game;
     return app::GameApp(options, game).Run();
 }

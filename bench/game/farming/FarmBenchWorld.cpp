@@ -1,5 +1,7 @@
 #include "FarmBenchWorld.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "game/core/Catalogue.h"
 #include "game/core/ItemsManager.h"
@@ -19,6 +21,8 @@ FarmBenchWorld::FarmBenchWorld() : assets_(GREENPLOT_CONTENT_DIR), templates_(re
     game::RegisterInteractionComponents(registry_);
     templates_.LoadAll(assets_);
     catalogue_ = game::BuildCatalogue(assets_.LoadAll("GameData/Items", game::CatalogueClassNames()));
+    // Lookups index by id, as the catalogue's own ordering leaves them.
+    std::stable_sort(catalogue_.begin(), catalogue_.end(), [](const auto& a, const auto& b) { return a->id < b->id; });
     for (const auto& item : catalogue_) item->ResolveTemplates([this](std::string_view n) { return templates_.Find(n); });
 
     game::Saves::store = nullptr;  // nothing is written

@@ -18,6 +18,7 @@
 #include "engine/ui/FloatingText.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/PointerEvents.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextField.h"
@@ -51,6 +52,7 @@ BOOST_DESCRIBE_STRUCT(Selectable, (), (interactable))
 BOOST_DESCRIBE_STRUCT(Button, (Selectable), ())
 BOOST_DESCRIBE_STRUCT(Slider, (Selectable), (direction))
 BOOST_DESCRIBE_STRUCT(TextField, (Selectable), (placeholder))
+BOOST_DESCRIBE_STRUCT(PointerEvents, (), ())
 BOOST_DESCRIBE_STRUCT(FaderGroup, (), (interactable, blocksRaycasts))
 BOOST_DESCRIBE_STRUCT(FloatingText, (), (duration, rise, ease, unscaledTime))
 BOOST_DESCRIBE_STRUCT(AuthoredLabel, (Label), (text, color))
@@ -75,6 +77,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Register<Slider>("Slider");
     registry.Register<TextField>("TextField");
     registry.Register<FaderGroup>("FaderGroup");
+    registry.Register<PointerEvents>("PointerEvents");
     registry.Register<FloatingText>("FloatingText");
 }
 

@@ -72,7 +72,8 @@ bool GameBoot::Build(eng::Scene& scene, eng::Console& console, const BootOptions
         options.headless ? std::unique_ptr<eng::AudioBackend>(std::make_unique<eng::NullAudioBackend>())
                          : eng::OpenALAudioBackend::Open()));
     eng::TweenSystem::Of(scene);
-    eng::UiSystem::Of(scene);
+    auto& ui = eng::UiSystem::Of(scene);
+    if (auto gradients = assets_->LoadJson("UI/Gradients")) ui.gradients().LoadJson(*gradients, "UI/Gradients.json");
 
     RegisterGameConsole(console);
 

@@ -6,11 +6,11 @@
 #include "engine/assets/ContentCodecs.h"
 #include "engine/core/Component.h"
 
-namespace game {
+#include "game/core/ItemsManager.h"
+#include "game/economy/ValueSystem.h"
+#include "game/persistence/SessionData.h"
 
-class ValueSystem;
-class ItemsManager;
-class SessionData;
+namespace game {
 
 class DataInitialization : public eng::Component {
 public:

@@ -5,6 +5,12 @@
 #include "engine/assets/AssetSystem.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/SceneLoader.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/store/SettingsStore.h"
+#include "game/boot/GameRegistry.h"
+#include "game/persistence/Saves.h"
+
+#include <filesystem>
 #include "engine/assets/TemplateLibrary.h"
 #include "engine/authoring/EngineComponents.h"
 #include "engine/ui/Button.h"
@@ -32,10 +38,12 @@ protected:
         eng::Log::Clear();
         eng::Log::SetPrintLevel(eng::LogLevel::Error);
         eng::AssetLoader::instance = &loader;
-        eng::RegisterEngineComponents(registry);
-        RegisterWorldComponents(registry);
-        RegisterUiComponents(registry);
+        // The whole scene: the pages the shell manages live in the files of the subsystems that fill them.
+        RegisterGameComponents(registry);
         templates.LoadAll(loader);
+        std::filesystem::remove_all(storeDir);
+        store.Open(storeDir / "settings.db");
+        Saves::store = &store;
         Texts::Clear();
         auto backend = std::make_unique<eng::NullAudioBackend>();
         null = backend.get();
@@ -43,19 +51,22 @@ protected:
         scene.AddSystem(std::make_unique<eng::AssetSystem>(loader));
         eng::UiSystem::Of(scene);
         eng::SceneLoader scenes(loader, registry, &templates);
-        for (const char* file : {"Scene/Main/80-sound", "Scene/Main/90-ui"}) {
-            auto doc = loader.LoadJson(file);
-            EXPECT_TRUE(doc && scenes.Load(scene, *doc, file)) << file;
-        }
+        scene.AddSystem(std::make_unique<eng::PhysicsWorld>());
+        EXPECT_TRUE(scenes.Load(scene, "Main"));
         scene.Step(0.02);
+        // A new game opens the daily reward page first; these tests start from the bare screen.
+        PageManager::CloseAllPages();
     }
     ~ShellSceneTest() override {
         loader.WaitForAll();
         eng::AssetLoader::instance = nullptr;
+        Saves::store = nullptr;
         Texts::Clear();
         eng::Time::Reset();
     }
 
+    std::filesystem::path storeDir = std::filesystem::temp_directory_path() / "greenplot-shell-scene";
+    eng::SettingsStore store;
     eng::AssetLoader loader;
     eng::ComponentRegistry registry;
     eng::TemplateLibrary templates;

@@ -22,10 +22,10 @@ TEST(UiContentTest, TheShellObjectsNameOnlyRealFieldsAndEveryPageGameLogicOpens)
     eng::ComponentRegistry registry;
     RegisterUiComponents(registry);
     std::vector<nlohmann::json> docs;
-    for (const char* path : {"Scene/Main/90-ui"}) {
-        auto doc = loader.LoadJson(path);
-        ASSERT_TRUE(doc && doc->is_array()) << path;
-        docs.push_back(*doc);
+    // Pages live in the files of the subsystems that fill them.
+    for (auto& d : loader.LoadDocuments("Scene/Main")) {
+        ASSERT_TRUE(d.json.is_array()) << d.file;
+        docs.push_back(d.json);
     }
     for (auto& d : loader.LoadDocuments("Templates/ui")) docs.push_back(d.json["object"]);
 

@@ -1,0 +1,44 @@
+#include "game/boot/GameRegistry.h"
+
+#include "engine/authoring/EngineComponents.h"
+#include "game/core/CoreComponents.h"
+#include "game/economy/EconomyComponents.h"
+#include "game/economy/EconomyConsole.h"
+#include "game/farming/FarmingComponents.h"
+#include "game/farming/FarmingConsole.h"
+#include "game/farming/FieldComponents.h"
+#include "game/farming/FieldConsole.h"
+#include "game/interaction/InteractionComponents.h"
+#include "game/inventory/InventoryComponents.h"
+#include "game/inventory/InventoryConsole.h"
+#include "game/persistence/PersistenceComponents.h"
+#include "game/persistence/PersistenceConsole.h"
+#include "game/ui/UiComponents.h"
+#include "game/ui/UiConsole.h"
+#include "game/world/WorldComponents.h"
+
+namespace game {
+
+void RegisterGameComponents(eng::ComponentRegistry& registry) {
+    eng::RegisterEngineComponents(registry);
+    RegisterCoreComponents(registry);
+    RegisterPersistenceComponents(registry);
+    RegisterInteractionComponents(registry);
+    RegisterFarmingComponents(registry);
+    RegisterFieldComponents(registry);
+    RegisterInventoryComponents(registry);
+    RegisterEconomyComponents(registry);
+    RegisterWorldComponents(registry);
+    RegisterUiComponents(registry);
+}
+
+void RegisterGameConsole(eng::Console& console) {
+    RegisterPersistenceConsole(console);
+    RegisterFarmingConsole(console);
+    RegisterFieldConsole(console);
+    RegisterInventoryConsole(console);
+    RegisterEconomyConsole(console);
+    RegisterUiConsole(console);
+}
+
+}  // namespace game
