@@ -1,0 +1,152 @@
+// The whole game, headless, played the way a player plays it: through the sellers, the shop
+// buttons, the plots, the plants and the sale page, then closed and started again.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <memory>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/console/Console.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "game/boot/GameBoot.h"
+#include "game/persistence/Saves.h"
+
+using nlohmann::json;
+
+namespace {
+
+constexpr double kDt = 1.0 / 60.0;
+
+// One run of the game: the boot owns the store the scene saves to, so it goes last.
+struct GameRun {
+    game::GameBoot boot;
+    eng::Console console;
+    eng::Scene scene;
+};
+
+class CourseOfPlayTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        eng::Log::Clear();
+        eng::Log::SetPrintLevel(eng::LogLevel::Error);
+        dir = std::filesystem::temp_directory_path() / "greenplot-course-of-play";
+        std::filesystem::remove_all(dir);
+        eng::Random::Seed(7);
+    }
+    void TearDown() override {
+        run.reset();
+        std::filesystem::remove_all(dir);
+        eng::Log::SetPrintLevel(eng::LogLevel::Info);
+    }
+
+    void Start() {
+        run.reset();
+        run = std::make_unique<GameRun>();
+        run->console.SetOutput([](std::string_view) {});
+        game::BootOptions options;
+        options.content = GREENPLOT_CONTENT_DIR;
+        options.store = dir / "settings.db";
+        options.language = "en";
+        ASSERT_TRUE(run->boot.Build(run->scene, run->console, options));
+        Wait(0.1);
+    }
+    void Do(const std::string& line) {
+        const auto result = run->console.Execute(line);
+        ASSERT_FALSE(result.failed()) << line << ": " << result.text;
+    }
+    void Wait(double seconds) {
+        for (int i = 0; i < int(std::lround(seconds / kDt)); ++i) run->scene.Step(kDt);
+    }
+    json State() {
+        const auto result = run->console.State();
+        EXPECT_FALSE(result.failed()) << result.text;
+        return json::parse(result.text);
+    }
+    json Live() { return State()["live"]; }
+    int TrainingState() { return State()["save"]["playerData"]["trainingState"]; }
+
+    std::filesystem::path dir;
+    std::unique_ptr<GameRun> run;
+};
+
+}  // namespace
+
+TEST_F(CourseOfPlayTest, BuyPlantGrowHarvestSellAndComeBack) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    EXPECT_EQ(20, Live()["coins"]);
+    EXPECT_EQ(json::array({"DailyReward"}), Live()["pages"]);  // a new player is offered day 1
+    Do("ui DailyRewardUI/Pages/DailyReward/Close");
+
+    // 1. Buy two carrot seeds from the seed seller.
+    Do("use SeedSeller");
+    Wait(4);
+    EXPECT_EQ(json::array({"Shop"}), Live()["pages"]);
+    Do("ui EconomyUI/Pages/Shop/Rows/Row0/Buy");
+    EXPECT_EQ(1, TrainingState());
+    Do("ui EconomyUI/Pages/Shop/Rows/Row0/Buy");
+    Do("ui EconomyUI/Pages/Shop/Close");
+    json live = Live();
+    EXPECT_EQ(0, live["coins"]);
+    ASSERT_EQ(2u, live["inventory"]["items"].size());
+    EXPECT_EQ("seed", live["inventory"]["items"][1]["kind"]);
+    EXPECT_EQ(2, live["inventory"]["items"][1]["amount"]);
+
+    // 2. Plant one on the first plot.
+    Do("select 2");
+    Do("plant Garden0");
+    live = Live();
+    ASSERT_EQ(1u, live["plants"].size());
+    EXPECT_EQ(1, live["inventory"]["items"][1]["amount"]);
+    EXPECT_EQ(2, TrainingState());
+    const std::string plant = live["plants"][0]["object"];
+
+    // 3. It grows in about half a minute.
+    for (int s = 0; s < 60 && !Live()["plants"][0]["isGrown"].get<bool>(); ++s) Wait(1);
+    ASSERT_TRUE(Live()["plants"][0]["isGrown"].get<bool>());
+
+    // 4. Harvest it by using it.
+    Do("use " + plant);
+    Wait(0.05);  // the plant's object goes at the end of the frame
+    live = Live();
+    EXPECT_TRUE(live["plants"].empty());
+    ASSERT_EQ(3u, live["inventory"]["items"].size());
+    const json harvest = live["inventory"]["items"][2];
+    EXPECT_EQ("harvest", harvest["kind"]);
+    EXPECT_EQ(3, TrainingState());
+
+    // 5. Sell it: base price x (weight + 1), nearest whole coin.
+    Do("select 3");
+    Do("use VegetableSeller");
+    Wait(4);
+    Do("ui EconomyUI/Pages/VegetableSellerInterface/SellHeld");
+    const float weight = harvest["weight"].get<float>();
+    const int expected = int(std::nearbyint(15.f * (weight + 1.f)));
+    EXPECT_EQ(expected, Live()["coins"]);
+    EXPECT_EQ(4, TrainingState());
+
+    // Plant the second seed and let it grow a while before closing the game.
+    Do("select 2");
+    Do("plant Garden0");
+    Wait(10);
+    Do("save");
+    const json before = State()["save"];
+    const float progressBefore = Live()["plants"][0]["progress"];
+    EXPECT_GT(progressBefore, 0.2f);
+
+    // 6. Start again: the document and the plant come back.
+    ASSERT_NO_FATAL_FAILURE(Start());
+    const json after = State()["save"];
+    EXPECT_EQ(before["playerData"]["coins"], after["playerData"]["coins"]);
+    EXPECT_EQ(4, after["playerData"]["trainingState"]);
+    EXPECT_EQ(before["inventory"], after["inventory"]);
+    live = Live();
+    ASSERT_EQ(1u, live["plants"].size());
+    EXPECT_EQ(0, live["plants"][0]["itemId"]);
+    EXPECT_GE(live["plants"][0]["progress"].get<float>(), progressBefore);
+    EXPECT_LT(live["plants"][0]["progress"].get<float>(), progressBefore + 0.1f);
+    EXPECT_EQ(json::array({"DailyReward"}), live["pages"]);  // day 1 was never claimed: offered again
+}
