@@ -139,3 +139,15 @@ TEST_F(Executable, WindowWithoutDisplaySaysSoInOneLine) {
 }
 
 }  // namespace
+
+TEST_F(Executable, AHeadlessScriptPlaysTheFarmingLoop) {
+    const Ran r = Run("--headless --seed 7 --script '" GREENPLOT_TEST_DATA_DIR "/scripts/course-of-play.txt'");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto lines = r.outLines();
+    ASSERT_FALSE(lines.empty());
+    const auto state = nlohmann::json::parse(lines.back());
+    // 20 coins, minus a 10-coin seed, plus the carrot's price.
+    EXPECT_GT(state["live"]["coins"].get<int>(), 10);
+    EXPECT_EQ(state["save"]["playerData"]["trainingState"], 4);
+    EXPECT_TRUE(state["live"]["plants"].empty());
+}
