@@ -16,6 +16,8 @@ namespace game {
 
 class DailyReward : public eng::Component {
 public:
+    // The calendar of the running game (for the console's state).
+    static inline DailyReward* instance = nullptr;
     static constexpr int64_t kDayMilliseconds = 86'400'000;
     static constexpr int kDays = 7;
 
@@ -27,6 +29,10 @@ public:
     int64_t lastRewardTime = 0;
     int32_t currentDay = 0;
 
+    void OnCreate() override { instance = this; }
+    void OnDestroy() override {
+        if (instance == this) instance = nullptr;
+    }
     void OnStart() override { Initialization(); }
 
     void Initialization();

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "game/core/Texts.h"
+#include "game/ui/Message.h"
 #include "engine/serial/Json.h"
 #include "engine/store/SettingsStore.h"
 #include "game/persistence/ServerTime.h"
@@ -13,6 +15,16 @@ namespace game {
 void Saves::OnCreate() {
     Instance = this;
     LoadSaves();
+}
+
+void Saves::OnStart() {
+    if (!loadProblem_.empty()) StartRoutine(TellPlayerOfLoadProblem());
+}
+
+eng::Routine Saves::TellPlayerOfLoadProblem() {
+    // After the first frame, once the message line is set up.
+    co_await eng::NextFrame{};
+    Message::ShowMessage(Texts::Read("save.unreadable"));
 }
 
 void Saves::OnDestroy() {

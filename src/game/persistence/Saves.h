@@ -33,6 +33,7 @@ public:
     std::vector<VegetableDataPtr> plantedVegetables;
 
     void OnCreate() override;
+    void OnStart() override;
     void OnDestroy() override;
 
     void LoadSaves();
@@ -47,6 +48,7 @@ public:
     int writeCount() const { return writeCount_; }
 
 private:
+    eng::Routine TellPlayerOfLoadProblem();
     bool TryRead(const std::string& text, SavesYG& into, std::string& error) const;
 
     std::string lastWritten_;

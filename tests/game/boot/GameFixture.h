@@ -1,0 +1,80 @@
+#pragma once
+// The whole game in a headless scene on a temporary settings file, driven through its console.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/console/Console.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "game/boot/GameBoot.h"
+
+namespace test {
+
+using nlohmann::json;
+
+
+constexpr double kDt = 1.0 / 60.0;
+
+// One run of the game: the boot owns the store the scene saves to, so it goes last.
+struct GameRun {
+    game::GameBoot boot;
+    eng::Console console;
+    eng::Scene scene;
+};
+
+class GameFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        eng::Log::Clear();
+        eng::Log::SetPrintLevel(eng::LogLevel::Error);
+        dir = std::filesystem::temp_directory_path() / ("greenplot-game-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(dir);
+        eng::Random::Seed(7);
+    }
+    void TearDown() override {
+        run.reset();
+        std::filesystem::remove_all(dir);
+        eng::Log::SetPrintLevel(eng::LogLevel::Info);
+    }
+
+    void Start() {
+        run.reset();
+        run = std::make_unique<GameRun>();
+        run->console.SetOutput([](std::string_view) {});
+        game::BootOptions options;
+        options.content = GREENPLOT_CONTENT_DIR;
+        options.store = dir / "settings.db";
+        options.language = "en";
+        options.clockOffsetSeconds = clockOffsetSeconds;
+        ASSERT_TRUE(run->boot.Build(run->scene, run->console, options));
+        Wait(0.1);
+    }
+    void Do(const std::string& line) {
+        const auto result = run->console.Execute(line);
+        ASSERT_FALSE(result.failed()) << line << ": " << result.text;
+    }
+    void Wait(double seconds) {
+        for (int i = 0; i < int(std::lround(seconds / kDt)); ++i) run->scene.Step(kDt);
+    }
+    json State() {
+        const auto result = run->console.State();
+        EXPECT_FALSE(result.failed()) << result.text;
+        return json::parse(result.text);
+    }
+    json Live() { return State()["live"]; }
+    int TrainingState() { return State()["save"]["playerData"]["trainingState"]; }
+
+    std::filesystem::path dir;
+    double clockOffsetSeconds = 0.0;  // for the next Start
+    std::unique_ptr<GameRun> run;
+};
+
+
+}  // namespace test
