@@ -1,6 +1,10 @@
 // Starting the game: the daily reward calendar over several starts, and a save that cannot be read.
 #include "GameFixture.h"
+#include "engine/assets/AssetLoader.h"
 #include "engine/store/SettingsStore.h"
+
+#include <set>
+#include <sstream>
 
 using nlohmann::json;
 
@@ -63,4 +67,17 @@ TEST_F(StartUpTest, AnUnreadableSaveIsKeptAsideAndThePlayerIsTold) {
     EXPECT_EQ(777, live["coins"]);  // the document before the last write
     EXPECT_EQ("Your save could not be read: the game goes on from the last good copy.", live["message"]);
     EXPECT_TRUE(eng::Log::Contains("PlayerData.unreadable.", eng::LogLevel::Error));
+}
+
+TEST(ContentTest, TheNamesListHoldsMoreThanFiftyDistinctNames) {
+    eng::AssetLoader assets{GREENPLOT_CONTENT_DIR};
+    const auto text = assets.LoadText("names");
+    ASSERT_TRUE(text.has_value());
+    std::set<std::string> names;
+    std::istringstream lines(*text);
+    for (std::string line; std::getline(lines, line);) {
+        EXPECT_FALSE(line.empty());
+        EXPECT_TRUE(names.insert(line).second) << "twice: " << line;
+    }
+    EXPECT_GT(names.size(), 50u);
 }
