@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/authoring/EngineComponents.h"
 #include "engine/core/Log.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "game/core/Catalogue.h"
 #include "game/core/ItemsManager.h"
 #include "game/farming/Farm.h"
@@ -14,8 +16,9 @@
 
 namespace bench {
 
-FarmBenchWorld::FarmBenchWorld() : assets_(GREENPLOT_CONTENT_DIR), templates_(registry_) {
+FarmBenchWorld::FarmBenchWorld(bool withColliders) : assets_(GREENPLOT_CONTENT_DIR), templates_(registry_) {
     eng::Log::SetPrintLevel(eng::LogLevel::Error);
+    if (withColliders) eng::RegisterEngineComponents(registry_);
     game::RegisterFarmingComponents(registry_);
     game::RegisterFieldComponents(registry_);
     game::RegisterInteractionComponents(registry_);
@@ -27,6 +30,7 @@ FarmBenchWorld::FarmBenchWorld() : assets_(GREENPLOT_CONTENT_DIR), templates_(re
 
     game::Saves::store = nullptr;  // nothing is written
     scene_ = std::make_unique<eng::Scene>();
+    if (withColliders) scene_->AddSystem(std::make_unique<eng::PhysicsWorld>());
     scene_->Load([&] {
         eng::GameObject* managers = scene_->CreateObject("Managers");
         saves_ = managers->AddComponent<game::Saves>();

@@ -22,7 +22,9 @@ inline constexpr int kCarrot = 0, kTomatoBush = 4, kTomato = 6;
 
 class FarmBenchWorld {
 public:
-    FarmBenchWorld();
+    // With colliders the plants carry their physics objects too (what a plant costs in memory); the
+    // frame benchmark measures the farm's own work without them.
+    explicit FarmBenchWorld(bool withColliders = false);
     ~FarmBenchWorld();
 
     // A growing plant of `itemId` that will not finish during a run.

@@ -43,7 +43,7 @@ constexpr int kPlants = 1000;
 
 template <class MakeRecord>
 double BytesPerPlant(MakeRecord make) {
-    bench::FarmBenchWorld world;
+    bench::FarmBenchWorld world(/*withColliders=*/true);
     world.Populate(10);
     // The kept log is full, so each new line only replaces an old one.
     for (int i = 0; i < 5000; ++i) eng::Log::Info("warm-up line {}", i);

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "game/core/ItemsManager.h"
 #include "game/core/SeedData.h"
 #include "game/core/Seed.h"
@@ -74,7 +75,10 @@ void Farm::OnCreate() {
     ItemsManager::onCatalogueReady = [this] { InitializationVegetablesPlanted(); };
 }
 
+void Farm::OnTick() { growth_.Tick(eng::Time::deltaTime()); }
+
 void Farm::OnDestroy() {
+    growth_.Clear();
     if (manager != this) return;
     manager = nullptr;
     ItemsManager::onCatalogueReady = nullptr;

@@ -17,6 +17,7 @@
 #include "game/core/HarvestedVegetable.h"
 #include "game/core/SprinklerData.h"
 #include "game/core/VegetableData.h"
+#include "game/farming/FarmGrowth.h"
 #include "game/farming/MaterialRef.h"
 
 namespace eng {
@@ -87,7 +88,11 @@ public:
     static eng::Quat PlantRotationFromSaved(eng::Vec3 saved);
     static eng::Vec3 PlantRotationToSaved(eng::Quat rotation);
 
+    // The frame's growth of every plant and fruit, in one pass.
+    FarmGrowth& growth() { return growth_; }
+
     void OnCreate() override;
+    void OnTick() override;
     void OnDestroy() override;
 
     BOOST_DESCRIBE_CLASS(Farm, (eng::Component),
@@ -97,6 +102,7 @@ public:
                          (), ())
 
 private:
+    FarmGrowth growth_;
     int plantsNamed_ = 0;
     int sprinklersNamed_ = 0;
 };

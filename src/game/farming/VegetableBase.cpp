@@ -10,6 +10,7 @@
 #include "game/core/ItemsManager.h"
 #include "game/core/Vegetable.h"
 #include "game/farming/Farm.h"
+#include "game/farming/FarmGrowth.h"
 #include "game/farming/FetusPoint.h"
 #include "game/persistence/ServerTime.h"
 #include "game/farming/VegetableView.h"
@@ -46,7 +47,10 @@ void VegetableBase::SetData(VegetableDataPtr _vegetableData) {
     if (!_vegetableView) _vegetableView = GetComponent<VegetableView>();
     stageCount_ = _vegetableView ? _vegetableView->stageCount() : 0;
     vegetableData = std::move(_vegetableData);
-    if (!vegetableData) return;
+    if (!vegetableData) {
+        SyncGrowth();  // nothing grows without a record
+        return;
+    }
     VegetableData& d = *vegetableData;
 
     if (d.plantedTime == 0) {
@@ -58,6 +62,7 @@ void VegetableBase::SetData(VegetableDataPtr _vegetableData) {
     if (_vegetableView && _vegetableView->stageCount() > 0) transform().SetLocalScale(d.weight);
 
     _vegetable = dynamic_cast<Vegetable*>(ItemsManager::GetItemById(d.itemId));
+    SyncGrowth();
 
     if (_vegetable && _vegetable->isFertile && _vegetableView) {
         auto& points = _vegetableView->fetusPoints;
@@ -77,12 +82,54 @@ void VegetableBase::SetData(VegetableDataPtr _vegetableData) {
 }
 
 void VegetableBase::OnStart() {
+    growthStarted_ = true;
+    growthRunning_ = true;
     _vegetableView = GetComponent<VegetableView>();
     stageCount_ = _vegetableView ? _vegetableView->stageCount() : 0;
     canInteraction = false;
     CheckOfflineGrowth();
     // A rebuilt specimen may have grown in its catch-up before it became active.
     if (isGrown && _vegetable && !_vegetable->isFertile && !harvested_) canInteraction = true;
+    SyncGrowth();
+}
+
+void VegetableBase::OnEnable() {
+    if (!growthStarted_) return;  // OnStart adds it
+    growthRunning_ = true;
+    SyncGrowth();
+}
+
+void VegetableBase::OnDisable() {
+    growthRunning_ = false;
+    if (growth_) growth_->Sync(*this);
+}
+
+void VegetableBase::OnDestroy() {
+    growthStarted_ = false;  // never joins a table again
+    growthRunning_ = false;
+    if (growth_) growth_->Remove(*this);
+    // The fruit point this fruit held reads empty from now on: its plant looks at its points again.
+    if (VegetableBase* plant = parent.get(); plant && !plant->fruitCheckDue_) {
+        plant->fruitCheckDue_ = true;
+        plant->SyncGrowth();
+    }
+}
+
+void VegetableBase::CheckFruitPoints() {
+    CheckSpawnFetus();
+    // Until a fruit goes, nothing can change at points that all hold one (or have no anchor); a point
+    // left empty (no fruit could be made) is tried again every frame.
+    if (!_vegetableView) return;
+    for (const FetusPoint& point : _vegetableView->fetusPoints) {
+        if (point.point && point.empty()) return;
+    }
+    fruitCheckDue_ = false;
+    SyncGrowth();
+}
+
+void VegetableBase::SyncGrowth() {
+    FarmGrowth* table = growth_ ? growth_ : (Farm::manager ? &Farm::manager->growth() : nullptr);
+    if (table) table->Sync(*this);
 }
 
 void VegetableBase::CatchUpWithFruits() {
@@ -127,13 +174,7 @@ void VegetableBase::CheckOfflineGrowth() {
         if (!_vegetable->isFertile) canInteraction = true;
         _vegetableView->GrowthComplete();
     }
-}
-
-void VegetableBase::OnTick() {
-    CheckSpawnFetus();
-    if (isGrown || !_vegetable || !_vegetableView || !vegetableData) return;
-    UpdateGrowthProgress();
-    HandleGrowthStages();
+    SyncGrowth();
 }
 
 void VegetableBase::UpdateGrowthProgress() {
@@ -147,6 +188,7 @@ void VegetableBase::UpdateGrowthProgress() {
         if (_fastGrowthTimeLeft <= 0.f) {
             _fastGrowthTimeLeft = 0.f;
             eng::Log::Info("vegetable {}: fast growth ended", d.itemId);
+            SyncGrowth();
         }
     }
     // A zero frame (paused) adds nothing, even for a record that grows at once.
@@ -157,6 +199,7 @@ void VegetableBase::HandleGrowthStages() {
     const int index = StageIndexFor(stageCount_);
     if (index != currentStageIndex) {
         currentStageIndex = index;
+        SyncGrowth();
         _vegetableView->SetActiveStage(index, true);
     }
     CheckGrowthCompletion();
@@ -167,6 +210,7 @@ void VegetableBase::CheckGrowthCompletion() {
     isGrown = true;
     currentStageIndex = stageCount_ - 1;
     if (!_vegetable->isFertile) canInteraction = true;
+    SyncGrowth();
     _vegetableView->GrowthComplete();
 }
 
@@ -174,13 +218,9 @@ int VegetableBase::CalculateCurrentStageIndex() const {
     return StageIndexFor(_vegetableView ? _vegetableView->stageCount() : 0);
 }
 
-int VegetableBase::StageIndexFor(int n) const {
-    if (n == 0 || !vegetableData) return 0;
-    const float step = 1.f / static_cast<float>(n - 1);  // infinite with one stage: always 0
-    const float raw = std::floor(vegetableData->progress / step);
-    if (!(raw > 0.f)) return 0;
-    return raw >= float(n - 1) ? n - 1 : static_cast<int>(raw);
-}
+int VegetableBase::StageIndexFor(int n) const { return vegetableData ? StageIndexOf(vegetableData->progress, n) : 0; }
+
+
 
 void VegetableBase::UpdateVisualStageImmediately() {
     if (!_vegetableView) return;
@@ -190,6 +230,7 @@ void VegetableBase::UpdateVisualStageImmediately() {
 void VegetableBase::AddFastGrowth(float time) {
     if (isGrown || _fastGrowthTimeLeft > 0.f) return;
     _fastGrowthTimeLeft += time;
+    SyncGrowth();
     eng::Log::Info("vegetable {}: fast growth for {} s", vegetableData ? vegetableData->itemId : -1, time);
 }
 

@@ -4,6 +4,8 @@
 // chance rolls, fruits on a grown fertile plant, and the harvest when the player uses it once grown.
 // The growth record is shared with the farm's planted list (a fruit's with its plant's fetusData), so
 // what grows here is what the next save writes.
+#include <cmath>
+#include <cstddef>
 #include <cstdint>
 
 #include <boost/describe/class.hpp>
@@ -14,12 +16,14 @@
 
 namespace game {
 
+class FarmGrowth;
 class Vegetable;
 class VegetableView;
 struct FetusPoint;
 
 class VegetableBase : public Interaction {
 public:
+    // Bound through SetData only: the farm's growth table keeps the record's address.
     VegetableDataPtr vegetableData;
     // The catalogue entry of the record's itemId; null when that entry is not a Vegetable.
     Vegetable* _vegetable = nullptr;
@@ -52,6 +56,14 @@ public:
     void HandleGrowthStages();
     void CheckGrowthCompletion();
     int CalculateCurrentStageIndex() const;
+    // The stage shown at `progress` with `stageCount` stages.
+    static int StageIndexOf(float progress, int stageCount) {
+        if (stageCount <= 0) return 0;
+        const float step = 1.f / static_cast<float>(stageCount - 1);  // infinite with one stage: always 0
+        const float raw = std::floor(progress / step);
+        if (!(raw > 0.f)) return 0;
+        return raw >= float(stageCount - 1) ? stageCount - 1 : static_cast<int>(raw);
+    }
     void UpdateVisualStageImmediately();
     // Grows a new fruit on every empty fruit point of a grown fertile plant.
     void CheckSpawnFetus();
@@ -63,18 +75,37 @@ public:
     // Fruits created on this plant so far; numbers its fruits' object names.
     int fruitsCreated() const { return fruitsCreated_; }
 
+    // No frame tick of its own: the farm grows every plant in one pass (FarmGrowth).
     void OnStart() override;
-    void OnTick() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+    static constexpr size_t kNoGrowthSlot = SIZE_MAX;
 
     BOOST_DESCRIBE_CLASS(VegetableBase, (Interaction), (), (), ())
 
 private:
-    // The frame's stage check reads the view's stage count from here, not from the view: one memory
-    // access less per plant and frame on a large field. Refreshed whenever the view is taken.
+    friend class FarmGrowth;
+
+    // The stage checks read the view's stage count from here, not from the view. Refreshed whenever
+    // the view is taken.
     int StageIndexFor(int stageCount) const;
+    // Tells the farm's growth table what changed (record, view, grown, boost, running).
+    void SyncGrowth();
+    // The frame's fruit check of a grown fertile plant, done only while a point may need a fruit.
+    void CheckFruitPoints();
     int stageCount_ = 0;
     int fruitsCreated_ = 0;
     bool harvested_ = false;
+    // Started once, and started, enabled and on an active object now (when a tick would run).
+    bool growthStarted_ = false;
+    bool growthRunning_ = false;
+    // A fruit point may be empty: the fruit check runs in the next frame.
+    bool fruitCheckDue_ = true;
+    // The table this plant is in, and its entry there.
+    FarmGrowth* growth_ = nullptr;
+    size_t growthSlot_ = kNoGrowthSlot;
 };
 
 }  // namespace game
