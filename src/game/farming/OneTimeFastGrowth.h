@@ -5,7 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/physics/LayerMask.h"
-#include "game/farming/LayerMaskCodec.h"
+#include "engine/physics/LayerMaskCodec.h"
 
 namespace game {
 

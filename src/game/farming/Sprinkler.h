@@ -12,7 +12,7 @@
 #include "engine/core/Routine.h"
 #include "engine/physics/LayerMask.h"
 #include "game/core/SprinklerData.h"
-#include "game/farming/LayerMaskCodec.h"
+#include "engine/physics/LayerMaskCodec.h"
 #include "game/farming/Radius.h"
 
 namespace game {
