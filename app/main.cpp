@@ -1,6 +1,6 @@
 // Greenplot: parse the command line, plug the game in, run.
-#include "app/GreenplotGame.h"
 #include "app/GameApp.h"
+#include "app/GreenplotGame.h"
 #include "app/Options.h"
 
 int main(int argc, char** argv) {

@@ -141,7 +141,8 @@ TEST_F(Executable, WindowWithoutDisplaySaysSoInOneLine) {
 }  // namespace
 
 TEST_F(Executable, AHeadlessScriptPlaysTheFarmingLoop) {
-    const Ran r = Run("--headless --seed 7 --script '" GREENPLOT_TEST_DATA_DIR "/scripts/course-of-play.txt'");
+    const Ran r =
+        Run("--headless --seed 7 --script '" GREENPLOT_TEST_DATA_DIR "/scripts/course-of-play.txt'");
     ASSERT_EQ(r.status, 0) << r.err;
     const auto lines = r.outLines();
     ASSERT_FALSE(lines.empty());

@@ -25,8 +25,10 @@ FarmBenchWorld::FarmBenchWorld(bool withColliders) : assets_(GREENPLOT_CONTENT_D
     templates_.LoadAll(assets_);
     catalogue_ = game::BuildCatalogue(assets_.LoadAll("GameData/Items", game::CatalogueClassNames()));
     // Lookups index by id, as the catalogue's own ordering leaves them.
-    std::stable_sort(catalogue_.begin(), catalogue_.end(), [](const auto& a, const auto& b) { return a->id < b->id; });
-    for (const auto& item : catalogue_) item->ResolveTemplates([this](std::string_view n) { return templates_.Find(n); });
+    std::stable_sort(catalogue_.begin(), catalogue_.end(),
+                     [](const auto& a, const auto& b) { return a->id < b->id; });
+    for (const auto& item : catalogue_)
+        item->ResolveTemplates([this](std::string_view n) { return templates_.Find(n); });
 
     game::Saves::store = nullptr;  // nothing is written
     scene_ = std::make_unique<eng::Scene>();

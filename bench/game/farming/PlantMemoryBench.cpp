@@ -34,8 +34,12 @@ void* operator new(size_t size) {
     throw std::bad_alloc();
 }
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { Release(p); }
-void operator delete(void* p, size_t) noexcept { Release(p); }
+void operator delete(void* p) noexcept {
+    Release(p);
+}
+void operator delete(void* p, size_t) noexcept {
+    Release(p);
+}
 
 namespace {
 
@@ -59,7 +63,8 @@ double BytesPerPlant(MakeRecord make) {
 
 void BM_PlantedVegetableMemory(benchmark::State& state) {
     double bytes = 0;
-    for (auto _ : state) bytes = BytesPerPlant([](bench::FarmBenchWorld& w) { return w.GrowingRecord(bench::kCarrot); });
+    for (auto _ : state)
+        bytes = BytesPerPlant([](bench::FarmBenchWorld& w) { return w.GrowingRecord(bench::kCarrot); });
     state.counters["bytes_per_plant"] = bytes;
     state.counters["goal_bytes"] = 4096;
 }

@@ -44,7 +44,9 @@ nlohmann::json BaselineValue(game::Saves& saves) {
     return nlohmann::json::parse(eng::serial::ToJson(saves.Save));
 }
 
-int Plants(const benchmark::State& state) { return static_cast<int>(state.range(0)); }
+int Plants(const benchmark::State& state) {
+    return static_cast<int>(state.range(0));
+}
 
 bool Ready(benchmark::State& state, const bench::SaveFarm& farm) {
     if (!farm.ready()) state.SkipWithError("the temporary store could not be opened");
@@ -118,14 +120,17 @@ void BM_SaveProgress(benchmark::State& state) {
     }
     const double ms = NsSince(start) / 1e6 / static_cast<double>(state.iterations());
     // How much of it is building the text; the rest is the store's transaction and its sync.
-    const double textMs = NsPerCall(std::min<int64_t>(static_cast<int64_t>(state.iterations()), 10), [&] {
-        std::string text = saves.CurrentDocumentText();
-        benchmark::DoNotOptimize(text.data());
-    }) / 1e6;
+    const double textMs = NsPerCall(std::min<int64_t>(static_cast<int64_t>(state.iterations()), 10),
+                                    [&] {
+                                        std::string text = saves.CurrentDocumentText();
+                                        benchmark::DoNotOptimize(text.data());
+                                    }) /
+                          1e6;
     state.counters["text_ms"] = textMs;
     state.counters["frames"] = ms / kFrameMs;
     state.counters["goal_ms"] = kFrameMs;
-    state.counters["KiB"] = static_cast<double>(farm.store().GetString(game::Saves::PlayerDataKey)->size()) / 1024.0;
+    state.counters["KiB"] =
+        static_cast<double>(farm.store().GetString(game::Saves::PlayerDataKey)->size()) / 1024.0;
 }
 
 // The document as the store holds it after one save of the farm.
@@ -145,7 +150,8 @@ void BM_LoadSaves(benchmark::State& state) {
         benchmark::DoNotOptimize(saves.plantedVegetables.data());
     }
     const double oursNs = NsSince(start) / static_cast<double>(state.iterations());
-    if (saves.plantedVegetables.size() != static_cast<size_t>(Plants(state)) || !saves.loadProblem().empty()) {
+    if (saves.plantedVegetables.size() != static_cast<size_t>(Plants(state)) ||
+        !saves.loadProblem().empty()) {
         state.SkipWithError("the document did not load back whole");
         return;
     }
@@ -169,7 +175,9 @@ void BM_NlohmannParse(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(text.size()) * static_cast<int64_t>(state.iterations()));
 }
 
-void Sizes(benchmark::internal::Benchmark* b) { b->Arg(0)->Arg(100)->Arg(1000)->Arg(10000); }
+void Sizes(benchmark::internal::Benchmark* b) {
+    b->Arg(0)->Arg(100)->Arg(1000)->Arg(10000);
+}
 
 }  // namespace
 

@@ -138,7 +138,8 @@ private:
             for (int f = 0; f < 3; ++f) {
                 auto fruit = std::make_shared<game::VegetableData>();
                 growth(*fruit, kind);
-                fruit->position = plant->position + glm::vec3{range(-0.4f, 0.4f), range(0.2f, 0.9f), range(-0.4f, 0.4f)};
+                fruit->position =
+                    plant->position + glm::vec3{range(-0.4f, 0.4f), range(0.2f, 0.9f), range(-0.4f, 0.4f)};
                 fruit->rotation = {range(-30.f, 30.f), range(0.f, 360.f), range(-30.f, 30.f)};
                 plant->fetusData.push_back(fruit);
             }

@@ -1,8 +1,8 @@
 #pragma once
 // Loads an authored scene, content/Scene/<name>.json — or every file of the folder content/Scene/<name>/
-// in name order — each an array of root object descriptions (see ObjectBuilder). Everything is built inside one Scene::Load, so every object has its authored
-// values and every OnCreate has run before any OnEnable; references may point to objects declared
-// later in the file.
+// in name order — each an array of root object descriptions (see ObjectBuilder). Everything is built inside
+// one Scene::Load, so every object has its authored values and every OnCreate has run before any OnEnable;
+// references may point to objects declared later in the file.
 #include <string>
 #include <string_view>
 

@@ -7,6 +7,7 @@
 #include "engine/assets/AssetLoader.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/authoring/AuthoredWidgets.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
@@ -22,7 +23,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextField.h"
-#include "engine/authoring/AuthoredWidgets.h"
 
 // A field that keeps its authored JSON as it stands (an inline animator controller).
 template <>

@@ -17,7 +17,8 @@ void Camera::OnDestroy() {
 Mat4 Camera::viewMatrix() const {
     // Our forward is +Z; the projection looks down -Z, so the view flips Z.
     const Mat4 flip = glm::scale(Mat4(1.f), Vec3(1.f, 1.f, -1.f));
-    const Mat4 world = glm::translate(Mat4(1.f), transform().position()) * glm::mat4_cast(transform().rotation());
+    const Mat4 world =
+        glm::translate(Mat4(1.f), transform().position()) * glm::mat4_cast(transform().rotation());
     return flip * glm::inverse(world);
 }
 

@@ -85,7 +85,7 @@ private:
     bool started_ = false;
     bool startQueued_ = false;
     bool onEnabled_ = false;  // OnEnable ran and OnDisable has not yet
-    bool running_ = false;  // created, started, enabled and active: ticks
+    bool running_ = false;    // created, started, enabled and active: ticks
     bool hasTick_ = true;
     bool hasLateTick_ = true;
     size_t tickIndex_ = SIZE_MAX;

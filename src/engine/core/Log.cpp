@@ -29,9 +29,15 @@ void Log::Write(LogLevel level, std::string text) {
     std::lock_guard lock(s.mutex);
     if (s.printing && level >= s.printLevel) {
         switch (level) {
-            case LogLevel::Info: s.logger->info("{}", text); break;
-            case LogLevel::Warning: s.logger->warn("{}", text); break;
-            case LogLevel::Error: s.logger->error("{}", text); break;
+            case LogLevel::Info:
+                s.logger->info("{}", text);
+                break;
+            case LogLevel::Warning:
+                s.logger->warn("{}", text);
+                break;
+            case LogLevel::Error:
+                s.logger->error("{}", text);
+                break;
         }
     }
     s.lines.push_back({level, std::move(text)});

@@ -62,17 +62,27 @@ Quat FromToRotation(Vec3 from, Vec3 to) {
     return glm::rotation(glm::normalize(from), glm::normalize(to));
 }
 
-Quat Slerp(const Quat& a, const Quat& b, float t) { return glm::slerp(a, b, Clamp01(t)); }
+Quat Slerp(const Quat& a, const Quat& b, float t) {
+    return glm::slerp(a, b, Clamp01(t));
+}
 
 float Angle(const Quat& a, const Quat& b) {
     const float d = std::min(std::abs(glm::dot(glm::normalize(a), glm::normalize(b))), 1.f);
     return 2.f * std::acos(d) / kDeg;
 }
 
-float Distance(Vec3 a, Vec3 b) { return glm::length(a - b); }
-Vec3 Lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * Clamp01(t); }
-float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
-float Clamp01(float v) { return std::clamp(v, 0.f, 1.f); }
+float Distance(Vec3 a, Vec3 b) {
+    return glm::length(a - b);
+}
+Vec3 Lerp(Vec3 a, Vec3 b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
+float Lerp(float a, float b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
+float Clamp01(float v) {
+    return std::clamp(v, 0.f, 1.f);
+}
 
 float MoveTowards(float current, float target, float maxDelta) {
     if (std::abs(target - current) <= maxDelta) return target;

@@ -16,11 +16,15 @@ inline constexpr Vec3 kForward{0.f, 0.f, 1.f};
 inline constexpr Vec3 kUp{0.f, 1.f, 0.f};
 inline constexpr Vec3 kRight{1.f, 0.f, 0.f};
 
-inline Quat Identity() { return Quat(1.f, 0.f, 0.f, 0.f); }
+inline Quat Identity() {
+    return Quat(1.f, 0.f, 0.f, 0.f);
+}
 
 // Rotation from Euler degrees: roll about Z first, then pitch about X, then yaw about Y.
 Quat Euler(Vec3 degrees);
-inline Quat Euler(float x, float y, float z) { return Euler(Vec3{x, y, z}); }
+inline Quat Euler(float x, float y, float z) {
+    return Euler(Vec3{x, y, z});
+}
 // The Euler degrees of a rotation, each in [0, 360).
 Vec3 EulerAngles(const Quat& q);
 // Rotation whose forward (+Z) points along `forward` and whose up is as close to `up` as it can be.

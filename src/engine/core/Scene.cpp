@@ -46,7 +46,9 @@ void Scene::Load(const std::function<void()>& build) {
     EndLoad();
 }
 
-void Scene::BeginLoad() { ++loadDepth_; }
+void Scene::BeginLoad() {
+    ++loadDepth_;
+}
 
 void Scene::EndLoad() {
     if (loadDepth_ > 1) {
@@ -130,7 +132,8 @@ void Scene::OnHierarchyActivated(GameObject& o) {
     }
     for (size_t i = 0; i < o.children_.size(); ++i) {
         GameObject* child = o.children_[i];
-        if (child->activeSelf_ && !child->activeInHierarchy_ && o.activeInHierarchy_) OnHierarchyActivated(*child);
+        if (child->activeSelf_ && !child->activeInHierarchy_ && o.activeInHierarchy_)
+            OnHierarchyActivated(*child);
     }
 }
 
@@ -241,10 +244,17 @@ void Scene::RunRoutines() {
         }
         bool due = false;
         switch (e.wait) {
-            case detail::WaitKind::Frame: due = frame > e.frame; break;
-            case detail::WaitKind::GameTime: due = now + kTimeEpsilon >= e.until; break;
-            case detail::WaitKind::RealTime: due = realNow + kTimeEpsilon >= e.until; break;
-            default: break;
+            case detail::WaitKind::Frame:
+                due = frame > e.frame;
+                break;
+            case detail::WaitKind::GameTime:
+                due = now + kTimeEpsilon >= e.until;
+                break;
+            case detail::WaitKind::RealTime:
+                due = realNow + kTimeEpsilon >= e.until;
+                break;
+            default:
+                break;
         }
         if (due) Resume(e);
     }

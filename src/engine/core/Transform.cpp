@@ -31,7 +31,9 @@ Mat4 Transform::localToWorldMatrix() const {
     return m;
 }
 
-Mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+Mat4 Transform::worldToLocalMatrix() const {
+    return glm::inverse(localToWorldMatrix());
+}
 
 Vec3 Transform::position() const {
     const Transform* p = parent();
@@ -61,7 +63,9 @@ void Transform::SetRotation(Quat world) {
     localRotation_ = glm::normalize(p ? glm::inverse(p->rotation()) * world : world);
 }
 
-Vec3 Transform::TransformPoint(Vec3 local) const { return Vec3(localToWorldMatrix() * Vec4(local, 1.f)); }
+Vec3 Transform::TransformPoint(Vec3 local) const {
+    return Vec3(localToWorldMatrix() * Vec4(local, 1.f));
+}
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
     return Vec3(worldToLocalMatrix() * Vec4(world, 1.f));

@@ -1,8 +1,8 @@
 #pragma once
 // A picture: a sprite tinted by the colour, optionally drawn only in part (a progress bar or a
 // radial timer) by fill method and fill amount.
-#include "engine/ui/Graphic.h"
 #include "engine/assets/Sprite.h"
+#include "engine/ui/Graphic.h"
 
 namespace eng {
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/anim/TweenSystem.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/assets/AssetSystem.h"
 #include "engine/assets/ComponentRegistry.h"
@@ -10,7 +11,6 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/audio/OpenALAudioBackend.h"
-#include "engine/anim/TweenSystem.h"
 #include "engine/console/Console.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -48,7 +48,8 @@ bool GameBoot::Build(eng::Scene& scene, eng::Console& console, const BootOptions
 
     store_ = std::make_unique<eng::SettingsStore>();
     if (!store_->Open(options.store)) {
-        eng::Log::Error("progress cannot be saved: the settings file '{}' did not open", options.store.string());
+        eng::Log::Error("progress cannot be saved: the settings file '{}' did not open",
+                        options.store.string());
     }
     Saves::store = store_.get();
 
@@ -64,7 +65,9 @@ bool GameBoot::Build(eng::Scene& scene, eng::Console& console, const BootOptions
     RegisterGameComponents(*registry_);
     templates_ = std::make_unique<eng::TemplateLibrary>(*registry_);
     templates_->LoadAll(*assets_);
-    ItemsManager::templateLookup = [lib = templates_.get()](std::string_view name) { return lib->Find(name); };
+    ItemsManager::templateLookup = [lib = templates_.get()](std::string_view name) {
+        return lib->Find(name);
+    };
 
     scene.AddSystem(std::make_unique<eng::PhysicsWorld>());
     scene.AddSystem(std::make_unique<eng::AssetSystem>(*assets_));
@@ -73,7 +76,8 @@ bool GameBoot::Build(eng::Scene& scene, eng::Console& console, const BootOptions
                          : eng::OpenALAudioBackend::Open()));
     eng::TweenSystem::Of(scene);
     auto& ui = eng::UiSystem::Of(scene);
-    if (auto gradients = assets_->LoadJson("UI/Gradients")) ui.gradients().LoadJson(*gradients, "UI/Gradients.json");
+    if (auto gradients = assets_->LoadJson("UI/Gradients"))
+        ui.gradients().LoadJson(*gradients, "UI/Gradients.json");
 
     RegisterGameConsole(console);
 

@@ -25,9 +25,9 @@ namespace game {
 
 struct BootOptions {
     std::filesystem::path content;
-    std::filesystem::path store;   // the settings file
-    bool headless = true;          // null audio instead of the sound device
-    bool touch = false;            // touch input mode instead of the desktop one
+    std::filesystem::path store;  // the settings file
+    bool headless = true;         // null audio instead of the sound device
+    bool touch = false;           // touch input mode instead of the desktop one
     std::optional<std::string> language;
     double clockOffsetSeconds = 0.0;
 };

@@ -25,8 +25,8 @@ struct VegetableData : ItemData {
     bool isRainbow = false;
 };
 BOOST_DESCRIBE_STRUCT(VegetableData, (ItemData),
-                      (fetusData, progress, totalGrowthTime, plantedTime, position, rotation, weight, isBig, isGold,
-                       isRainbow))
+                      (fetusData, progress, totalGrowthTime, plantedTime, position, rotation, weight, isBig,
+                       isGold, isRainbow))
 
 using VegetableDataPtr = std::shared_ptr<VegetableData>;
 

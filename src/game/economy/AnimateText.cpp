@@ -44,7 +44,8 @@ void AnimateText::BeginLine(const std::string& text) {
 eng::Routine AnimateText::DialogRoutine(int indexDialog) {
     BeginLine(UTF::ReadLanguageDirectory(linesLanguage[static_cast<size_t>(indexDialog)]));
     AnimatedTextReveal* reveal = animatedTextReveal.get();
-    if (reveal && (fadeMode == FadeMode::FadeIn || fadeMode == FadeMode::FadeInAndOut)) co_await reveal->FadeIn();
+    if (reveal && (fadeMode == FadeMode::FadeIn || fadeMode == FadeMode::FadeInAndOut))
+        co_await reveal->FadeIn();
     if (fadeMode == FadeMode::FadeIn) {
         isAnimating = false;
         co_return;
@@ -58,7 +59,8 @@ eng::Routine AnimateText::DialogRoutine(int indexDialog) {
 eng::Routine AnimateText::TextRoutine(std::string text) {
     BeginLine(text);
     AnimatedTextReveal* reveal = animatedTextReveal.get();
-    if (reveal && (fadeMode == FadeMode::FadeIn || fadeMode == FadeMode::FadeInAndOut)) co_await reveal->FadeIn();
+    if (reveal && (fadeMode == FadeMode::FadeIn || fadeMode == FadeMode::FadeInAndOut))
+        co_await reveal->FadeIn();
     if (fadeMode == FadeMode::FadeOut || fadeMode == FadeMode::FadeInAndOut) {
         co_await eng::GameSeconds{delayBeforeFadeOut};
         if (AnimatedTextReveal* r = animatedTextReveal.get()) co_await r->FadeOut();

@@ -36,7 +36,8 @@ public:
     std::string ShownText() const;
 
     BOOST_DESCRIBE_CLASS(AnimateText, (eng::Component),
-                         (interaction, animatedTextReveal, linesLanguage, fadeMode, delayBeforeFadeOut), (), ())
+                         (interaction, animatedTextReveal, linesLanguage, fadeMode, delayBeforeFadeOut), (),
+                         ())
 
 private:
     void BeginLine(const std::string& text);

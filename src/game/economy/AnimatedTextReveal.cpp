@@ -23,9 +23,13 @@ bool IsBlank(const std::string& glyph) {
 
 }  // namespace
 
-int AnimatedTextReveal::Step() const { return std::max(1, characterSpread > 0 ? 255 / characterSpread : 0); }
+int AnimatedTextReveal::Step() const {
+    return std::max(1, characterSpread > 0 ? 255 / characterSpread : 0);
+}
 
-float AnimatedTextReveal::PassSeconds() const { return 0.27f - 0.01f * fadeSpeed; }
+float AnimatedTextReveal::PassSeconds() const {
+    return 0.27f - 0.01f * fadeSpeed;
+}
 
 void AnimatedTextReveal::SetText(const std::string& text, uint8_t alpha) {
     text_ = text;
@@ -36,7 +40,8 @@ void AnimatedTextReveal::SetText(const std::string& text, uint8_t alpha) {
     const eng::Color base = target ? target->color().WithAlpha(1.f) : eng::Color::White();
     for (const eng::TextRun& run : eng::RichText::Parse(text, base, rich)) {
         for (size_t i = 0; i < run.text.size();) {
-            const size_t n = std::min(SequenceLength(static_cast<unsigned char>(run.text[i])), run.text.size() - i);
+            const size_t n =
+                std::min(SequenceLength(static_cast<unsigned char>(run.text[i])), run.text.size() - i);
             Glyph glyph{run.text.substr(i, n), run, -1};
             glyph.style.text.clear();
             if (!IsBlank(glyph.text)) {
@@ -86,9 +91,13 @@ void AnimatedTextReveal::Push() {
     target->SetText(std::move(markup));
 }
 
-eng::Routine AnimatedTextReveal::FadeIn() { return Fade(true); }
+eng::Routine AnimatedTextReveal::FadeIn() {
+    return Fade(true);
+}
 
-eng::Routine AnimatedTextReveal::FadeOut() { return Fade(false); }
+eng::Routine AnimatedTextReveal::FadeOut() {
+    return Fade(false);
+}
 
 eng::Routine AnimatedTextReveal::Fade(bool in) {
     const int step = Step();

@@ -50,21 +50,24 @@ nlohmann::json Rows(const std::vector<eng::Ref<Row>>& rows) {
         const Row* row = ref.get();
         if (!row) continue;
         const Item* item = row->ProductItem();
-        out.push_back({{"itemId", item ? item->id : -1}, {"amount", row->amount}, {"price", row->PriceText()}});
+        out.push_back(
+            {{"itemId", item ? item->id : -1}, {"amount", row->amount}, {"price", row->PriceText()}});
     }
     return out;
 }
 
 nlohmann::json ShopState(const ShopBase* shop, nlohmann::json rows) {
     if (!shop) return nullptr;
-    return {{"rows", std::move(rows)}, {"timer", {{"text", shop->TimerText()}, {"seconds", shop->currentTime}}}};
+    return {{"rows", std::move(rows)},
+            {"timer", {{"text", shop->TimerText()}, {"seconds", shop->currentTime}}}};
 }
 
 template <class Seller>
 void AddSellers(const eng::Scene& scene, nlohmann::json& out) {
     for (const Seller* seller : scene.FindObjectsOfType<Seller>(true)) {
         const AnimateText* text = seller->_animateText.get();
-        out.push_back({{"name", seller->gameObject().name()}, {"line", text ? text->ShownText() : std::string()}});
+        out.push_back(
+            {{"name", seller->gameObject().name()}, {"line", text ? text->ShownText() : std::string()}});
     }
 }
 

@@ -25,16 +25,22 @@ Seed* FarmProduct::SeedEntry() const {
     return dynamic_cast<Seed*>(ItemsManager::GetItemById(seed.id));
 }
 
-Item* FarmProduct::ProductItem() const { return SeedEntry(); }
+Item* FarmProduct::ProductItem() const {
+    return SeedEntry();
+}
 
 int32_t FarmProduct::Price() const {
     const Seed* s = SeedEntry();
     return s ? s->price : 0;
 }
 
-eng::Color FarmProduct::StockColor(bool notNull) const { return Shop::GetStockColor(notNull); }
+eng::Color FarmProduct::StockColor(bool notNull) const {
+    return Shop::GetStockColor(notNull);
+}
 
-std::string FarmProduct::NoStockText() const { return Shop::GetNoStockText(); }
+std::string FarmProduct::NoStockText() const {
+    return Shop::GetNoStockText();
+}
 
 bool FarmProduct::RollsAtStart() const {
     return !Saves::Instance || Saves::Instance->Save.playerData.purchased.defaultShopTimer <= 0.f;

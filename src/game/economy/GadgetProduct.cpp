@@ -23,9 +23,13 @@ int32_t GadgetProduct::Price() const {
     return entry ? entry->mainPrice : 0;
 }
 
-eng::Color GadgetProduct::StockColor(bool notNull) const { return ShopGadget::GetStockColor(notNull); }
+eng::Color GadgetProduct::StockColor(bool notNull) const {
+    return ShopGadget::GetStockColor(notNull);
+}
 
-std::string GadgetProduct::NoStockText() const { return ShopGadget::GetNoStockText(); }
+std::string GadgetProduct::NoStockText() const {
+    return ShopGadget::GetNoStockText();
+}
 
 void GadgetProduct::SetData() {
     amount = 0;

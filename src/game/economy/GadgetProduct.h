@@ -26,8 +26,8 @@ public:
     Item* ProductItem() const override;
     int32_t Price() const override;
 
-    BOOST_DESCRIBE_CLASS(GadgetProduct, (ShopProduct), (item, buyAmount, chanceAppearingInShop, valueInShop), (),
-                         ())
+    BOOST_DESCRIBE_CLASS(GadgetProduct, (ShopProduct), (item, buyAmount, chanceAppearingInShop, valueInShop),
+                         (), ())
 
 protected:
     eng::Color StockColor(bool notNull) const override;

@@ -13,6 +13,8 @@ void GadgetSeller::Exit() {
     PageManager::CloseAllPages();
 }
 
-void GadgetSeller::DialogEnd() { PageManager::OpenPageByName("ShopGadget"); }
+void GadgetSeller::DialogEnd() {
+    PageManager::OpenPageByName("ShopGadget");
+}
 
 }  // namespace game

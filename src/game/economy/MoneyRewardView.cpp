@@ -7,7 +7,9 @@
 
 namespace game {
 
-void MoneyRewardView::OnCreate() { _animator = GetComponent<eng::Animator>(); }
+void MoneyRewardView::OnCreate() {
+    _animator = GetComponent<eng::Animator>();
+}
 
 void MoneyRewardView::SetData(int value) {
     eng::Label* label = _value.get();

@@ -13,6 +13,8 @@ void SeedSeller::Exit() {
     PageManager::CloseAllPages();
 }
 
-void SeedSeller::DialogEnd() { PageManager::OpenPageByName("Shop"); }
+void SeedSeller::DialogEnd() {
+    PageManager::OpenPageByName("Shop");
+}
 
 }  // namespace game

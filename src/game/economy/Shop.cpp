@@ -8,7 +8,9 @@
 
 namespace game {
 
-void Shop::OnCreate() { manager = this; }
+void Shop::OnCreate() {
+    manager = this;
+}
 
 void Shop::OnDestroy() {
     if (manager == this) manager = nullptr;
@@ -18,7 +20,9 @@ eng::Color Shop::GetStockColor(bool notNull) {
     return manager ? manager->_GetStockColor(notNull) : eng::Color::White();
 }
 
-std::string Shop::GetNoStockText() { return manager ? manager->_GetNoStockText() : std::string(); }
+std::string Shop::GetNoStockText() {
+    return manager ? manager->_GetNoStockText() : std::string();
+}
 
 void Shop::InitializationShop() {
     const save::Purchased* saved = Saves::Instance ? &Saves::Instance->Save.playerData.purchased : nullptr;
@@ -64,8 +68,12 @@ void Shop::RollAllRows() {
     }
 }
 
-std::string Shop::RestockNotice() const { return Texts::Read("shop.seed.restocked"); }
+std::string Shop::RestockNotice() const {
+    return Texts::Read("shop.seed.restocked");
+}
 
-void Shop::OnRestocked() { eng::Log::Info("[Shop] seed stock renewed"); }
+void Shop::OnRestocked() {
+    eng::Log::Info("[Shop] seed stock renewed");
+}
 
 }  // namespace game

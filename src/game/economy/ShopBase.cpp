@@ -20,7 +20,9 @@ eng::Color ShopBase::_GetStockColor(bool notNull) const {
     return eng::Color::White();
 }
 
-std::string ShopBase::_GetNoStockText() const { return UTF::ReadLanguageDirectory(_noStock); }
+std::string ShopBase::_GetNoStockText() const {
+    return UTF::ReadLanguageDirectory(_noStock);
+}
 
 std::string ShopBase::FormatTimer(const std::string& title, float seconds) {
     // Whole seconds, kept in a range where the conversion cannot overflow.
@@ -55,9 +57,13 @@ void ShopBase::TimerFinished() {
     isRunning = true;
 }
 
-void ShopBase::StartTimer() { isRunning = true; }
+void ShopBase::StartTimer() {
+    isRunning = true;
+}
 
-void ShopBase::PauseTimer() { isRunning = false; }
+void ShopBase::PauseTimer() {
+    isRunning = false;
+}
 
 void ShopBase::ResetTimer() {
     currentTime = initialTime;
@@ -65,7 +71,9 @@ void ShopBase::ResetTimer() {
     isRunning = true;
 }
 
-void ShopBase::RestartTimer() { ResetTimer(); }
+void ShopBase::RestartTimer() {
+    ResetTimer();
+}
 
 void ShopBase::OnStart() {
     InitializationShop();

@@ -7,7 +7,9 @@
 
 namespace game {
 
-void ShopGadget::OnCreate() { manager = this; }
+void ShopGadget::OnCreate() {
+    manager = this;
+}
 
 void ShopGadget::OnDestroy() {
     if (manager == this) manager = nullptr;
@@ -17,7 +19,9 @@ eng::Color ShopGadget::GetStockColor(bool notNull) {
     return manager ? manager->_GetStockColor(notNull) : eng::Color::White();
 }
 
-std::string ShopGadget::GetNoStockText() { return manager ? manager->_GetNoStockText() : std::string(); }
+std::string ShopGadget::GetNoStockText() {
+    return manager ? manager->_GetNoStockText() : std::string();
+}
 
 void ShopGadget::InitializationShop() {
     const save::Purchased* saved = Saves::Instance ? &Saves::Instance->Save.playerData.purchased : nullptr;
@@ -62,6 +66,8 @@ void ShopGadget::RollAllRows() {
     }
 }
 
-std::string ShopGadget::RestockNotice() const { return Texts::Read("shop.gadget.restocked"); }
+std::string ShopGadget::RestockNotice() const {
+    return Texts::Read("shop.gadget.restocked");
+}
 
 }  // namespace game

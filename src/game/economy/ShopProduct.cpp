@@ -38,7 +38,9 @@ void ShopProduct::InitializationProduct() {
     if (RollsAtStart()) SetData();
 }
 
-bool ShopProduct::Affordable() const { return ValueSystem::Balance() >= Price(); }
+bool ShopProduct::Affordable() const {
+    return ValueSystem::Balance() >= Price();
+}
 
 void ShopProduct::CheckPriceColor() {
     if (amount <= 0) return;

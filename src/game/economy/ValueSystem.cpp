@@ -21,19 +21,25 @@ namespace game {
 
 namespace {
 
-int32_t* Coins() { return Saves::Instance ? &Saves::Instance->Save.playerData.coins : nullptr; }
+int32_t* Coins() {
+    return Saves::Instance ? &Saves::Instance->Save.playerData.coins : nullptr;
+}
 
 // Balances stop at the int32 limits instead of wrapping round.
 int32_t Saturate(int64_t value) {
-    return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 }  // namespace
 
-void ValueSystem::OnCreate() { instance = this; }
+void ValueSystem::OnCreate() {
+    instance = this;
+}
 
-void ValueSystem::OnStart() { UpdateBalance(); }
+void ValueSystem::OnStart() {
+    UpdateBalance();
+}
 
 void ValueSystem::OnDestroy() {
     if (instance == this) instance = nullptr;
@@ -64,13 +70,15 @@ bool ValueSystem::_SubstractionBalance(int32_t amount, ValueType valueType) {
         UpdateBalance();
         return true;
     }
-    const std::string message =
-        UTF::SelectByLanguage("У вас недостаточно денег!", "You don't have enough funds!", "Yeterli paraniz yok!");
+    const std::string message = UTF::SelectByLanguage("У вас недостаточно денег!",
+                                                      "You don't have enough funds!", "Yeterli paraniz yok!");
     if (!message.empty()) Message::ShowMessage(message);
     return false;
 }
 
-void ValueSystem::InitializationBalance() { UpdateBalance(); }
+void ValueSystem::InitializationBalance() {
+    UpdateBalance();
+}
 
 void ValueSystem::UpdateBalance() {
     if (eng::Label* label = _balanceView_coin.get()) label->SetText(FormatMoney(Balance()));
@@ -82,7 +90,9 @@ int32_t ValueSystem::Balance() {
     return coins ? *coins : 0;
 }
 
-std::string ValueSystem::FormatMoney(int64_t amount) { return fmt::format("{}$", amount); }
+std::string ValueSystem::FormatMoney(int64_t amount) {
+    return fmt::format("{}$", amount);
+}
 
 eng::Routine ValueSystem::AnimateCoin(eng::GameObject* coinObject, eng::RectTransform* targetPosition) {
     eng::Ref<eng::GameObject> coin = coinObject;

@@ -17,7 +17,9 @@ int32_t PriceOf(const HarvestedVegetablePtr& harvest) {
     return Farm::manager ? Farm::manager->GetPriceHarvest(harvest) : 0;
 }
 
-int32_t PriceOfAll() { return Farm::manager ? Farm::manager->GetPriceAllHarvests() : 0; }
+int32_t PriceOfAll() {
+    return Farm::manager ? Farm::manager->GetPriceAllHarvests() : 0;
+}
 
 void PaidSale() {
     if (UISound::manager) UISound::manager->PlayGetMoney(false);
@@ -39,7 +41,8 @@ void VegetableSeller::OnDestroy() {
     Unwire(_sellAllItemsButton, listeners_[3]);
 }
 
-void VegetableSeller::Wire(eng::Ref<eng::Button>& button, eng::ListenerId& id, void (VegetableSeller::*op)()) {
+void VegetableSeller::Wire(eng::Ref<eng::Button>& button, eng::ListenerId& id,
+                           void (VegetableSeller::*op)()) {
     if (eng::Button* b = button.get()) id = b->onClick.Add([this, op] { (this->*op)(); });
 }
 
@@ -57,7 +60,9 @@ void VegetableSeller::Exit() {
     PageManager::CloseAllPages();
 }
 
-void VegetableSeller::DialogEnd() { PageManager::OpenPageByName(kSalePage); }
+void VegetableSeller::DialogEnd() {
+    PageManager::OpenPageByName(kSalePage);
+}
 
 std::string VegetableSeller::PriceLine(const std::string& label, int32_t amount) {
     return label + " <color=yellow>" + std::to_string(amount) + "</color>$";

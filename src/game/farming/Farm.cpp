@@ -9,8 +9,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "game/core/ItemsManager.h"
-#include "game/core/SeedData.h"
 #include "game/core/Seed.h"
+#include "game/core/SeedData.h"
 #include "game/core/SprinklerItem.h"
 #include "game/core/Vegetable.h"
 #include "game/economy/ValueSystem.h"
@@ -31,13 +31,17 @@ void Save() {
     if (Saves::Instance) Saves::Instance->SaveProgress();
 }
 
-int TrainingState() { return Saves::Instance ? Saves::Instance->Save.playerData.trainingState : -1; }
+int TrainingState() {
+    return Saves::Instance ? Saves::Instance->Save.playerData.trainingState : -1;
+}
 
 void NextTutorialStep() {
     if (Tutorial::instance) Tutorial::instance->NextStep();
 }
 
-const save::Purchased* Bought() { return Saves::Instance ? &Saves::Instance->Save.playerData.purchased : nullptr; }
+const save::Purchased* Bought() {
+    return Saves::Instance ? &Saves::Instance->Save.playerData.purchased : nullptr;
+}
 
 // Growth time, big, gold, rainbow and weight, drawn in this order for every new plant and fruit.
 struct Specimen {
@@ -75,7 +79,9 @@ void Farm::OnCreate() {
     ItemsManager::onCatalogueReady = [this] { InitializationVegetablesPlanted(); };
 }
 
-void Farm::OnTick() { growth_.Tick(eng::Time::deltaTime()); }
+void Farm::OnTick() {
+    growth_.Tick(eng::Time::deltaTime());
+}
 
 void Farm::OnDestroy() {
     growth_.Clear();
@@ -84,9 +90,13 @@ void Farm::OnDestroy() {
     ItemsManager::onCatalogueReady = nullptr;
 }
 
-std::string Farm::NextPlantName() { return "Plant-" + std::to_string(++plantsNamed_); }
+std::string Farm::NextPlantName() {
+    return "Plant-" + std::to_string(++plantsNamed_);
+}
 
-std::string Farm::NextSprinklerName() { return "Sprinkler-" + std::to_string(++sprinklersNamed_); }
+std::string Farm::NextSprinklerName() {
+    return "Sprinkler-" + std::to_string(++sprinklersNamed_);
+}
 
 void Farm::InitializationVegetablesPlanted() {
     if (Saves::Instance) {
@@ -113,7 +123,8 @@ void Farm::InitializationSprinklersPlaced() {
 // that cannot come from a unit quaternion (an edited save) are read as (x, y, z, 1), normalised.
 eng::Quat Farm::PlantRotationFromSaved(eng::Vec3 saved) {
     const float lengthSq = glm::dot(saved, saved);
-    if (lengthSq <= 1.f) return glm::normalize(eng::Quat(std::sqrt(1.f - lengthSq), saved.x, saved.y, saved.z));
+    if (lengthSq <= 1.f)
+        return glm::normalize(eng::Quat(std::sqrt(1.f - lengthSq), saved.x, saved.y, saved.z));
     return glm::normalize(eng::Quat(1.f, saved.x, saved.y, saved.z));
 }
 
@@ -123,12 +134,13 @@ eng::Vec3 Farm::PlantRotationToSaved(eng::Quat rotation) {
     return {rotation.x, rotation.y, rotation.z};
 }
 
-eng::GameObject* Farm::SetVegetable(const VegetableDataPtr& vegetableData, eng::Vec3 position, eng::Vec3 rotation,
-                                    bool needSave) {
+eng::GameObject* Farm::SetVegetable(const VegetableDataPtr& vegetableData, eng::Vec3 position,
+                                    eng::Vec3 rotation, bool needSave) {
     if (!vegetableData) return nullptr;
     auto* entry = dynamic_cast<Vegetable*>(ItemsManager::GetItemById(vegetableData->itemId));
     if (!entry) {
-        eng::Log::Warning("farm: planted record {} names no vegetable; it is kept but not shown", vegetableData->itemId);
+        eng::Log::Warning("farm: planted record {} names no vegetable; it is kept but not shown",
+                          vegetableData->itemId);
         return nullptr;
     }
     if (!entry->vegetableViewTemplate) {
@@ -216,7 +228,8 @@ void Farm::PlaceSprinkler(eng::Vec3 point, const SprinklerDataPtr& sprinklerData
     eng::GameObject* object = entry->prefabInWorldTemplate->Instantiate(scene(), point, kNoRotation);
     if (!object) return;
     object->SetName(NextSprinklerName());
-    object->transform().SetRotation(eng::Euler(0.f, eng::Random::Range(0.f, 360.f), 0.f) * object->transform().rotation());
+    object->transform().SetRotation(eng::Euler(0.f, eng::Random::Range(0.f, 360.f), 0.f) *
+                                    object->transform().rotation());
 
     if (auto* sprinkler = object->GetComponent<Sprinkler>()) sprinkler->SetData(sprinklerData);
 
@@ -320,8 +333,8 @@ std::vector<HarvestedVegetablePtr> CollectHarvest() {
 int32_t Farm::GetPriceAllHarvests() const {
     int64_t sum = 0;
     for (const auto& harvested : CollectHarvest()) sum += GetPriceHarvest(*harvested);
-    return static_cast<int32_t>(std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 void Farm::SellHarvest(const HarvestedVegetablePtr& harvestedVegetable, bool needUpdateInventory) {
@@ -340,7 +353,9 @@ void Farm::SellAllHarvest() {
     Inventory::SaveInventory();
 }
 
-void Farm::SetStockMultiplyPrice(int _multiply) { stockMultiply = _multiply; }
+void Farm::SetStockMultiplyPrice(int _multiply) {
+    stockMultiply = _multiply;
+}
 
 eng::Routine Farm::ExecuteEvery5Seconds() {
     while (true) {

@@ -58,8 +58,8 @@ public:
     void InitializationVegetablesPlanted();
     void InitializationSprinklersPlaced();
     // Creates one plant object for a record; null when its entry is missing or not a Vegetable.
-    eng::GameObject* SetVegetable(const VegetableDataPtr& vegetableData, eng::Vec3 position, eng::Vec3 rotation,
-                                  bool needSave);
+    eng::GameObject* SetVegetable(const VegetableDataPtr& vegetableData, eng::Vec3 position,
+                                  eng::Vec3 rotation, bool needSave);
     // A new plant of the seed's kind at `point`, registered and saved; false (nothing made) when the
     // seed names no plant kind the farm can show. The caller spends the seed only on true.
     bool PlaceSeed(eng::Vec3 point, Seed* seed);

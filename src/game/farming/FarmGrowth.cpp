@@ -16,7 +16,9 @@ constexpr size_t kNoSlot = VegetableBase::kNoGrowthSlot;
 
 }  // namespace
 
-FarmGrowth::~FarmGrowth() { Clear(); }
+FarmGrowth::~FarmGrowth() {
+    Clear();
+}
 
 FarmGrowth::Entry* FarmGrowth::Find(VegetableBase& base) {
     const size_t slot = base.growthSlot_;
@@ -27,7 +29,8 @@ FarmGrowth::Entry* FarmGrowth::Find(VegetableBase& base) {
 void FarmGrowth::Fill(Entry& e, VegetableBase& base) {
     e.record = base.vegetableData.get();
     e.stage = base.currentStageIndex;
-    e.stageCount = static_cast<int16_t>(std::clamp(base.stageCount_, 0, int(std::numeric_limits<int16_t>::max())));
+    e.stageCount =
+        static_cast<int16_t>(std::clamp(base.stageCount_, 0, int(std::numeric_limits<int16_t>::max())));
     uint8_t flags = 0;
     if (base.growthRunning_) flags |= kRunning;
     if (base._fastGrowthTimeLeft > 0.f) flags |= kBoosting;
@@ -118,7 +121,8 @@ void FarmGrowth::Tick(float deltaTime) {
         const Entry& now = entries_[i];
         if (now.base != base) continue;
         // Only a new stage or a completion needs the plant's objects.
-        if (d.progress < 1.f && VegetableBase::StageIndexOf(d.progress, now.stageCount) == now.stage) continue;
+        if (d.progress < 1.f && VegetableBase::StageIndexOf(d.progress, now.stageCount) == now.stage)
+            continue;
         base->HandleGrowthStages();
     }
     // Holes are closed up only here, between frames' passes, and not for every single one.

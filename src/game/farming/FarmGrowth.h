@@ -37,9 +37,9 @@ public:
 
 private:
     enum Flags : uint8_t {
-        kRunning = 1,   // ticks this frame (started, enabled, on an active object)
-        kBoosting = 2,  // a boost is running: the plant's own growth step counts it down
-        kBearing = 4,   // grown and fertile: only the fruit check remains
+        kRunning = 1,     // ticks this frame (started, enabled, on an active object)
+        kBoosting = 2,    // a boost is running: the plant's own growth step counts it down
+        kBearing = 4,     // grown and fertile: only the fruit check remains
         kFruitCheck = 8,  // a bearing plant's fruit point may be empty
     };
     struct Entry {

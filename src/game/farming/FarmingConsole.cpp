@@ -37,7 +37,8 @@ eng::CommandResult Plant(const eng::CommandArgs& a) {
         const auto y = eng::CommandArgs::ParseNumber(a[1]);
         const auto z = eng::CommandArgs::ParseNumber(a[2]);
         if (!x || !y || !z)
-            return eng::CommandResult::Error(fmt::format("expected a point X Y Z, got '{} {} {}'", a[0], a[1], a[2]));
+            return eng::CommandResult::Error(
+                fmt::format("expected a point X Y Z, got '{} {} {}'", a[0], a[1], a[2]));
         point = {static_cast<float>(*x), static_cast<float>(*y), static_cast<float>(*z)};
         // As a click there would: the first thing a ray from above meets is what gets the seed, so
         // a plant already standing there takes the click instead of the plot.
@@ -51,7 +52,8 @@ eng::CommandResult Plant(const eng::CommandArgs& a) {
         return eng::CommandResult::BadUsage();
     }
     const auto outcome = FieldActions::TryPlantAt(point, hit);
-    if (outcome != FieldActions::Outcome::Done) return eng::CommandResult::Error(FieldActions::Describe(outcome));
+    if (outcome != FieldActions::Outcome::Done)
+        return eng::CommandResult::Error(FieldActions::Describe(outcome));
     return eng::CommandResult::Ok();
 }
 

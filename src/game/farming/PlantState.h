@@ -21,7 +21,8 @@ struct FruitState {
     bool isGold = false;
     bool isRainbow = false;
 };
-BOOST_DESCRIBE_STRUCT(FruitState, (), (object, itemId, progress, isGrown, canInteraction, weight, isBig, isGold, isRainbow))
+BOOST_DESCRIBE_STRUCT(FruitState, (),
+                      (object, itemId, progress, isGrown, canInteraction, weight, isBig, isGold, isRainbow))
 
 struct PlantState : FruitState {
     std::vector<FruitState> fruits;

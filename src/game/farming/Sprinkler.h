@@ -11,8 +11,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "engine/physics/LayerMask.h"
-#include "game/core/SprinklerData.h"
 #include "engine/physics/LayerMaskCodec.h"
+#include "game/core/SprinklerData.h"
 #include "game/farming/Radius.h"
 
 namespace game {

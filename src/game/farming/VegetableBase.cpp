@@ -12,10 +12,10 @@
 #include "game/farming/Farm.h"
 #include "game/farming/FarmGrowth.h"
 #include "game/farming/FetusPoint.h"
-#include "game/persistence/ServerTime.h"
 #include "game/farming/VegetableView.h"
 #include "game/inventory/Inventory.h"
 #include "game/persistence/Saves.h"
+#include "game/persistence/ServerTime.h"
 #include "game/ui/Tutorial.h"
 #include "game/world/UISound.h"
 
@@ -23,7 +23,9 @@ namespace game {
 
 namespace {
 
-float Clamp01(float v) { return std::clamp(v, 0.f, 1.f); }
+float Clamp01(float v) {
+    return std::clamp(v, 0.f, 1.f);
+}
 
 // The game's absolute clock; without its component (a bare test scene) the same reading it would give.
 int64_t Now() {
@@ -31,7 +33,9 @@ int64_t Now() {
                                 : ServerTime::DeviceMilliseconds() + ServerTime::offsetMilliseconds;
 }
 
-int TrainingState() { return Saves::Instance ? Saves::Instance->Save.playerData.trainingState : -1; }
+int TrainingState() {
+    return Saves::Instance ? Saves::Instance->Save.playerData.trainingState : -1;
+}
 
 // Follows the fruit naming of the plant: "Plant-3" bears "Fruit-3-1", "Fruit-3-2", ...
 std::string FruitName(const std::string& plantName, int number) {
@@ -164,9 +168,10 @@ void VegetableBase::CheckOfflineGrowth() {
     d.plantedTime = now - static_cast<int64_t>(std::llround(double(d.progress) * d.totalGrowthTime * 1000.0));
     if (d.progress >= 1.f) d.plantedTime = now;
 
-    eng::Log::Info("vegetable {} ({}): stamp {}, clock {}, away {:.1f} s ({:.1f} min), progress {:.1f}% -> {:.1f}%",
-                   d.itemId, _vegetable->itemName.ru, stamp, now, elapsed,
-                   elapsed / 60.0, before * 100.f, d.progress * 100.f);
+    eng::Log::Info(
+        "vegetable {} ({}): stamp {}, clock {}, away {:.1f} s ({:.1f} min), progress {:.1f}% -> {:.1f}%",
+        d.itemId, _vegetable->itemName.ru, stamp, now, elapsed, elapsed / 60.0, before * 100.f,
+        d.progress * 100.f);
 
     UpdateVisualStageImmediately();
     if (d.progress >= 1.f && !isGrown) {
@@ -218,9 +223,9 @@ int VegetableBase::CalculateCurrentStageIndex() const {
     return StageIndexFor(_vegetableView ? _vegetableView->stageCount() : 0);
 }
 
-int VegetableBase::StageIndexFor(int n) const { return vegetableData ? StageIndexOf(vegetableData->progress, n) : 0; }
-
-
+int VegetableBase::StageIndexFor(int n) const {
+    return vegetableData ? StageIndexOf(vegetableData->progress, n) : 0;
+}
 
 void VegetableBase::UpdateVisualStageImmediately() {
     if (!_vegetableView) return;
@@ -273,7 +278,8 @@ void VegetableBase::SetFetus(const VegetableDataPtr& fetusData, FetusPoint& fetu
     if (!fetusData || !_vegetable || !_vegetable->fetusPrefabTemplate || !fetusPoint.point) return;
     eng::Transform& anchor = fetusPoint.point->transform();
     const eng::Quat rotation = eng::Euler(fetusData->rotation);
-    eng::GameObject* fruit = _vegetable->fetusPrefabTemplate->Instantiate(scene(), anchor.position(), rotation);
+    eng::GameObject* fruit =
+        _vegetable->fetusPrefabTemplate->Instantiate(scene(), anchor.position(), rotation);
     if (!fruit) return;
     fruit->SetName(FruitName(gameObject().name(), ++fruitsCreated_));
     fruit->transform().SetParent(&anchor, false);

@@ -15,7 +15,9 @@ void VegetableView::SetActiveStage(int stageIndex, bool includePrevious) {
     }
 }
 
-void VegetableView::GrowthComplete() { SetActiveStage(stageCount() - 1, true); }
+void VegetableView::GrowthComplete() {
+    SetActiveStage(stageCount() - 1, true);
+}
 
 void VegetableView::SetGold() {
     if (!Farm::manager) return;
@@ -34,7 +36,8 @@ void VegetableView::ChangeMaterial(const MaterialRef& _material, bool isGold, bo
     if (!Farm::manager) return;
     auto attach = [this](const eng::TemplatePtr& effect) {
         if (!effect) return;
-        eng::GameObject* area = effect->Instantiate(scene(), transform().position(), eng::Quat(1.f, 0.f, 0.f, 0.f));
+        eng::GameObject* area =
+            effect->Instantiate(scene(), transform().position(), eng::Quat(1.f, 0.f, 0.f, 0.f));
         if (area) area->transform().SetParent(&transform(), true);
     };
     if (isGold) attach(Farm::manager->goldArea);

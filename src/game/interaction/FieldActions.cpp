@@ -34,7 +34,9 @@ ItemDataPtr FieldActions::HeldItemData() {
     return slot ? slot->itemData : nullptr;
 }
 
-Seed* FieldActions::HeldSeed() { return dynamic_cast<Seed*>(HeldItem()); }
+Seed* FieldActions::HeldSeed() {
+    return dynamic_cast<Seed*>(HeldItem());
+}
 
 bool FieldActions::IsHoldingShovel() {
     Item* item = HeldItem();
@@ -57,7 +59,8 @@ FieldActions::Outcome FieldActions::TryPlantAt(eng::Vec3 point, eng::GameObject*
     if (!Farm::manager->PlaceSeed(point, seed)) return Outcome::NoFarm;
     Inventory::SubstractionItem(held);
     if (particleGrowth) {
-        if (eng::Scene* scene = eng::Scene::Current()) particleGrowth->Instantiate(*scene, point, eng::Quat(1.f, 0.f, 0.f, 0.f));
+        if (eng::Scene* scene = eng::Scene::Current())
+            particleGrowth->Instantiate(*scene, point, eng::Quat(1.f, 0.f, 0.f, 0.f));
     }
     return Outcome::Done;
 }
@@ -73,12 +76,18 @@ FieldActions::Outcome FieldActions::TryDigAt(eng::GameObject* hitObject) {
 
 const char* FieldActions::Describe(Outcome outcome) {
     switch (outcome) {
-        case Outcome::Done: return "done";
-        case Outcome::NoSeedHeld: return "no seed in the hand";
-        case Outcome::NoShovelHeld: return "no shovel in the hand";
-        case Outcome::NotUnlockedPlot: return "not on an unlocked garden plot";
-        case Outcome::NoPlant: return "no plant there";
-        case Outcome::NoFarm: return "the farm cannot plant this";
+        case Outcome::Done:
+            return "done";
+        case Outcome::NoSeedHeld:
+            return "no seed in the hand";
+        case Outcome::NoShovelHeld:
+            return "no shovel in the hand";
+        case Outcome::NotUnlockedPlot:
+            return "not on an unlocked garden plot";
+        case Outcome::NoPlant:
+            return "no plant there";
+        case Outcome::NoFarm:
+            return "the farm cannot plant this";
     }
     return "";
 }

@@ -26,7 +26,8 @@ public:
     virtual void Exit();
     virtual void DialogEnd();
 
-    BOOST_DESCRIBE_CLASS(Interaction, (eng::Component), (canInteraction, turnOffAfterUse, title, offset), (), ())
+    BOOST_DESCRIBE_CLASS(Interaction, (eng::Component), (canInteraction, turnOffAfterUse, title, offset), (),
+                         ())
 };
 
 }  // namespace game

@@ -69,12 +69,24 @@ void DailyReward::ClaimReward(int day) {
         return;
     }
     switch (day) {
-        case 1: Inventory::AddNewSeed(1, 2); break;
-        case 2: ValueSystem::AddBalance(5000, ValueType::Coin); break;
-        case 3: Inventory::AddNewSeed(10, 2); break;
-        case 4: ValueSystem::AddBalance(15000, ValueType::Coin); break;
-        case 5: Inventory::AddNewSeed(13, 3); break;
-        case 6: ValueSystem::AddBalance(30000, ValueType::Coin); break;
+        case 1:
+            Inventory::AddNewSeed(1, 2);
+            break;
+        case 2:
+            ValueSystem::AddBalance(5000, ValueType::Coin);
+            break;
+        case 3:
+            Inventory::AddNewSeed(10, 2);
+            break;
+        case 4:
+            ValueSystem::AddBalance(15000, ValueType::Coin);
+            break;
+        case 5:
+            Inventory::AddNewSeed(13, 3);
+            break;
+        case 6:
+            ValueSystem::AddBalance(30000, ValueType::Coin);
+            break;
         case 7:
             Inventory::AddNewSeed(5, 5);
             ValueSystem::AddBalance(50000, ValueType::Coin);

@@ -2,7 +2,9 @@
 
 namespace game {
 
-void DailyRewardView::OnCreate() { button = GetComponent<eng::Button>(); }
+void DailyRewardView::OnCreate() {
+    button = GetComponent<eng::Button>();
+}
 
 void DailyRewardView::UpdateView(bool canAcceptReward, bool isAcceptReward) {
     // The calendar draws its page before the page was ever shown (and so before OnCreate ran here).

@@ -26,7 +26,8 @@ public:
     void UpdateView(bool canAcceptReward, bool isAcceptReward);
 
     BOOST_DESCRIBE_CLASS(DailyRewardView, (eng::Component),
-                         (mainImage, _defaultColor, _canAcceptColor, _isAcceptReward, _offObjectWithAccept), (), ())
+                         (mainImage, _defaultColor, _canAcceptColor, _isAcceptReward, _offObjectWithAccept),
+                         (), ())
 };
 
 }  // namespace game

@@ -23,7 +23,8 @@ public:
     void OnEnable() override;
     void Initialization();
 
-    BOOST_DESCRIBE_CLASS(DataInitialization, (eng::Component), (_valuySystem, _itemsManager, _sessionData), (), ())
+    BOOST_DESCRIBE_CLASS(DataInitialization, (eng::Component), (_valuySystem, _itemsManager, _sessionData),
+                         (), ())
 
 private:
     bool done_ = false;

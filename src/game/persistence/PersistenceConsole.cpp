@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/console/Console.h"
 #include <nlohmann/json.hpp>
+#include "engine/console/Console.h"
 
 #include "game/persistence/DailyReward.h"
 #include "game/persistence/Saves.h"
@@ -15,7 +15,8 @@ void RegisterPersistenceConsole(eng::Console& console) {
     console.Register("save", "save", [](const eng::CommandArgs& args) {
         if (!args.empty()) return eng::CommandResult::BadUsage();
         if (!Saves::Instance) return eng::CommandResult::NotAvailable();
-        if (!Saves::Instance->SaveProgress()) return eng::CommandResult::Error("the document could not be written");
+        if (!Saves::Instance->SaveProgress())
+            return eng::CommandResult::Error("the document could not be written");
         return eng::CommandResult::Ok();
     });
     console.Register("clock", "clock +SECONDS", [](const eng::CommandArgs& args) {

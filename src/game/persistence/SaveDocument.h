@@ -40,9 +40,9 @@ struct Purchased {
     float bounsRainbowChance = 0.f;
 };
 BOOST_DESCRIBE_STRUCT(Purchased, (),
-                      (purchasedSkins, purchasedFaces, purchasedTrails, defaultShopTimer, amountsSeed, gadgetsShopTimer,
-                       amountsGadgets, noAds, buy_noviceKit, buy_gadgrtsKit, buy_coinBuff, buy_goldBuff,
-                       buy_rainbowBuff, multiplySell, bonusGoldenChance, bounsRainbowChance))
+                      (purchasedSkins, purchasedFaces, purchasedTrails, defaultShopTimer, amountsSeed,
+                       gadgetsShopTimer, amountsGadgets, noAds, buy_noviceKit, buy_gadgrtsKit, buy_coinBuff,
+                       buy_goldBuff, buy_rainbowBuff, multiplySell, bonusGoldenChance, bounsRainbowChance))
 
 struct PlayerCloth {
     int32_t skin = 0;
@@ -63,8 +63,8 @@ struct PlayerData {
     int32_t trainingState = 0;
 };
 BOOST_DESCRIBE_STRUCT(PlayerData, (),
-                      (gender, coins, purchased, playerCloth, playTime, lastRewardTime, currentDay, rewardGiveDays,
-                       trainingState))
+                      (gender, coins, purchased, playerCloth, playTime, lastRewardTime, currentDay,
+                       rewardGiveDays, trainingState))
 
 struct Settings {
     float sensitivity = 400.f;
@@ -102,7 +102,8 @@ struct VegetableFetusData : ItemData {
     bool isRainbow = false;
 };
 BOOST_DESCRIBE_STRUCT(VegetableFetusData, (ItemData),
-                      (progress, totalGrowthTime, plantedTime, position, rotation, weight, isBig, isGold, isRainbow))
+                      (progress, totalGrowthTime, plantedTime, position, rotation, weight, isBig, isGold,
+                       isRainbow))
 
 // The saved form of a planted vegetable with its fruits.
 struct VegetableRootData : ItemData {
@@ -118,8 +119,8 @@ struct VegetableRootData : ItemData {
     bool isRainbow = false;
 };
 BOOST_DESCRIBE_STRUCT(VegetableRootData, (ItemData),
-                      (fetusData, progress, totalGrowthTime, plantedTime, position, rotation, weight, isBig, isGold,
-                       isRainbow))
+                      (fetusData, progress, totalGrowthTime, plantedTime, position, rotation, weight, isBig,
+                       isGold, isRainbow))
 
 struct FarmData {
     std::vector<VegetableRootData> plantedVegetables;

@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
-#include "game/core/Texts.h"
-#include "game/ui/Message.h"
 #include "engine/serial/Json.h"
 #include "engine/store/SettingsStore.h"
+#include "game/core/Texts.h"
 #include "game/persistence/ServerTime.h"
 #include "game/persistence/VegetableDataMapper.h"
+#include "game/ui/Message.h"
 
 namespace game {
 
@@ -58,7 +58,8 @@ void Saves::LoadSaves() {
         lastWritten_ = *text;
     } else {
         // Keep what could not be read, so nothing the player had is lost, then fall back.
-        const std::string backupKey = UnreadableDataKeyPrefix + std::to_string(ServerTime::DeviceMilliseconds());
+        const std::string backupKey =
+            UnreadableDataKeyPrefix + std::to_string(ServerTime::DeviceMilliseconds());
         const bool kept = store->SetString(backupKey, *text);
         eng::Log::Error("save: the stored document cannot be read ({}); {} under '{}'", error,
                         kept ? "kept it" : "could not keep it", backupKey);

@@ -9,7 +9,9 @@
 
 namespace game {
 
-void ServerTime::OnCreate() { Instance = this; }
+void ServerTime::OnCreate() {
+    Instance = this;
+}
 
 void ServerTime::OnDestroy() {
     if (Instance == this) Instance = nullptr;

@@ -46,7 +46,8 @@ VegetableDataPtr VegetableDataMapper::MapToVegetableData(const save::VegetableRo
     return live;
 }
 
-std::vector<save::VegetableRootData> VegetableDataMapper::MapToSeedDataList(const std::vector<VegetableDataPtr>& list) {
+std::vector<save::VegetableRootData> VegetableDataMapper::MapToSeedDataList(
+    const std::vector<VegetableDataPtr>& list) {
     std::vector<save::VegetableRootData> out;
     out.reserve(list.size());
     for (const auto& d : list) {

@@ -13,7 +13,8 @@ public:
     static save::VegetableRootData MapToVegetableSeedData(const VegetableData& vegetableData);
     static VegetableDataPtr MapToVegetableData(const save::VegetableRootData& rootData);
     static std::vector<save::VegetableRootData> MapToSeedDataList(const std::vector<VegetableDataPtr>& list);
-    static std::vector<VegetableDataPtr> MapToVegetableDataList(const std::vector<save::VegetableRootData>& list);
+    static std::vector<VegetableDataPtr> MapToVegetableDataList(
+        const std::vector<save::VegetableRootData>& list);
 };
 
 }  // namespace game

@@ -1,11 +1,11 @@
 #include "game/ui/UiComponents.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "game/ui/LocalizedLabel.h"
 #include "game/ui/Message.h"
 #include "game/ui/MessageView.h"
 #include "game/ui/Notification.h"
 #include "game/ui/NotificationManager.h"
-#include "game/ui/LocalizedLabel.h"
 #include "game/ui/Page.h"
 #include "game/ui/PageManager.h"
 #include "game/ui/PauseManager.h"

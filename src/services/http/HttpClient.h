@@ -9,10 +9,10 @@
 namespace services {
 
 struct HttpResponse {
-    bool ok = false;      // a 2xx answer arrived
-    int status = 0;       // 0 when no answer arrived at all
+    bool ok = false;  // a 2xx answer arrived
+    int status = 0;   // 0 when no answer arrived at all
     std::string body;
-    std::string error;    // why it failed, for the log
+    std::string error;  // why it failed, for the log
 };
 
 class HttpRequest {

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/anim/Animator.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/SceneLoader.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/anim/Animator.h"
 
 using namespace eng;
 
@@ -63,7 +63,9 @@ TEST(EngineComponents, AMissingSoundIsAnErrorNamingTheField) {
     RegisterEngineComponents(registry);
     SceneLoader loader(assets, registry);
     Scene scene;
-    loader.Load(scene, nlohmann::json::parse(R"([{"name": "S", "components": [{"type": "AudioSource", "clip": "Audio/Nope"}]}])"),
+    loader.Load(scene,
+                nlohmann::json::parse(
+                    R"([{"name": "S", "components": [{"type": "AudioSource", "clip": "Audio/Nope"}]}])"),
                 "inline.json");
     AssetLoader::instance = nullptr;
     Log::SetPrintLevel(LogLevel::Info);

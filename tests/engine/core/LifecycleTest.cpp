@@ -20,12 +20,13 @@ TEST(Lifecycle, LoadCreatesEverythingBeforeAnyEnableAndStartsBeforeFirstTick) {
         b->AddComponent<Recorder>(j, "b");
         scene.CreateObject("C", b)->AddComponent<Recorder>(j, "c");
     });
-    ASSERT_EQ((std::vector<std::string>{"a.create", "b.create", "c.create", "a.enable", "b.enable", "c.enable"}),
-              j.lines);
+    ASSERT_EQ(
+        (std::vector<std::string>{"a.create", "b.create", "c.create", "a.enable", "b.enable", "c.enable"}),
+        j.lines);
     j.lines.clear();
     scene.Step(kDt);
-    EXPECT_EQ((std::vector<std::string>{"a.start", "b.start", "c.start", "a.tick", "b.tick", "c.tick", "a.late",
-                                        "b.late", "c.late"}),
+    EXPECT_EQ((std::vector<std::string>{"a.start", "b.start", "c.start", "a.tick", "b.tick", "c.tick",
+                                        "a.late", "b.late", "c.late"}),
               j.lines);
     j.lines.clear();
     scene.Step(kDt);

@@ -19,7 +19,6 @@ namespace test {
 
 using nlohmann::json;
 
-
 constexpr double kDt = 1.0 / 60.0;
 
 // One run of the game: the boot owns the store the scene saves to, so it goes last.
@@ -34,7 +33,9 @@ protected:
     void SetUp() override {
         eng::Log::Clear();
         eng::Log::SetPrintLevel(eng::LogLevel::Error);
-        dir = std::filesystem::temp_directory_path() / ("greenplot-game-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        dir = std::filesystem::temp_directory_path() /
+              ("greenplot-game-" +
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(dir);
         eng::Random::Seed(7);
     }
@@ -75,6 +76,5 @@ protected:
     double clockOffsetSeconds = 0.0;  // for the next Start
     std::unique_ptr<GameRun> run;
 };
-
 
 }  // namespace test

@@ -11,7 +11,9 @@ using nlohmann::json;
 namespace {
 class StartUpTest : public test::GameFixture {};
 
-json Days(const json& live) { return live["dailyReward"]["days"]; }
+json Days(const json& live) {
+    return live["dailyReward"]["days"];
+}
 }  // namespace
 
 TEST_F(StartUpTest, DayOneGivesTwoCarrotSeedsAndTheNextDayComesTwentyFourHoursLater) {

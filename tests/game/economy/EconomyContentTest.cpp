@@ -32,7 +32,8 @@ TEST(EconomyContentTest, SceneDataIsConsistent) {
     ASSERT_TRUE(doc && doc->is_array());
 
     std::set<std::string> paths;
-    for (const auto& root : *doc) Walk(root, "", [&](const std::string& p, const nlohmann::json&) { paths.insert(p); });
+    for (const auto& root : *doc)
+        Walk(root, "", [&](const std::string& p, const nlohmann::json&) { paths.insert(p); });
 
     const auto catalogue = BuildCatalogue(loader.LoadAll("GameData/Items"));
     const auto entry = [&](int id) -> const Item* {
@@ -53,11 +54,14 @@ TEST(EconomyContentTest, SceneDataIsConsistent) {
                     if (key == "type") continue;
                     EXPECT_TRUE(type->HasField(key)) << path << " " << type->name << "." << key;
                     // Object references are the strings naming a path of this file.
-                    if (value.is_string() && key.rfind('_', 0) == 0 && value.get<std::string>().find('/') != std::string::npos)
-                        EXPECT_TRUE(paths.count(value.get<std::string>())) << path << " " << key << " -> " << value;
+                    if (value.is_string() && key.rfind('_', 0) == 0 &&
+                        value.get<std::string>().find('/') != std::string::npos)
+                        EXPECT_TRUE(paths.count(value.get<std::string>()))
+                            << path << " " << key << " -> " << value;
                     if (value.is_object() && value.contains("en")) {
                         for (const char* language : {"ru", "en", "tr"})
-                            EXPECT_FALSE(value.value(language, "").empty()) << path << " " << key << " " << language;
+                            EXPECT_FALSE(value.value(language, "").empty())
+                                << path << " " << key << " " << language;
                     }
                 }
                 if (type->name == "FarmProduct") {
@@ -74,8 +78,8 @@ TEST(EconomyContentTest, SceneDataIsConsistent) {
     }
     EXPECT_EQ(seeds.size(), 11u);
     EXPECT_EQ(types.count("GadgetProduct"), 4u);
-    for (const char* one : {"ValueSystem", "Shop", "ShopGadget", "SeedSeller", "GadgetSeller", "VegetableSeller",
-                            "VegetableSellerInterface"})
+    for (const char* one : {"ValueSystem", "Shop", "ShopGadget", "SeedSeller", "GadgetSeller",
+                            "VegetableSeller", "VegetableSellerInterface"})
         EXPECT_EQ(types.count(one), 1u) << one;
     EXPECT_EQ(types.count("AnimateText"), 3u);
 
@@ -87,7 +91,8 @@ TEST(EconomyContentTest, SceneDataIsConsistent) {
                     const auto* type = registry.Find(c.value("type", ""));
                     if (!type) continue;
                     for (const auto& [key, value] : c.items())
-                        if (key != "type") EXPECT_TRUE(type->HasField(key)) << tmpl["name"] << path << "." << key;
+                        if (key != "type")
+                            EXPECT_TRUE(type->HasField(key)) << tmpl["name"] << path << "." << key;
                 }
             });
         }

@@ -29,10 +29,11 @@
 #include "game/core/Seed.h"
 #include "game/core/SprinklerItem.h"
 #include "game/core/Texts.h"
+#include "game/core/UTF.h"
 #include "game/core/Vegetable.h"
 #include "game/economy/FarmProduct.h"
-#include "game/economy/MoneyRewardView.h"
 #include "game/economy/GadgetProduct.h"
+#include "game/economy/MoneyRewardView.h"
 #include "game/economy/Shop.h"
 #include "game/economy/ShopGadget.h"
 #include "game/economy/ValueSystem.h"
@@ -40,7 +41,6 @@
 #include "game/inventory/Inventory.h"
 #include "game/persistence/Saves.h"
 #include "game/persistence/SessionData.h"
-#include "game/core/UTF.h"
 #include "game/ui/Message.h"
 #include "game/ui/Page.h"
 #include "game/ui/PageManager.h"
@@ -65,8 +65,8 @@ protected:
         eng::Time::Reset();
         EnvironmentConst::Language = "en";
         dir = std::filesystem::temp_directory_path() /
-              ("greenplot-economy-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+              ("greenplot-economy-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+               "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir);
         ASSERT_TRUE(store.Open(dir / "settings.db"));
         Saves::store = &store;

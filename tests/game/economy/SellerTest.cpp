@@ -40,8 +40,9 @@ protected:
     }
 
     VegetableSeller* MakeVegetableSeller(eng::Button* sellAll = nullptr) {
-        auto* seller = MakeSeller<VegetableSeller>("VegetableSeller", FadeMode::FadeInAndOut,
-                                                   [&](VegetableSeller& s) { s._sellAllItemsButton = sellAll; });
+        auto* seller =
+            MakeSeller<VegetableSeller>("VegetableSeller", FadeMode::FadeInAndOut,
+                                        [&](VegetableSeller& s) { s._sellAllItemsButton = sellAll; });
         seller->_findpriceInventory = {"Всё стоит", "All your harvest is worth", "Hepsi"};
         seller->_findPriceActiveItem = {"Это стоит", "This is worth", "Bu"};
         seller->_itCantBeSold = {"Нельзя", "I can't buy that.", "Olmaz"};

@@ -23,12 +23,12 @@
 #include "game/core/Seed.h"
 #include "game/core/SeedData.h"
 #include "game/core/Vegetable.h"
+#include "game/economy/ValueSystem.h"
 #include "game/farming/BodyPart.h"
 #include "game/farming/Farm.h"
 #include "game/farming/FetusPoint.h"
 #include "game/farming/VegetableBase.h"
 #include "game/farming/VegetableView.h"
-#include "game/economy/ValueSystem.h"
 #include "game/inventory/Inventory.h"
 #include "game/inventory/Slot.h"
 #include "game/persistence/Saves.h"
@@ -240,7 +240,8 @@ private:
                 item = std::make_shared<game::Item>();
             }
             item->id = id;
-            item->itemName = {"ru" + std::to_string(id), "en" + std::to_string(id), "tr" + std::to_string(id)};
+            item->itemName = {"ru" + std::to_string(id), "en" + std::to_string(id),
+                              "tr" + std::to_string(id)};
             catalogue.push_back(item);
         }
         auto& carrot = vegetable(kCarrot);

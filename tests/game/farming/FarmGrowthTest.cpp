@@ -9,10 +9,10 @@
 
 #include "engine/core/Component.h"
 #include "game/farming/Farm.h"
+#include "game/farming/FarmFixture.h"
 #include "game/farming/FarmGrowth.h"
 #include "game/farming/VegetableBase.h"
 #include "game/farming/VegetableView.h"
-#include "game/farming/FarmFixture.h"
 
 namespace test {
 namespace {

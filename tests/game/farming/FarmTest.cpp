@@ -14,7 +14,8 @@ using game::VegetableBase;
 class FarmTest : public FarmFixture {
 protected:
     game::Seed* seed(int id) { return dynamic_cast<game::Seed*>(catalogue[id].get()); }
-    static game::HarvestedVegetablePtr Harvested(int itemId, float weight, bool gold = false, bool rainbow = false) {
+    static game::HarvestedVegetablePtr Harvested(int itemId, float weight, bool gold = false,
+                                                 bool rainbow = false) {
         auto h = std::make_shared<game::HarvestedVegetable>();
         h->itemId = itemId;
         h->isNull = false;
@@ -44,9 +45,9 @@ TEST_F(FarmTest, PlantingDrawsGrowthTimeBigGoldRainbowWeightAndYawInThatOrder) {
     const auto& d = *saves->plantedVegetables[0];
     EXPECT_EQ(d.itemId, kCarrot);
     EXPECT_FLOAT_EQ(d.totalGrowthTime, 55.f);
-    EXPECT_FALSE(d.isBig);                        // 50 > 10
-    EXPECT_TRUE(d.isGold);                        // 1 <= 2
-    EXPECT_FALSE(d.isRainbow);                    // hit too, but gold wins
+    EXPECT_FALSE(d.isBig);      // 50 > 10
+    EXPECT_TRUE(d.isGold);      // 1 <= 2
+    EXPECT_FALSE(d.isRainbow);  // hit too, but gold wins
     EXPECT_FLOAT_EQ(d.weight, 0.45f);
     EXPECT_EQ(d.position, eng::Vec3(1.f, 0.f, 2.f));
     EXPECT_NE(d.plantedTime, 0);
@@ -199,8 +200,8 @@ TEST_F(FarmTest, PriceIsBaseTimesWeightPlusOneTimesTheFactor) {
 
 TEST_F(FarmTest, SellingPaysEachRecordAndTakesItOut) {
     Start();
-    auto big = Harvested(kCarrot, 1.f);      // 20
-    auto small = Harvested(kBerry, 0.5f);    // 7.5 -> 8
+    auto big = Harvested(kCarrot, 1.f);         // 20
+    auto small = Harvested(kBerry, 0.5f);       // 7.5 -> 8
     auto gold = Harvested(kBerry, 0.5f, true);  // 5 * 1.5 * 5 = 37.5 -> 38
     for (const auto& h : {small, big, gold}) game::Inventory::AddItem(h, false);
     EXPECT_EQ(farm->GetPriceAllHarvests(), 66);

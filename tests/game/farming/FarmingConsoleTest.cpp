@@ -32,8 +32,8 @@ TEST_F(FarmingConsoleTest, PlantChecksAndSpendsAsAClickOnThePlotWould) {
         bool ok;
         size_t plantsAfter;
     } const cases[] = {
-        {"plant Plot0", false, 0},          // no seed in the hand yet
-        {"plant", false, 0},                // usage
+        {"plant Plot0", false, 0},  // no seed in the hand yet
+        {"plant", false, 0},        // usage
         {"plant 1 2", false, 0},
         {"plant a b c", false, 0},
     };
@@ -45,12 +45,11 @@ TEST_F(FarmingConsoleTest, PlantChecksAndSpendsAsAClickOnThePlotWould) {
 
     HoldSeeds(kCarrotSeed, 5);
     const Case held[] = {
-        {"plant Plot0", true, 1},          // at the plot's position
-        {"plant 1.5 0 1.5", true, 2},      // on the open plot
-        {"plant 1.5 0 1.5", false, 2},     // the plant standing there takes the click
-        {"plant 10 0 0", false, 2},        // the locked plot
-        {"plant Plot1", false, 2},
-        {"plant 50 0 50", false, 2},       // nothing there
+        {"plant Plot0", true, 1},       // at the plot's position
+        {"plant 1.5 0 1.5", true, 2},   // on the open plot
+        {"plant 1.5 0 1.5", false, 2},  // the plant standing there takes the click
+        {"plant 10 0 0", false, 2},     // the locked plot
+        {"plant Plot1", false, 2},     {"plant 50 0 50", false, 2},  // nothing there
         {"plant Nowhere", false, 2},
     };
     for (const auto& c : held) {

@@ -6,9 +6,9 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "game/farming/Farm.h"
+#include "game/farming/FarmFixture.h"
 #include "game/farming/VegetableBase.h"
 #include "game/farming/VegetableView.h"
-#include "game/farming/FarmFixture.h"
 
 namespace test {
 namespace {
@@ -92,9 +92,9 @@ TEST_F(VegetableGrowthTest, StagesAreCumulative) {
         float progress;
         std::vector<bool> shown;
     } const cases[] = {
-        {0.f, {true, false, false, false}},   {0.33f, {true, false, false, false}},
-        {0.34f, {true, true, false, false}},  {0.5f, {true, true, false, false}},
-        {0.67f, {true, true, true, false}},   {0.99f, {true, true, true, false}},
+        {0.f, {true, false, false, false}},  {0.33f, {true, false, false, false}},
+        {0.34f, {true, true, false, false}}, {0.5f, {true, true, false, false}},
+        {0.67f, {true, true, true, false}},  {0.99f, {true, true, true, false}},
         {1.f, {true, true, true, true}},
     };
     for (const auto& c : cases) {
@@ -306,8 +306,9 @@ TEST_F(VegetableGrowthTest, AHarvestedFruitLeavesItsPointEmptyUntilItsObjectIsGo
     ASSERT_EQ(Harvest(*inventory).size(), 1u);
     EXPECT_EQ(Harvest(*inventory)[0]->itemId, kBerry);
     EXPECT_EQ(bush->vegetableData->fetusData.size(), 2u);
-    EXPECT_EQ(std::count(bush->vegetableData->fetusData.begin(), bush->vegetableData->fetusData.end(), fruitRecord),
-              0);
+    EXPECT_EQ(
+        std::count(bush->vegetableData->fetusData.begin(), bush->vegetableData->fetusData.end(), fruitRecord),
+        0);
     EXPECT_EQ(saves->plantedVegetables.size(), 1u);  // the plant stays
 
     Frames(1);  // the fruit's object goes at the end of this frame

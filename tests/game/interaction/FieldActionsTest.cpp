@@ -15,7 +15,8 @@ protected:
     int SeedsLeft(int seedId) const {
         int n = 0;
         for (const auto& item : inventory->items) {
-            if (auto s = std::dynamic_pointer_cast<game::SeedData>(item); s && s->itemId == seedId) n += s->amount;
+            if (auto s = std::dynamic_pointer_cast<game::SeedData>(item); s && s->itemId == seedId)
+                n += s->amount;
         }
         return n;
     }

@@ -1,11 +1,11 @@
 #include "PersistenceFixture.h"
+#include "engine/core/Time.h"
 #include "game/persistence/PlayTime.h"
 #include "game/persistence/SessionData.h"
-#include "engine/core/Time.h"
 
 namespace {
 class PlayTimeTest : public test::PersistenceFixture {};
-}
+}  // namespace
 
 TEST_F(PlayTimeTest, CountsWholeTenSecondBlocksAndWritesEachOne) {
     game::Saves& saves = Start();

@@ -48,8 +48,10 @@ TEST_F(SavesTest, FirstStartKeepsANewDocumentUntilTheFirstWrite) {
     EXPECT_TRUE(doc["inventory"]["seeds"].empty());
     // Key order is part of the format.
     const std::string text = *store.GetString("PlayerData");
-    EXPECT_EQ(0u, text.find(R"({"idSave":0,"playerData":{"gender":0,"coins":20,"purchased":{"purchasedSkins":[])"));
-    EXPECT_NE(std::string::npos, text.find(R"("settings":{"sensitivity":400,"volume":1,"musicVolume":0.35})"));
+    EXPECT_EQ(
+        0u, text.find(R"({"idSave":0,"playerData":{"gender":0,"coins":20,"purchased":{"purchasedSkins":[])"));
+    EXPECT_NE(std::string::npos,
+              text.find(R"("settings":{"sensitivity":400,"volume":1,"musicVolume":0.35})"));
 }
 
 TEST_F(SavesTest, APlantWithTwoFruitsIsOneEntryAndComesBackWhole) {
@@ -98,7 +100,8 @@ TEST_F(SavesTest, MissingSectionsKeepNewGameValuesAndFixedArraysArePaddedOrCut) 
     EXPECT_FLOAT_EQ(400.f, s.settings.sensitivity);
     EXPECT_FLOAT_EQ(1.f, s.settings.volume);
     EXPECT_FLOAT_EQ(0.35f, s.settings.musicVolume);
-    EXPECT_EQ((std::array<bool, 7>{true, true, false, false, false, false, false}), s.playerData.rewardGiveDays);
+    EXPECT_EQ((std::array<bool, 7>{true, true, false, false, false, false, false}),
+              s.playerData.rewardGiveDays);
     EXPECT_EQ(11, s.playerData.purchased.amountsSeed[10]);
     EXPECT_EQ((std::array<bool, 8>{true, true, true, false, false, false, false, false}), s.farmData.gardens);
     ASSERT_EQ(1u, s.inventory.defaultItem.size());  // the shovel of a new game

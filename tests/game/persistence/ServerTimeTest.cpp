@@ -84,7 +84,10 @@ TEST_F(ServerTimeTest, ReadsUnixMillisecondsWhateverTheTimeZone) {
         const int64_t unixMs = int64_t(std::time(nullptr)) * 1000;
         EXPECT_NEAR(double(unixMs), double(reading), 1500.0) << zone;
     }
-    if (old) setenv("TZ", saved.c_str(), 1); else unsetenv("TZ");
+    if (old)
+        setenv("TZ", saved.c_str(), 1);
+    else
+        unsetenv("TZ");
     tzset();
 }
 
