@@ -39,13 +39,73 @@ function(greenplot_add_subfolders)
   endforeach()
 endfunction()
 
-# greenplot_library(target SOURCES ... DEPS ...): one library per folder; headers are included
-# from src/ as "engine/core/Scene.h", "game/farming/Farm.h" and so on.
+# greenplot_library(target SOURCES ... DEPS ...): one library per folder. Headers are included as
+# "engine/core/Scene.h", "game/farming/Farm.h" and so on, but a library's include root holds only its
+# own folder (a link under build/include/<target>/), so it sees its own headers and those of what it
+# links, and an include of an unlinked library fails to compile.
 function(greenplot_library target)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_library(${target} STATIC ${ARG_SOURCES})
-  target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}/src")
+  file(RELATIVE_PATH folder "${PROJECT_SOURCE_DIR}/src" "${CMAKE_CURRENT_SOURCE_DIR}")
+  set(root "${PROJECT_BINARY_DIR}/include/${target}")
+  get_filename_component(parent "${root}/${folder}" DIRECTORY)
+  file(MAKE_DIRECTORY "${parent}")
+  if(NOT EXISTS "${root}/${folder}")
+    file(CREATE_LINK "${CMAKE_CURRENT_SOURCE_DIR}" "${root}/${folder}" SYMBOLIC)
+  endif()
+  target_include_directories(${target} PUBLIC "${root}")
   target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+  set_property(GLOBAL APPEND PROPERTY GREENPLOT_LIBRARIES ${target})
+  set_property(GLOBAL PROPERTY GREENPLOT_DEPS_${target} ${ARG_DEPS})
+endfunction()
+
+# The project's own libraries that target links directly (aliases resolved, outside packages dropped).
+function(_greenplot_own_deps target out)
+  get_property(deps GLOBAL PROPERTY GREENPLOT_DEPS_${target})
+  get_property(libs GLOBAL PROPERTY GREENPLOT_LIBRARIES)
+  set(own "")
+  foreach(dep IN LISTS deps)
+    if(TARGET ${dep})
+      get_target_property(real ${dep} ALIASED_TARGET)
+      if(real)
+        set(dep ${real})
+      endif()
+    endif()
+    if(dep IN_LIST libs)
+      list(APPEND own ${dep})
+    endif()
+  endforeach()
+  set(${out} ${own} PARENT_SCOPE)
+endfunction()
+
+function(_greenplot_visit target path)
+  get_property(state GLOBAL PROPERTY _GREENPLOT_STATE_${target})
+  if(state STREQUAL "done")
+    return()
+  endif()
+  if(state STREQUAL "open")
+    list(FIND path ${target} at)
+    list(SUBLIST path ${at} -1 loop)
+    list(APPEND loop ${target})
+    list(JOIN loop " -> " text)
+    message(FATAL_ERROR "The libraries depend on each other in a cycle: ${text}. A lower library "
+                        "must call upward through a callback, an event or an interface in game/core.")
+  endif()
+  set_property(GLOBAL PROPERTY _GREENPLOT_STATE_${target} open)
+  _greenplot_own_deps(${target} deps)
+  foreach(dep IN LISTS deps)
+    _greenplot_visit(${dep} "${path};${target}")
+  endforeach()
+  set_property(GLOBAL PROPERTY _GREENPLOT_STATE_${target} done)
+endfunction()
+
+# Fails configure when the project's libraries link each other in a cycle. Runs once every library
+# has been declared.
+function(greenplot_check_cycles)
+  get_property(libs GLOBAL PROPERTY GREENPLOT_LIBRARIES)
+  foreach(lib IN LISTS libs)
+    _greenplot_visit(${lib} "")
+  endforeach()
 endfunction()
 
 # greenplot_test(target SOURCES ... DEPS ...): a GoogleTest executable registered with CTest.

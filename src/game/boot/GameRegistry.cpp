@@ -1,6 +1,8 @@
 #include "game/boot/GameRegistry.h"
 
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/authoring/EngineComponents.h"
+#include "game/boot/DataInitialization.h"
 #include "game/core/CoreComponents.h"
 #include "game/economy/EconomyComponents.h"
 #include "game/economy/EconomyConsole.h"
@@ -23,6 +25,7 @@ void RegisterGameComponents(eng::ComponentRegistry& registry) {
     eng::RegisterEngineComponents(registry);
     RegisterCoreComponents(registry);
     RegisterPersistenceComponents(registry);
+    registry.Register<DataInitialization>("DataInitialization");
     RegisterInteractionComponents(registry);
     RegisterFarmingComponents(registry);
     RegisterFieldComponents(registry);
@@ -33,6 +36,7 @@ void RegisterGameComponents(eng::ComponentRegistry& registry) {
 }
 
 void RegisterGameConsole(eng::Console& console) {
+    RegisterDailyRewardConsole(console);
     RegisterPersistenceConsole(console);
     RegisterFarmingConsole(console);
     RegisterFieldConsole(console);

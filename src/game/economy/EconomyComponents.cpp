@@ -3,6 +3,8 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "game/economy/AnimateText.h"
 #include "game/economy/AnimatedTextReveal.h"
+#include "game/economy/DailyReward.h"
+#include "game/economy/DailyRewardView.h"
 #include "game/economy/FarmProduct.h"
 #include "game/economy/GadgetProduct.h"
 #include "game/economy/GadgetSeller.h"
@@ -29,6 +31,8 @@ void RegisterEconomyComponents(eng::ComponentRegistry& registry) {
     registry.Register<GadgetSeller>("GadgetSeller");
     registry.Register<VegetableSeller>("VegetableSeller");
     registry.Register<VegetableSellerInterface>("VegetableSellerInterface");
+    registry.Register<DailyReward>("DailyReward");
+    registry.Register<DailyRewardView>("DailyRewardView");
 }
 
 }  // namespace game

@@ -10,12 +10,14 @@
 #include "engine/console/Console.h"
 #include "engine/core/Scene.h"
 #include "game/economy/AnimateText.h"
+#include "game/economy/DailyReward.h"
 #include "game/economy/GadgetSeller.h"
 #include "game/economy/SeedSeller.h"
 #include "game/economy/Shop.h"
 #include "game/economy/ShopGadget.h"
 #include "game/economy/ValueSystem.h"
 #include "game/economy/VegetableSeller.h"
+#include "game/persistence/Saves.h"
 
 namespace game {
 
@@ -92,6 +94,24 @@ void RegisterEconomyConsole(eng::Console& console) {
             AddSellers<VegetableSeller>(*scene, sellers);
         }
         return Dump(sellers);
+    });
+}
+
+void RegisterDailyRewardConsole(eng::Console& console) {
+    console.RegisterState("live", "dailyReward", [] {
+        nlohmann::json out = nlohmann::json::object();
+        if (!Saves::Instance) return out.dump();
+        const auto& player = Saves::Instance->Save.playerData;
+        auto* calendar = DailyReward::instance;
+        out["currentDay"] = calendar ? calendar->currentDay : player.currentDay;
+        nlohmann::json days = nlohmann::json::array();
+        for (int i = 0; i < DailyReward::kDays; ++i) {
+            days.push_back({{"day", i + 1},
+                            {"claimed", bool(player.rewardGiveDays[i])},
+                            {"claimable", calendar && calendar->CanAcceptReward(i)}});
+        }
+        out["days"] = days;
+        return out.dump();
     });
 }
 

@@ -7,5 +7,7 @@ class Console;
 namespace game {
 
 void RegisterEconomyConsole(eng::Console& console);
+// The daily reward calendar's live state; registered first so the state keeps its key order.
+void RegisterDailyRewardConsole(eng::Console& console);
 
 }  // namespace game

@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "game/core/HarvestMarket.h"
 #include "game/core/UTF.h"
-#include "game/farming/Farm.h"
 #include "game/inventory/Inventory.h"
 #include "game/ui/PageManager.h"
 #include "game/world/UISound.h"
@@ -14,11 +14,11 @@ namespace {
 constexpr const char* kSalePage = "VegetableSellerInterface";
 
 int32_t PriceOf(const HarvestedVegetablePtr& harvest) {
-    return Farm::manager ? Farm::manager->GetPriceHarvest(harvest) : 0;
+    return HarvestMarket::current ? HarvestMarket::current->GetPriceHarvest(harvest) : 0;
 }
 
 int32_t PriceOfAll() {
-    return Farm::manager ? Farm::manager->GetPriceAllHarvests() : 0;
+    return HarvestMarket::current ? HarvestMarket::current->GetPriceAllHarvests() : 0;
 }
 
 void PaidSale() {
@@ -103,7 +103,7 @@ void VegetableSeller::SellActiveItem() {
     const int32_t price = PriceOf(harvest);
     Speak(price < 1 ? UTF::ReadLanguageDirectory(_inventoryEmpty)
                     : PriceLine(UTF::ReadLanguageDirectory(_findPriceActiveItem), price));
-    if (Farm::manager) Farm::manager->SellHarvest(harvest, true);
+    if (HarvestMarket::current) HarvestMarket::current->SellHarvest(harvest, true);
     if (price >= 1) PaidSale();
 }
 
@@ -111,7 +111,7 @@ void VegetableSeller::SellAllItems() {
     const int32_t total = PriceOfAll();
     Speak(total < 1 ? UTF::ReadLanguageDirectory(_inventoryEmpty)
                     : PriceLine(UTF::ReadLanguageDirectory(_findpriceInventory), total));
-    if (Farm::manager) Farm::manager->SellAllHarvest();
+    if (HarvestMarket::current) HarvestMarket::current->SellAllHarvest();
     if (total >= 1) PaidSale();
 }
 

@@ -75,6 +75,7 @@ Specimen DrawSpecimen(const Vegetable& v, float goldChance, float rainbowChance)
 
 void Farm::OnCreate() {
     manager = this;
+    HarvestMarket::current = this;
     // The saved field is rebuilt the moment the catalogue becomes usable, never earlier.
     ItemsManager::onCatalogueReady = [this] { InitializationVegetablesPlanted(); };
 }
@@ -87,6 +88,7 @@ void Farm::OnDestroy() {
     growth_.Clear();
     if (manager != this) return;
     manager = nullptr;
+    if (HarvestMarket::current == this) HarvestMarket::current = nullptr;
     ItemsManager::onCatalogueReady = nullptr;
 }
 

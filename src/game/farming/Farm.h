@@ -14,6 +14,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Template.h"
+#include "game/core/HarvestMarket.h"
 #include "game/core/HarvestedVegetable.h"
 #include "game/core/SprinklerData.h"
 #include "game/core/VegetableData.h"
@@ -30,7 +31,7 @@ class Seed;
 class Vegetable;
 class VegetableBase;
 
-class Farm : public eng::Component {
+class Farm : public eng::Component, public HarvestMarket {
 public:
     static inline Farm* manager = nullptr;
 
@@ -73,10 +74,10 @@ public:
     void RemoveSprinkler(const SprinklerDataPtr& sprinklerData);
     void CreateGrowthParticle(eng::Vec3 position);
     int32_t GetPriceHarvest(const HarvestedVegetable& harvestedVegetable) const;
-    int32_t GetPriceHarvest(const HarvestedVegetablePtr& harvestedVegetable) const;
-    int32_t GetPriceAllHarvests() const;
-    void SellHarvest(const HarvestedVegetablePtr& harvestedVegetable, bool needUpdateInventory);
-    void SellAllHarvest();
+    int32_t GetPriceHarvest(const HarvestedVegetablePtr& harvestedVegetable) const override;
+    int32_t GetPriceAllHarvests() const override;
+    void SellHarvest(const HarvestedVegetablePtr& harvestedVegetable, bool needUpdateInventory) override;
+    void SellAllHarvest() override;
     void SetStockMultiplyPrice(int _multiply);
     eng::Routine ExecuteEvery5Seconds();
 

@@ -6,8 +6,8 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/Physics.h"
 #include "engine/serial/Json.h"
+#include "game/farming/FieldActions.h"
 #include "game/farming/PlantState.h"
-#include "game/interaction/FieldActions.h"
 #include "game/interaction/Interaction.h"
 
 namespace game {

@@ -7,13 +7,14 @@
 
 #include "engine/assets/ContentCodecs.h"
 #include "engine/core/Component.h"
+#include "game/core/RareLook.h"
 #include "game/farming/BodyPart.h"
 #include "game/farming/FetusPoint.h"
 #include "game/farming/MaterialRef.h"
 
 namespace game {
 
-class VegetableView : public eng::Component {
+class VegetableView : public eng::Component, public RareLook {
 public:
     // First to last; stages are cumulative on screen.
     std::vector<eng::Ref<eng::GameObject>> growthStages;
@@ -26,8 +27,8 @@ public:
     // Shows every stage.
     void GrowthComplete();
     // The farm's gold or rainbow material on every body part, with the farm's effect object.
-    void SetGold();
-    void SetRainbow();
+    void SetGold() override;
+    void SetRainbow() override;
     // Sets every body part's material; attaches the farm's gold or rainbow effect when asked (a
     // second call adds a second effect).
     void ChangeMaterial(const MaterialRef& _material, bool isGold, bool isRainbow);

@@ -7,8 +7,8 @@
 #include "engine/core/Scene.h"
 #include "game/core/HarvestedVegetable.h"
 #include "game/core/ItemsManager.h"
+#include "game/core/RareLook.h"
 #include "game/core/UTF.h"
-#include "game/farming/VegetableView.h"
 #include "game/inventory/Inventory.h"
 
 namespace game {
@@ -74,7 +74,7 @@ void Inventory::EquipItem() {
     model->transform().SetLocalRotation(eng::Quat(1.f, 0.f, 0.f, 0.f));
     if (const HarvestedVegetable* harvested = AsHarvest(slot)) {
         model->transform().SetLocalScale(2.f * harvested->weight);
-        if (auto* view = model->GetComponent<VegetableView>()) {
+        if (auto* view = model->GetComponent<RareLook>()) {
             if (harvested->isGold) {
                 view->SetGold();
             } else if (harvested->isRainbow) {

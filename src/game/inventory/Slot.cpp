@@ -6,13 +6,9 @@
 #include "engine/core/Log.h"
 #include "game/core/HarvestedVegetable.h"
 #include "game/core/ItemsManager.h"
+#include "game/core/PlayerLink.h"
 #include "game/core/SeedData.h"
 #include "game/inventory/Inventory.h"
-
-#if __has_include("game/actors/PlayersManager.h")
-#include "game/actors/PlayersManager.h"
-#define GREENPLOT_HAS_PLAYERS 1
-#endif
 
 namespace game {
 
@@ -94,13 +90,7 @@ void Slot::Select() {
 }
 
 void Slot::TargetStatus(bool state) {
-#ifdef GREENPLOT_HAS_PLAYERS
-    if (PlayersManager* players = PlayersManager::instance; players && players->realPlayer) {
-        if (auto& raycast = players->realPlayer->raycastController) raycast->canRay = state;
-    }
-#else
-    (void)state;
-#endif
+    if (PlayerLink::setAimRay) PlayerLink::setAimRay(state);
 }
 
 }  // namespace game

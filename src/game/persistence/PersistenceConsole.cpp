@@ -5,7 +5,6 @@
 #include <nlohmann/json.hpp>
 #include "engine/console/Console.h"
 
-#include "game/persistence/DailyReward.h"
 #include "game/persistence/Saves.h"
 #include "game/persistence/ServerTime.h"
 
@@ -27,21 +26,6 @@ void RegisterPersistenceConsole(eng::Console& console) {
         }
         ServerTime::offsetMilliseconds += static_cast<int64_t>(std::llround(*seconds * 1000.0));
         return eng::CommandResult::Ok();
-    });
-    console.RegisterState("live", "dailyReward", [] {
-        nlohmann::json out = nlohmann::json::object();
-        if (!Saves::Instance) return out.dump();
-        const auto& player = Saves::Instance->Save.playerData;
-        auto* calendar = DailyReward::instance;
-        out["currentDay"] = calendar ? calendar->currentDay : player.currentDay;
-        nlohmann::json days = nlohmann::json::array();
-        for (int i = 0; i < DailyReward::kDays; ++i) {
-            days.push_back({{"day", i + 1},
-                            {"claimed", bool(player.rewardGiveDays[i])},
-                            {"claimable", calendar && calendar->CanAcceptReward(i)}});
-        }
-        out["days"] = days;
-        return out.dump();
     });
     console.RegisterState("save", "document", [] {
         return Saves::Instance ? Saves::Instance->CurrentDocumentText() : std::string("{}");

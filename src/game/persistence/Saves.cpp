@@ -5,10 +5,10 @@
 #include "engine/core/Log.h"
 #include "engine/serial/Json.h"
 #include "engine/store/SettingsStore.h"
+#include "game/core/MessageLine.h"
 #include "game/core/Texts.h"
 #include "game/persistence/ServerTime.h"
 #include "game/persistence/VegetableDataMapper.h"
-#include "game/ui/Message.h"
 
 namespace game {
 
@@ -24,7 +24,7 @@ void Saves::OnStart() {
 eng::Routine Saves::TellPlayerOfLoadProblem() {
     // After the first frame, once the message line is set up.
     co_await eng::NextFrame{};
-    Message::ShowMessage(Texts::Read("save.unreadable"));
+    MessageLine::Show(Texts::Read("save.unreadable"));
 }
 
 void Saves::OnDestroy() {

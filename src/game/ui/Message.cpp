@@ -1,16 +1,20 @@
 #include "game/ui/Message.h"
 
 #include "engine/core/Time.h"
+#include "game/core/MessageLine.h"
 #include "game/world/UISound.h"
 
 namespace game {
 
 void Message::OnCreate() {
     instance = this;
+    MessageLine::show = &Message::ShowMessage;
 }
 
 void Message::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    if (instance != this) return;
+    instance = nullptr;
+    MessageLine::show = nullptr;
 }
 
 void Message::OnStart() {

@@ -4,7 +4,7 @@
 #include <boost/describe/class.hpp>
 
 #include "engine/core/Component.h"
-#include "game/actors/WorldCharacteristic.h"
+#include "game/world/WorldCharacteristic.h"
 
 namespace game {
 

@@ -1,10 +1,7 @@
 #include "game/ui/TutorialLine.h"
 
 #include "engine/core/Time.h"
-#if __has_include("game/actors/PlayersManager.h")
-#include "game/actors/PlayersManager.h"
-#define GREENPLOT_HAS_PLAYERS 1
-#endif
+#include "game/core/PlayerLink.h"
 
 namespace game {
 
@@ -28,11 +25,8 @@ void TutorialLine::SetPosition(eng::Vec3 position) {
 }
 
 void TutorialLine::FollowPlayer() {
-#ifdef GREENPLOT_HAS_PLAYERS
-    if (PlayersManager* players = PlayersManager::instance; players && players->realPlayer) {
-        points_[0] = Raised(players->realPlayer->transform().position());
-    }
-#endif
+    if (!PlayerLink::position) return;
+    if (const auto position = PlayerLink::position()) points_[0] = Raised(*position);
 }
 
 }  // namespace game

@@ -1,10 +1,10 @@
 #include "game/world/WorldComponents.h"
 
 #include "engine/assets/ComponentRegistry.h"
-#include "game/actors/WorldCharacteristic.h"
 #include "game/world/AmbientController.h"
 #include "game/world/AudioManager.h"
 #include "game/world/UISound.h"
+#include "game/world/WorldCharacteristic.h"
 
 namespace game {
 

@@ -2,6 +2,8 @@
 
 #include "InventoryFixture.h"
 #include "engine/input/InputEvent.h"
+#include "engine/ui/PointerEvents.h"
+#include "game/core/PlayerLink.h"
 #include "game/farming/Farm.h"
 #include "game/farming/VegetableView.h"
 
@@ -308,4 +310,18 @@ TEST_F(InventorySlotsTest, AHeldGoldOrRainbowVegetableWearsItsEffect) {
         for (eng::GameObject* child : models[0]->children()) effects.push_back(child->name());
         EXPECT_EQ(*c.effect ? std::vector<std::string>{c.effect} : std::vector<std::string>{}, effects);
     }
+}
+
+TEST_F(InventorySlotsTest, ThePointerOverASlotHoldsThePlayersAimRayUntilItLeaves) {
+    StartEmpty();
+    eng::GameObject* object = Ui("HoverSlot", nullptr);
+    auto* pointer = object->AddComponent<eng::PointerEvents>();
+    MakeSlot(*object, 7, true);
+    pointer->onEnter.Invoke();  // no player yet: nothing to hold, nothing breaks
+    std::vector<bool> aim;
+    PlayerLink::setAimRay = [&](bool on) { aim.push_back(on); };
+    pointer->onEnter.Invoke();
+    pointer->onExit.Invoke();
+    PlayerLink::Reset();
+    EXPECT_EQ((std::vector<bool>{false, true}), aim);
 }

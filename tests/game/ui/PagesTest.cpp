@@ -2,11 +2,11 @@
 
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
-#include "game/actors/WorldCharacteristic.h"
 #include "game/ui/PageManager.h"
 #include "game/ui/PauseManager.h"
 #include "game/ui/ShellButton.h"
 #include "game/ui/ShellFixture.h"
+#include "game/world/WorldCharacteristic.h"
 
 namespace game {
 namespace {

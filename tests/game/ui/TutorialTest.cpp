@@ -1,10 +1,12 @@
 #include <filesystem>
+#include <optional>
 
 #include <gmock/gmock.h>
 
 #include "engine/assets/AssetLoader.h"
 #include "engine/store/SettingsStore.h"
 #include "game/core/EnvironmentConst.h"
+#include "game/core/PlayerLink.h"
 #include "game/core/Texts.h"
 #include "game/persistence/Saves.h"
 #include "game/ui/ShellFixture.h"
@@ -160,6 +162,19 @@ TEST_F(TutorialTest, TheLineScrollsItsTextureAlongAtTwoAndAHalfPerSecond) {
     eng::Time::SetTimeScale(0.f);
     Run(1.0, 0.25);
     EXPECT_NEAR(line->textureOffsetX() - before, -2.5f, 1e-4f);
+}
+
+TEST_F(TutorialTest, TheLineStartsAtTheRealPlayerWhileThereIsOne) {
+    Build();
+    EXPECT_EQ(line->points()[0], eng::Vec3{});
+    std::optional<eng::Vec3> player = eng::Vec3{3.f, 1.f, -2.f};
+    PlayerLink::position = [&] { return player; };
+    scene.Step(0.02);
+    EXPECT_EQ(line->points()[0], (eng::Vec3{3.f, 1.5f, -2.f}));
+    player.reset();  // the player is gone: the line keeps its last start
+    scene.Step(0.02);
+    EXPECT_EQ(line->points()[0], (eng::Vec3{3.f, 1.5f, -2.f}));
+    PlayerLink::Reset();
 }
 
 TEST_F(TutorialTest, WithoutASaveDocumentNextStepDoesNothing) {

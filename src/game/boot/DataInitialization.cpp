@@ -1,4 +1,4 @@
-#include "game/persistence/DataInitialization.h"
+#include "game/boot/DataInitialization.h"
 
 #include "game/core/ItemsManager.h"
 #include "game/economy/ValueSystem.h"

@@ -1,8 +1,8 @@
 // Planting the held seed and digging with the shovel: the checks and what is spent.
 #include <gtest/gtest.h>
 
+#include "game/farming/FieldActions.h"
 #include "game/farming/FieldFixture.h"
-#include "game/interaction/FieldActions.h"
 
 namespace test {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/interaction/FieldActions.h"
+#include "game/farming/FieldActions.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"

@@ -1,4 +1,4 @@
-#include "game/persistence/DailyReward.h"
+#include "game/economy/DailyReward.h"
 
 #include "engine/core/Log.h"
 #include "game/core/UTF.h"

@@ -10,7 +10,7 @@
 #include "engine/assets/Sprite.h"
 #include "engine/core/Component.h"
 #include "game/core/LanguageDirectory.h"
-#include "game/persistence/DailyRewardView.h"
+#include "game/economy/DailyRewardView.h"
 
 namespace game {
 

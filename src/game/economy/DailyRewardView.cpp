@@ -1,4 +1,4 @@
-#include "game/persistence/DailyRewardView.h"
+#include "game/economy/DailyRewardView.h"
 
 namespace game {
 
