@@ -56,10 +56,9 @@ SettingsStore::~SettingsStore() {
     Close();
 }
 
-SettingsStore::SettingsStore(SettingsStore&& other) noexcept
-    : db_(std::exchange(other.db_, nullptr)),
-      path_(std::move(other.path_)),
-      lastError_(std::move(other.lastError_)) {}
+SettingsStore::SettingsStore(SettingsStore&& other) noexcept {
+    *this = std::move(other);
+}
 
 SettingsStore& SettingsStore::operator=(SettingsStore&& other) noexcept {
     if (this != &other) {
@@ -67,6 +66,10 @@ SettingsStore& SettingsStore::operator=(SettingsStore&& other) noexcept {
         db_ = std::exchange(other.db_, nullptr);
         path_ = std::move(other.path_);
         lastError_ = std::move(other.lastError_);
+        logFrames_ = std::exchange(other.logFrames_, 0);
+        checkpointWarned_ = other.checkpointWarned_;
+        // The log hook carries the store's address.
+        if (db_ != nullptr) sqlite3_wal_hook(db_, &SettingsStore::OnLogCommit, this);
     }
     return *this;
 }
@@ -102,13 +105,13 @@ bool SettingsStore::Open(const fs::path& file) {
 
     // Why no value is ever torn: in WAL mode a transaction's pages are appended to the log and only
     // count once its commit frame (checksummed) is complete; a process killed mid-write leaves an
-    // incomplete tail that the next open ignores, so the previous committed value stays. NORMAL does
-    // not wait for a disk sync at each commit (the game saves every few seconds, within a frame): a
-    // crash or a killed process still loses nothing committed, and a power cut can only lose the last
-    // few saves, never tear one.
-    // Big pages: a save document runs to megabytes, and small pages would chain it through thousands
-    // of overflow pages. Only takes effect on a new file.
-    sqlite3_exec(db_, "PRAGMA page_size=65536", nullptr, nullptr, nullptr);
+    // incomplete tail that the next open ignores, so the previous committed value stays.
+    // Small pages: a small save then writes a few kilobytes, not one 64 KiB page per changed page,
+    // and the log we checkpoint stays small. Older files made with bigger pages are rebuilt once.
+    if (!UsePageSize()) {
+        Close();
+        return false;
+    }
     Statement wal(db_, "PRAGMA journal_mode=WAL");
     if (wal.Next() != Statement::Step::Row) {
         bool failed = FailSql("cannot open");  // e.g. "file is not a database"
@@ -119,19 +122,73 @@ bool SettingsStore::Open(const fs::path& file) {
         Close();
         return Fail("cannot open: the file does not support write-ahead logging");
     }
-    if (sqlite3_exec(db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr) != SQLITE_OK ||
+    // FULL syncs the log at every commit: a save reported done survives a power cut. The writes run
+    // on the store writer's thread, so the frame never waits for that sync.
+    if (sqlite3_exec(db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr) != SQLITE_OK ||
         sqlite3_exec(db_, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value TEXT NOT NULL)",
                      nullptr, nullptr, nullptr) != SQLITE_OK) {
         bool failed = FailSql("cannot open");
         Close();
         return failed;
     }
+    // Our own hook replaces SQLite's automatic checkpoint, which never shrinks the log file.
+    logFrames_ = 0;
+    sqlite3_wal_hook(db_, &SettingsStore::OnLogCommit, this);
     return true;
+}
+
+bool SettingsStore::UsePageSize() {
+    // Read in a scope of their own: an unfinished statement would keep the file from being rebuilt.
+    bool empty;
+    {
+        Statement size(db_, "PRAGMA page_size");
+        if (size.Next() != Statement::Step::Row)
+            return FailSql("cannot open");  // e.g. "file is not a database"
+        if (size.ColumnText(0) == std::to_string(kPageSize)) return true;
+        Statement count(db_, "SELECT count(*) FROM sqlite_schema");
+        if (count.Next() != Statement::Step::Row) return FailSql("cannot open");
+        empty = count.ColumnText(0) == "0";
+    }
+    // The page size of a WAL file only changes when it is rebuilt outside WAL mode.
+    const std::string sql = fmt::format("PRAGMA page_size={}", kPageSize);
+    if (empty) {
+        sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr);
+        return true;
+    }
+    const bool rebuilt =
+        sqlite3_exec(db_, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr) == SQLITE_OK &&
+        sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK &&
+        sqlite3_exec(db_, "VACUUM", nullptr, nullptr, nullptr) == SQLITE_OK;
+    // Not fatal: the file keeps its pages and works as before.
+    if (!rebuilt)
+        Log::Warning("Settings store {}: could not rebuild with smaller pages: {}", path_,
+                     sqlite3_errmsg(db_));
+    return true;
+}
+
+int SettingsStore::OnLogCommit(void* self, sqlite3*, const char*, int frames) {
+    static_cast<SettingsStore*>(self)->logFrames_ = frames;
+    return SQLITE_OK;
+}
+
+void SettingsStore::CheckpointIfLarge() {
+    if (logFrames_ * int64_t{kPageSize} < kLogLimitBytes) return;
+    int logged = 0, copied = 0;
+    // TRUNCATE also empties the log file; it gives up at once (and we try after a later commit)
+    // while another connection reads.
+    if (sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, &logged, &copied) == SQLITE_OK) {
+        logFrames_ = 0;
+    } else if (!checkpointWarned_) {
+        // The commit itself stands; only the log stays longer until a checkpoint succeeds.
+        checkpointWarned_ = true;
+        Log::Warning("Settings store {}: checkpoint failed: {}", path_, sqlite3_errmsg(db_));
+    }
 }
 
 void SettingsStore::Close() {
     if (db_ == nullptr) return;
     // close_v2 also checkpoints the log back into the main file.
+    sqlite3_wal_hook(db_, nullptr, nullptr);
     sqlite3_close_v2(db_);
     db_ = nullptr;
 }
@@ -156,26 +213,35 @@ std::optional<std::string> SettingsStore::GetString(std::string_view key) const 
 }
 
 bool SettingsStore::SetString(std::string_view key, std::string_view value) {
-    if (!CheckOpen("cannot write")) return false;
-    Transaction tx(db_);
-    if (!tx.active()) return FailSql(fmt::format("cannot write {:?}", key));
-    Statement set(db_, kUpsert);
-    if (!set.Bind(1, key) || !set.Bind(2, value) || !set.Run() || !tx.Commit())
-        return FailSql(fmt::format("cannot write {:?}", key));
-    return true;
+    const KeyValue one{key, value};
+    return Write(std::span(&one, 1));
 }
 
 bool SettingsStore::SetStrings(const std::vector<std::pair<std::string, std::string>>& values) {
+    std::vector<KeyValue> views;
+    views.reserve(values.size());
+    for (const auto& [key, value] : values) views.push_back({key, value});
+    return Write(views);
+}
+
+bool SettingsStore::Write(std::span<const KeyValue> values) {
     if (!CheckOpen("cannot write")) return false;
+    const auto what = [&] {
+        return values.size() == 1 ? fmt::format("cannot write {:?}", values[0].key)
+                                  : fmt::format("cannot write {} values", values.size());
+    };
     Transaction tx(db_);
-    if (!tx.active()) return FailSql(fmt::format("cannot write {} values", values.size()));
+    if (!tx.active()) return FailSql(what());
     Statement set(db_, kUpsert);
     for (const auto& [key, value] : values) {
-        if (!set.Bind(1, key) || !set.Bind(2, value) || !set.Run())
+        if (!set.Bind(1, key) || !set.Bind(2, value) || !set.Run()) {
+            if (values.size() == 1) return FailSql(what());
             return FailSql(fmt::format("cannot write {:?} (no value of the batch was stored)", key));
+        }
         set.Reset();
     }
-    if (!tx.Commit()) return FailSql(fmt::format("cannot write {} values", values.size()));
+    if (!tx.Commit()) return FailSql(what());
+    CheckpointIfLarge();
     return true;
 }
 
@@ -201,6 +267,7 @@ bool SettingsStore::DeleteKey(std::string_view key) {
     Statement del(db_, "DELETE FROM prefs WHERE key = ?1");
     if (!del.Bind(1, key) || !del.Run() || !tx.Commit())
         return FailSql(fmt::format("cannot delete {:?}", key));
+    CheckpointIfLarge();
     return true;
 }
 

@@ -6,9 +6,14 @@
 //
 // Usage: default-construct, then Open(path); the game passes SettingsStore::DefaultPath() or the
 // --store file. There is no global instance: the owner hands the store to whoever saves.
-// Not thread-safe: use one store from one thread.
+// Not thread-safe: use one store from one thread at a time (the game hands it to a StoreWriter).
+//
+// Every commit is synced to the disk (a completed write survives a power cut), and the write-ahead
+// log is checkpointed into the main file once it holds more than kLogLimitBytes, so it stays small.
+#include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -18,8 +23,17 @@ struct sqlite3;
 
 namespace eng {
 
+// One value of a write, borrowed for the length of the call.
+struct KeyValue {
+    std::string_view key;
+    std::string_view value;
+};
+
 class SettingsStore {
 public:
+    static constexpr int kPageSize = 4096;
+    static constexpr int64_t kLogLimitBytes = int64_t{1} << 20;
+
     // $XDG_DATA_HOME/greenplot/settings.db when that variable holds an absolute path, else
     // ~/.local/share/greenplot/settings.db; empty when no home folder is known either.
     static std::filesystem::path DefaultPath();
@@ -46,6 +60,7 @@ public:
     bool SetString(std::string_view key, std::string_view value);
     // Writes every pair in one transaction: all are stored, or none is (and false is returned).
     bool SetStrings(const std::vector<std::pair<std::string, std::string>>& values);
+    bool Write(std::span<const KeyValue> values);
     bool HasKey(std::string_view key) const;
     // False only on failure; deleting an absent key succeeds.
     bool DeleteKey(std::string_view key);
@@ -64,8 +79,13 @@ private:
     // Fails with `what` and SQLite's own description of the connection's last error.
     bool FailSql(std::string_view what) const;
     bool CheckOpen(std::string_view what) const;
+    bool UsePageSize();
+    void CheckpointIfLarge();
+    static int OnLogCommit(void* self, sqlite3* db, const char* name, int frames);
 
     sqlite3* db_ = nullptr;
+    int64_t logFrames_ = 0;
+    bool checkpointWarned_ = false;
     std::filesystem::path path_;
     mutable std::string lastError_;
 };

@@ -138,6 +138,43 @@ TEST_F(SettingsStoreTest, SetStringsIsAllOrNothing) {
     EXPECT_FALSE(store.HasKey("poison"));
 }
 
+std::string PageSize(const std::filesystem::path& file) {
+    sqlite3* db = nullptr;
+    sqlite3_open(file.c_str(), &db);
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db, "PRAGMA page_size", -1, &stmt, nullptr);
+    std::string size;
+    if (sqlite3_step(stmt) == SQLITE_ROW) size = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    return size;
+}
+
+// Files made by earlier builds with 64 KiB pages are rebuilt with small pages, keeping every value.
+TEST_F(SettingsStoreTest, FileWithBigPagesIsRebuiltWithItsValues) {
+    const auto file = dir / "settings.db";
+    const std::string big(300000, 'b');
+    ExecRaw(file,
+            "PRAGMA page_size=65536; PRAGMA journal_mode=WAL;"
+            "CREATE TABLE prefs(key TEXT PRIMARY KEY, value TEXT NOT NULL)");
+    ExecRaw(file,
+            ("INSERT INTO prefs VALUES('PlayerData', '{\"coins\":5}'), ('big', '" + big + "')").c_str());
+    ASSERT_EQ(PageSize(file), "65536");
+    {
+        SettingsStore store;
+        ASSERT_TRUE(store.Open(file)) << store.lastError();
+        EXPECT_EQ(store.GetString("PlayerData"), "{\"coins\":5}");
+        EXPECT_EQ(store.GetString("big"), big);
+        EXPECT_TRUE(store.SetString("PlayerData", "{\"coins\":6}"));
+    }
+    EXPECT_EQ(PageSize(file), std::to_string(SettingsStore::kPageSize));
+    EXPECT_EQ(JournalMode(file), "wal");
+    SettingsStore store;
+    ASSERT_TRUE(store.Open(file));
+    EXPECT_EQ(store.GetString("PlayerData"), "{\"coins\":6}");
+    EXPECT_EQ(store.GetString("big"), big);
+}
+
 class ScopedEnv {
 public:
     ScopedEnv(const char* name, const char* value) : name_(name) {

@@ -1,0 +1,110 @@
+#include "engine/store/StoreWriter.h"
+
+#include <fmt/std.h>
+
+#include "engine/core/Log.h"
+
+namespace eng {
+
+StoreWriter::StoreWriter(SettingsStore& store) : store_(store), thread_([this] { Run(); }) {}
+
+StoreWriter::~StoreWriter() {
+    if (!Drain()) Log::Error("Settings store {}: the last write before closing failed", store_.path());
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_all();
+    thread_.join();
+}
+
+void StoreWriter::MergeUnder(Values& newer, Values older) {
+    for (auto& [key, text] : older) {
+        bool present = false;
+        for (const auto& kept : newer) present = present || kept.first == key;
+        if (!present) newer.emplace_back(std::move(key), std::move(text));
+    }
+}
+
+uint64_t StoreWriter::Write(Values values) {
+    uint64_t ticket;
+    {
+        std::lock_guard lock(mutex_);
+        ticket = ++status_.submitted;
+        // A write still waiting, or the values of one that failed, go along under the newer values.
+        if (pending_)
+            MergeUnder(values, std::move(*pending_));
+        else
+            MergeUnder(values, std::exchange(unwritten_, {}));
+        pending_ = std::move(values);
+        pendingTicket_ = ticket;
+    }
+    wake_.notify_one();
+    return ticket;
+}
+
+bool StoreWriter::Drain() {
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [&] { return !pending_ && !writing_; });
+    return !status_.failing;
+}
+
+StoreWriter::Status StoreWriter::status() const {
+    std::lock_guard lock(mutex_);
+    return status_;
+}
+
+std::optional<std::string> StoreWriter::Read(std::string_view key) {
+    std::lock_guard lock(storeMutex_);
+    return store_.GetString(key);
+}
+
+void StoreWriter::Run() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [&] { return pending_.has_value() || stopping_; });
+        if (!pending_) return;  // stopping with nothing left to write
+        Values values = std::move(*pending_);
+        const uint64_t ticket = pendingTicket_;
+        pending_.reset();
+        writing_ = true;
+        lock.unlock();
+
+        std::vector<KeyValue> views;
+        views.reserve(values.size());
+        for (const auto& [key, text] : values) views.push_back({key, text ? std::string_view(*text) : ""});
+        bool ok;
+        std::string error;
+        {
+            std::lock_guard storeLock(storeMutex_);
+            ok = store_.Write(views);
+            if (!ok) error = store_.lastError();
+        }
+
+        lock.lock();
+        writing_ = false;
+        if (ok) {
+            status_.done = ticket;
+            status_.failing = false;
+            status_.error.clear();
+        } else {
+            status_.failing = true;
+            status_.error = std::move(error);
+            ++status_.failures;
+            // Nothing handed over is dropped: it rides along with the next write.
+            if (pending_) {
+                MergeUnder(*pending_, std::move(values));
+                values.clear();
+            } else {
+                unwritten_ = std::move(values);
+            }
+        }
+        if (!pending_) idle_.notify_all();
+        // Released outside the lock; the texts may be large.
+        lock.unlock();
+        values.clear();
+        lock.lock();
+    }
+}
+
+}  // namespace eng
