@@ -13,6 +13,8 @@ struct AppOptions {
     std::optional<std::string> script;
     // The settings store file, and the data folder that holds it (and the analytics files).
     std::filesystem::path store;
+    // --store was given: a file that cannot be used stops the game before it starts.
+    bool storeGiven = false;
     std::filesystem::path dataDir;
     // The authored content folder.
     std::filesystem::path content;

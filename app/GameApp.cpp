@@ -16,6 +16,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/store/SettingsStore.h"
 
 namespace app {
 
@@ -66,8 +67,24 @@ std::unique_ptr<eng::ScriptRunner> GameApp::OpenScript(bool blockingStdin, int& 
     return std::make_unique<eng::ScriptRunner>(console_, std::move(source));
 }
 
+bool GameApp::StoreUsable() const {
+    if (!options_.storeGiven) return true;
+    // Opened once here and closed again: the game opens it for good when it boots. Quiet, so the
+    // player reads one line and not the store's log line too.
+    eng::Log::SetPrinting(false);
+    eng::SettingsStore probe;
+    const bool ok = probe.Open(options_.store);
+    eng::Log::SetPrinting(true);
+    if (!ok) {
+        std::fprintf(stderr, "greenplot: --store '%s' cannot be used (%s); nothing was started\n",
+                     options_.store.c_str(), probe.lastError().c_str());
+    }
+    return ok;
+}
+
 int GameApp::Run() {
     int exitCode = 0;
+    if (!StoreUsable()) return kBadStoreExitCode;
     if (options_.headless) {
         eng::Input::SetScreenSize({1280.f, 720.f});  // what the window would be, so cameras and clicks agree
         BuildScene();

@@ -20,6 +20,8 @@ public:
 
     // The process exit status.
     int Run();
+    // --store names a file that cannot be used (cannot be created, a folder, not a store, read-only).
+    static constexpr int kBadStoreExitCode = 2;
 
     const AppOptions& options() const { return options_; }
     eng::Scene& scene() { return *scene_; }
@@ -28,6 +30,8 @@ public:
 
 private:
     void BuildScene();
+    // False, with one line on standard error, when --store was given and cannot be opened.
+    bool StoreUsable() const;
     // The --script (or, headless, standard input) runner; null when there is none. On failure
     // sets `exitCode`.
     std::unique_ptr<eng::ScriptRunner> OpenScript(bool blockingStdin, int& exitCode);

@@ -1,6 +1,9 @@
 #include "app/Options.h"
 
+#include <unistd.h>
+
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <system_error>
 
@@ -10,7 +13,21 @@ namespace app {
 
 namespace {
 constexpr const char* kStoreFileName = "settings.db";
+// Far enough for any trial of time away; beyond it the clock's milliseconds would overflow.
+constexpr double kMaxClockOffsetSeconds = 100.0 * 365.25 * 24 * 3600;
+// What a failed script or store check exits with, as a failing script line does.
+constexpr int kBadFileExitCode = 2;
+
+// Empty when `path` names a file the script reader can read.
+std::string ScriptProblem(const std::string& path) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    if (!std::filesystem::exists(status)) return "no such file";
+    if (std::filesystem::is_directory(status)) return "it is a folder";
+    if (access(path.c_str(), R_OK) != 0) return "it cannot be read";
+    return {};
 }
+}  // namespace
 
 std::filesystem::path DefaultContentDir() {
     std::error_code ec;
@@ -39,7 +56,7 @@ std::optional<int> ParseAppOptions(int argc, char** argv, AppOptions& out) {
     uint32_t seed = 0;
     cli.add_flag("--headless", out.headless, "No window: null renderer and audio, input from the script");
     cli.add_option("--script", script, "Console script to run (- for standard input)");
-    cli.add_option("--store", store, "Settings store file (default: the data folder)");
+    auto* storeOption = cli.add_option("--store", store, "Settings store file (default: the data folder)");
     cli.add_option("--content", content, "Authored content folder")->check(CLI::ExistingDirectory);
     auto* seedOption = cli.add_option("--seed", seed, "Seed of the random generator");
     cli.add_option("--dt", out.dt, "Seconds per headless frame")
@@ -59,10 +76,11 @@ std::optional<int> ParseAppOptions(int argc, char** argv, AppOptions& out) {
         ->check(CLI::Validator(
             [](std::string& text) -> std::string {
                 try {
-                    if (std::isfinite(std::stod(text))) return {};
+                    const double v = std::stod(text);
+                    if (std::isfinite(v) && std::fabs(v) <= kMaxClockOffsetSeconds) return {};
                 } catch (const std::exception&) {
                 }
-                return "the clock offset must be a number of seconds";
+                return "the clock offset must be a number of seconds within 100 years either way";
             },
             "SECONDS"));
 
@@ -72,6 +90,18 @@ std::optional<int> ParseAppOptions(int argc, char** argv, AppOptions& out) {
         return cli.exit(e);
     }
 
+    if (!script.empty() && script != "-") {
+        if (const std::string problem = ScriptProblem(script); !problem.empty()) {
+            std::fprintf(stderr, "greenplot: --script '%s': %s\n", script.c_str(), problem.c_str());
+            return kBadFileExitCode;
+        }
+    }
+    // An empty name would quietly mean the default file: whoever typed it meant some other file.
+    if (storeOption->count() > 0 && store.empty()) {
+        std::fprintf(stderr, "greenplot: --store: an empty file name is refused\n");
+        return kBadFileExitCode;
+    }
+    out.storeGiven = storeOption->count() > 0;
     if (!script.empty()) out.script = script;
     if (!language.empty()) out.language = language;
     if (seedOption->count() > 0) out.seed = seed;

@@ -44,10 +44,12 @@ protected:
     }
 
     // Runs the game in the test's folder with `args` (shell words), `input` on standard input.
-    Ran Run(const std::string& args, const std::string& input = "", const std::string& env = "") {
+    // `store` is the store option, given last.
+    Ran Run(const std::string& args, const std::string& input = "", const std::string& env = "",
+            const std::string& store = "--store store.db") {
         Write("stdin.txt", input);
         const std::string command = "cd '" + dir_.string() + "' && " + env + " '" GREENPLOT_EXE "' " + args +
-                                    " --store store.db < stdin.txt > out.txt 2> err.txt";
+                                    " " + store + " < stdin.txt > out.txt 2> err.txt";
         const int raw = std::system(command.c_str());
         Ran r;
         r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -123,6 +125,55 @@ TEST_F(Executable, MissingScriptFileIsAnError) {
     const Ran r = Run("--headless --script no-such-script.txt");
     EXPECT_EQ(r.status, 2);
     EXPECT_THAT(r.err, HasSubstr("no-such-script.txt"));
+}
+
+// A script, store or clock that cannot be used stops the game with a clear line before anything runs,
+// and leaves the files it names as they were.
+TEST_F(Executable, UnusableFilesAndClockAreRefusedBeforeTheGameStarts) {
+    fs::create_directory(dir_ / "folder");
+    Write("notes.txt", std::string(5000, '#'));
+    Write("s.txt", "state\n");
+    struct Case {
+        const char* args;
+        const char* store;
+        int status;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"--script folder", "--store store.db", 2, "folder"},
+        {"--script s.txt", "--store ''", 2, "empty file name"},
+        {"--script s.txt", "--store folder", 2, "folder"},
+        {"--script s.txt", "--store notes.txt", 2, "notes.txt"},
+        {"--script s.txt", "--store notes.txt/inside.db", 2, "inside.db"},
+        {"--script s.txt", "--store /proc/nope/x.db", 2, "/proc/nope/x.db"},
+        {"--script s.txt --clock-offset 1e17", "--store store.db", 105, "100 years"},
+        {"--script s.txt --clock-offset -3.2e9", "--store store.db", 105, "100 years"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.args) + " " + c.store);
+        const Ran r = Run(std::string("--headless ") + c.args, "", "", c.store);
+        EXPECT_EQ(r.status, c.status) << r.err;
+        EXPECT_THAT(r.err, HasSubstr(c.error));
+        // Ours is one line; CLI11's refusals add a line pointing to --help.
+        if (c.status == 2) {
+            EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+        }
+        EXPECT_EQ(r.out, "");
+    }
+    EXPECT_EQ(Read(dir_ / "notes.txt"), std::string(5000, '#'));
+    EXPECT_FALSE(fs::exists(dir_ / "store.db")) << "a refused run created its store";
+    // A store the player may not write, with the one-line refusal; as root the game runs as nobody,
+    // so that the file's mode counts.
+    ASSERT_EQ(Run("--headless --script s.txt", "", "", "--store ro.db").status, 0);
+    fs::permissions(dir_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                              fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(dir_ / "ro.db", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const std::string asPlayer = geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups" : "";
+    const Ran ro = Run("--headless --script s.txt", "", asPlayer, "--store ro.db");
+    EXPECT_EQ(ro.status, 2) << ro.err;
+    EXPECT_THAT(ro.err, HasSubstr("read-only"));
+    // Within the limits the clock offset is taken.
+    EXPECT_EQ(Run("--headless --script s.txt --clock-offset 3.1e9").status, 0);
 }
 
 TEST_F(Executable, WindowWithoutDisplaySaysSoInOneLine) {

@@ -35,7 +35,8 @@ public:
         std::vector<std::string> out;
         sqlite3_stmt* stmt = nullptr;
         sqlite3_prepare_v2(db_, sql, -1, &stmt, nullptr);
-        while (sqlite3_step(stmt) == SQLITE_ROW) out.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
+        while (sqlite3_step(stmt) == SQLITE_ROW)
+            out.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
         sqlite3_finalize(stmt);
         return out;
     }
@@ -61,10 +62,12 @@ protected:
 TEST_F(StoreWriterTest, BurstsAreCoalescedNewestWinsAndNeverGoBack) {
     RawConnection raw(file);
     raw.Exec("CREATE TABLE written(value TEXT)");
-    raw.Exec("CREATE TRIGGER on_insert AFTER INSERT ON prefs WHEN new.key = 'doc' "
-             "BEGIN INSERT INTO written VALUES(new.value); END");
-    raw.Exec("CREATE TRIGGER on_update AFTER UPDATE ON prefs WHEN new.key = 'doc' "
-             "BEGIN INSERT INTO written VALUES(new.value); END");
+    raw.Exec(
+        "CREATE TRIGGER on_insert AFTER INSERT ON prefs WHEN new.key = 'doc' "
+        "BEGIN INSERT INTO written VALUES(new.value); END");
+    raw.Exec(
+        "CREATE TRIGGER on_update AFTER UPDATE ON prefs WHEN new.key = 'doc' "
+        "BEGIN INSERT INTO written VALUES(new.value); END");
     constexpr int kWrites = 200;
     {
         StoreWriter writer(store);
@@ -164,8 +167,10 @@ TEST_F(StoreWriterTest, RefusedWriteIsReportedAndRetriedWithTheNext) {
         writer.Write({{"settings", MakeText("s")}});
         if (!writer.Drain()) fail("the store did not recover");
         status = writer.status();
-        if (status.failing || !status.error.empty() || status.done != 3) fail("the recovery was not reported");
-        if (writer.Read("PlayerData") != big || writer.Read("settings") != "s") fail("the refused value was lost");
+        if (status.failing || !status.error.empty() || status.done != 3)
+            fail("the recovery was not reported");
+        if (writer.Read("PlayerData") != big || writer.Read("settings") != "s")
+            fail("the refused value was lost");
         std::_Exit(0);
     };
     EXPECT_EXIT(check(), ::testing::ExitedWithCode(0), "");
