@@ -35,8 +35,39 @@ std::optional<std::string> ReadFile(const fs::path& file) {
     return s;
 }
 
+// Deeper than any authored file needs. Copying, printing and reading a parsed value recurse once
+// per level, so deeper text is refused before it is parsed rather than left to exhaust the stack.
+constexpr size_t kMaxNesting = 256;
+
+// The line of the first bracket deeper than kMaxNesting, or 0 when the text stays within it.
+size_t LineTooDeep(std::string_view text) {
+    size_t depth = 0, line = 1;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\n') ++line;
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxNesting) return line;
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return 0;
+}
+
 // Parses without letting an exception out; `error` carries the parser's line and column.
 std::optional<nlohmann::json> ParseJson(const std::string& text, std::string& error) {
+    if (const size_t line = LineTooDeep(text); line != 0) {
+        error = fmt::format("nested deeper than {} levels at line {}", kMaxNesting, line);
+        return std::nullopt;
+    }
     try {
         return nlohmann::json::parse(text);
     } catch (const nlohmann::json::exception& e) {

@@ -3,6 +3,8 @@
 #include <type_traits>
 #include <unordered_map>
 
+#include <fmt/ranges.h>
+
 #include "engine/core/Log.h"
 #include "engine/serial/Json.h"
 #include "game/core/Seed.h"
@@ -30,7 +32,8 @@ std::shared_ptr<Item> Make(const eng::AssetEntry& entry) {
     if (entry.className == "Seed") return Read<Seed>(entry);
     if (entry.className == "Vegetable") return Read<Vegetable>(entry);
     if (entry.className == "SprinklerItem") return Read<SprinklerItem>(entry);
-    eng::Log::Error("{}: entry of unknown class '{}' skipped", entry.file, entry.className);
+    eng::Log::Error("{}: entry of unknown class '{}' skipped (the catalogue holds {})", entry.file,
+                    entry.className, fmt::join(CatalogueClassNames(), ", "));
     return nullptr;
 }
 

@@ -25,7 +25,9 @@ void ItemsManager::InitializationItems() {
         InitializationItems({});
         return;
     }
-    InitializationItems(eng::AssetLoader::instance->LoadAll("GameData/Items", CatalogueClassNames()));
+    // Every entry goes to the catalogue builder, so one of a class it does not know is named there
+    // with its file rather than dropped without a word.
+    InitializationItems(eng::AssetLoader::instance->LoadAll("GameData/Items"));
 }
 
 void ItemsManager::InitializationItems(const std::vector<eng::AssetEntry>& entries) {

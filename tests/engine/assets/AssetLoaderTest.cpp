@@ -1,3 +1,7 @@
+#include <cstdlib>
+#include <fstream>
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include "engine/assets/AssetLoader.h"
@@ -74,4 +78,49 @@ TEST_F(AssetLoaderTest, LoadTextAndLoadJsonByPathWithoutExtension) {
     EXPECT_TRUE(scene->is_array());
     EXPECT_FALSE(loader.LoadJson("GameData/Items/c_broken").has_value());
     EXPECT_TRUE(Log::Contains("GameData/Items/c_broken.json", LogLevel::Error));
+}
+
+// Text nested deeper than any authored file is refused with its file and line, never recursed
+// into: copying or reading such a value would exhaust the stack.
+TEST_F(AssetLoaderTest, DeeplyNestedFilesAreRefusedWithTheirFile) {
+    char pattern[] = "/tmp/greenplot-assets-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::filesystem::path root = pattern;
+    std::filesystem::create_directories(root / "GameData/Items");
+    const auto nested = [](size_t levels, const char* open, const char* close) {
+        std::string text = "{\"class\":\"Seed\",\"id\":1,\"x\":";
+        for (size_t i = 0; i < levels; ++i) text += open;
+        text += "0";
+        for (size_t i = 0; i < levels; ++i) text += close;
+        return text + "}";
+    };
+    struct Case {
+        const char* file;
+        std::string text;
+        bool loads;
+    };
+    const Case cases[] = {
+        {"arrays5000.json", nested(5000, "[", "]"), false},
+        {"arrays200000.json", nested(200000, "[", "]"), false},
+        {"objects5000.json", nested(5000, "{\"a\":", "}"), false},
+        {"brackets-in-strings.json", "{\"class\":\"Seed\",\"id\":2,\"x\":\"" + std::string(5000, '[') + "\"}",
+         true},
+        {"shallow.json", nested(200, "[", "]"), true},
+    };
+    for (const Case& c : cases) std::ofstream(root / "GameData/Items" / c.file) << c.text;
+    AssetLoader deep{root};
+    Log::SetPrinting(false);
+    const auto entries = deep.LoadAll("GameData/Items");
+    Log::SetPrinting(true);
+    std::set<std::string> loaded;
+    for (const auto& e : entries) loaded.insert(e.file);
+    for (const Case& c : cases) {
+        const std::string name = std::string("GameData/Items/") + c.file;
+        EXPECT_EQ(loaded.count(name), c.loads ? 1u : 0u) << c.file;
+        if (!c.loads) {
+            EXPECT_TRUE(Log::Contains("'" + name + "': not valid JSON: nested deeper", LogLevel::Error))
+                << c.file;
+        }
+    }
+    std::filesystem::remove_all(root);
 }

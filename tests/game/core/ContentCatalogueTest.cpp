@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "engine/assets/AssetLoader.h"
@@ -116,4 +119,28 @@ TEST_F(ContentCatalogueTest, TheFirstCarrotPaysForItselfFromTheStartingCoins) {
     EXPECT_LE(carrot.maxGrowthTime, 90.f);
     // The lightest carrot sells for more than its seed (price = base x (weight + 1)).
     EXPECT_GT(carrot.salePrice * (carrot.minimumDefaultWeight + 1.f), static_cast<float>(carrotSeed->price));
+}
+
+// A catalogue file whose entry has a class the game does not know is named, with the class, where
+// the log would otherwise only blame the entries that point at the missing one.
+TEST(BrokenCatalogueTest, UnknownClassIsNamedWithItsFile) {
+    char pattern[] = "/tmp/greenplot-catalogue-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::filesystem::path root = pattern;
+    std::filesystem::create_directories(root / "GameData/Items");
+    std::ofstream(root / "GameData/Items/0_seed.json") << R"({"class":"Seed","id":0,"vegetable":1})";
+    std::ofstream(root / "GameData/Items/1_carrot.json") << R"({"class":"Vegtable","id":1})";
+    eng::AssetLoader loader{root};
+    eng::AssetLoader::instance = &loader;
+    eng::Scene scene;
+    auto* manager = scene.CreateObject("Items")->AddComponent<ItemsManager>();
+    Log::Clear();
+    Log::SetPrinting(false);
+    manager->InitializationItems();
+    Log::SetPrinting(true);
+    eng::AssetLoader::instance = nullptr;
+    std::filesystem::remove_all(root);
+    EXPECT_EQ(manager->allItems.size(), 1u);
+    EXPECT_TRUE(
+        Log::Contains("GameData/Items/1_carrot.json: entry of unknown class 'Vegtable'", LogLevel::Error));
 }
