@@ -2,6 +2,7 @@
 // Base of everything the scene owns (objects and components) and the handle that outlives them.
 #include <cstddef>
 #include <memory>
+#include <type_traits>
 
 namespace eng {
 
@@ -36,7 +37,8 @@ private:
     friend class Ref;
 };
 
-// A handle to an object or component that reads as empty once its target is destroyed.
+// A handle to an object or component that reads as empty once its target is destroyed. It converts
+// to a handle of a base class implicitly; to anything else only through RefCast, which checks.
 template <class T>
 class Ref {
 public:
@@ -45,8 +47,8 @@ public:
     Ref(T* target) {
         if (target) life_ = static_cast<const Object*>(target)->life_;
     }
-    template <class U>
-    Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.get())) {}
+    template <class U, std::enable_if_t<std::is_convertible_v<U*, T*>, int> = 0>
+    Ref(const Ref<U>& other) : Ref(other.get()) {}
 
     T* get() const { return life_ && life_->object ? static_cast<T*>(life_->object) : nullptr; }
     T* operator->() const { return get(); }
@@ -59,5 +61,11 @@ public:
 private:
     std::shared_ptr<detail::Life> life_;
 };
+
+// The same target as a T when it is one; empty when it is not (or is gone).
+template <class T, class U>
+Ref<T> RefCast(const Ref<U>& from) {
+    return Ref<T>(dynamic_cast<T*>(from.get()));
+}
 
 }  // namespace eng
