@@ -18,6 +18,7 @@ void ServerTime::OnDestroy() {
 }
 
 int64_t ServerTime::DeviceMilliseconds() {
+    if (heldDeviceMilliseconds) return *heldDeviceMilliseconds;
     // system_clock counts UTC since the epoch; the zone never enters.
     using namespace std::chrono;
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();

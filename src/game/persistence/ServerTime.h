@@ -3,6 +3,7 @@
 // --clock-offset and the console's `clock +SECONDS` set. Plants' planting stamps and the daily reward
 // calendar are compared across runs with it; everything else counts game time.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include <boost/describe.hpp>
@@ -21,6 +22,9 @@ public:
     static inline ServerTime* Instance = nullptr;
     // Milliseconds added to the device clock (testers move time forward with it).
     static inline int64_t offsetMilliseconds = 0;
+    // When set, the device clock reads this instead of the system clock: a test's stamps then do not
+    // drift with how fast the machine happens to run it.
+    static inline std::optional<int64_t> heldDeviceMilliseconds;
 
     void OnCreate() override;
     void OnDestroy() override;

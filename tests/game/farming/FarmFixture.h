@@ -47,6 +47,7 @@ protected:
         eng::Random::ClearQueue();
         eng::Random::Seed(7);
         game::ServerTime::offsetMilliseconds = 0;
+        game::ServerTime::heldDeviceMilliseconds = game::ServerTime::DeviceMilliseconds();
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         std::string name = std::string("greenplot-farm-") + info->test_suite_name() + "-" + info->name();
         for (char& c : name) {
@@ -65,6 +66,7 @@ protected:
         store.Close();
         std::filesystem::remove_all(dir);
         game::ServerTime::offsetMilliseconds = 0;
+        game::ServerTime::heldDeviceMilliseconds.reset();
         eng::Random::ClearQueue();
         eng::Log::SetPrintLevel(eng::LogLevel::Info);
     }

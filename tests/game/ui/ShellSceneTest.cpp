@@ -7,6 +7,7 @@
 #include "engine/assets/SceneLoader.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/store/SettingsStore.h"
+#include "engine/store/TempFolder.h"
 #include "game/boot/GameRegistry.h"
 #include "game/persistence/Saves.h"
 
@@ -41,7 +42,6 @@ protected:
         // The whole scene: the pages the shell manages live in the files of the subsystems that fill them.
         RegisterGameComponents(registry);
         templates.LoadAll(loader);
-        std::filesystem::remove_all(storeDir);
         store.Open(storeDir / "settings.db");
         Saves::store = &store;
         Texts::Clear();
@@ -65,7 +65,7 @@ protected:
         eng::Time::Reset();
     }
 
-    std::filesystem::path storeDir = std::filesystem::temp_directory_path() / "greenplot-shell-scene";
+    TempFolder storeDir;  // its own per run: test processes run side by side
     eng::SettingsStore store;
     eng::AssetLoader loader;
     eng::ComponentRegistry registry;
