@@ -39,12 +39,14 @@ function(greenplot_add_subfolders)
   endforeach()
 endfunction()
 
-# greenplot_library(target SOURCES ... DEPS ...): one library per folder. Headers are included as
-# "engine/core/Scene.h", "game/farming/Farm.h" and so on, but a library's include root holds only its
-# own folder (a link under build/include/<target>/), so it sees its own headers and those of what it
-# links, and an include of an unlinked library fails to compile.
+# greenplot_library(target SOURCES ... DEPS ... [RESET function]): one library per folder. Headers
+# are included as "engine/core/Scene.h", "game/farming/Farm.h" and so on, but a library's include root
+# holds only its own folder (a link under build/include/<target>/), so it sees its own headers and
+# those of what it links, and an include of an unlinked library fails to compile.
+# RESET names the function in the folder's Globals.h that puts the library's globals back to their
+# start-up values; every test runs the resets of all it links before each test.
 function(greenplot_library target)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "RESET" "SOURCES;DEPS" ${ARGN})
   add_library(${target} STATIC ${ARG_SOURCES})
   file(RELATIVE_PATH folder "${PROJECT_SOURCE_DIR}/src" "${CMAKE_CURRENT_SOURCE_DIR}")
   set(root "${PROJECT_BINARY_DIR}/include/${target}")
@@ -57,6 +59,10 @@ function(greenplot_library target)
   target_link_libraries(${target} PUBLIC ${ARG_DEPS})
   set_property(GLOBAL APPEND PROPERTY GREENPLOT_LIBRARIES ${target})
   set_property(GLOBAL PROPERTY GREENPLOT_DEPS_${target} ${ARG_DEPS})
+  if(ARG_RESET)
+    set_property(GLOBAL PROPERTY GREENPLOT_RESET_${target} "${ARG_RESET}")
+    set_property(GLOBAL PROPERTY GREENPLOT_RESET_HEADER_${target} "${folder}/Globals.h")
+  endif()
 endfunction()
 
 # The project's own libraries that target links directly (aliases resolved, outside packages dropped).
@@ -99,6 +105,69 @@ function(_greenplot_visit target path)
   set_property(GLOBAL PROPERTY _GREENPLOT_STATE_${target} done)
 endfunction()
 
+function(_greenplot_post_order target)
+  get_property(order GLOBAL PROPERTY _GREENPLOT_ORDER)
+  if(target IN_LIST order)
+    return()
+  endif()
+  _greenplot_own_deps(${target} deps)
+  foreach(dep IN LISTS deps)
+    _greenplot_post_order(${dep})
+  endforeach()
+  set_property(GLOBAL APPEND PROPERTY _GREENPLOT_ORDER ${target})
+endfunction()
+
+# Writes <target>_globals.cpp for a test: test::ResetAllGlobals() runs the reset of every project
+# library the test links (directly or not), highest first, and a listener runs it before each test.
+function(_greenplot_test_globals target out)
+  set_property(GLOBAL PROPERTY GREENPLOT_DEPS_${target} ${ARGN})
+  get_property(libs GLOBAL PROPERTY GREENPLOT_LIBRARIES)
+  set_property(GLOBAL APPEND PROPERTY GREENPLOT_LIBRARIES ${target})
+  set_property(GLOBAL PROPERTY _GREENPLOT_ORDER "")
+  _greenplot_post_order(${target})
+  set_property(GLOBAL PROPERTY GREENPLOT_LIBRARIES ${libs})
+  get_property(order GLOBAL PROPERTY _GREENPLOT_ORDER)
+  list(REVERSE order)
+  set(includes "")
+  set(calls "")
+  foreach(lib IN LISTS order)
+    get_property(reset GLOBAL PROPERTY GREENPLOT_RESET_${lib})
+    if(reset)
+      get_property(header GLOBAL PROPERTY GREENPLOT_RESET_HEADER_${lib})
+      string(APPEND includes "#include \"${header}\"\n")
+      string(APPEND calls "    ${reset}();\n")
+    endif()
+  endforeach()
+  set(file "${CMAKE_CURRENT_BINARY_DIR}/${target}_globals.cpp")
+  file(CONFIGURE OUTPUT "${file}" @ONLY CONTENT
+"// Written by greenplot_test: the reset of every global of the libraries ${target} links.
+#include <gtest/gtest.h>
+
+#include \"support/ResetAllGlobals.h\"
+${includes}
+namespace test {
+
+void ResetAllGlobals() {
+${calls}}
+
+}  // namespace test
+
+namespace {
+
+class ResetBeforeEachTest : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override { test::ResetAllGlobals(); }
+};
+
+const bool installed = [] {
+    ::testing::UnitTest::GetInstance()->listeners().Append(new ResetBeforeEachTest);
+    return true;
+}();
+
+}  // namespace
+")
+  set(${out} "${file}" PARENT_SCOPE)
+endfunction()
+
 # Fails configure when the project's libraries link each other in a cycle. Runs once every library
 # has been declared.
 function(greenplot_check_cycles)
@@ -108,11 +177,13 @@ function(greenplot_check_cycles)
   endforeach()
 endfunction()
 
-# greenplot_test(target SOURCES ... DEPS ...): a GoogleTest executable registered with CTest.
+# greenplot_test(target SOURCES ... DEPS ...): a GoogleTest executable registered with CTest; every
+# global of what it links is reset before each of its tests.
 # Tests find the authored data at GREENPLOT_CONTENT_DIR and their fixtures at GREENPLOT_TEST_DATA_DIR.
 function(greenplot_test target)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
-  add_executable(${target} ${ARG_SOURCES})
+  _greenplot_test_globals(${target} globals ${ARG_DEPS})
+  add_executable(${target} ${ARG_SOURCES} "${globals}")
   target_include_directories(${target} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${target} PRIVATE

@@ -13,10 +13,7 @@ namespace {
 
 class AssetLoaderTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Log::Clear();
-        Log::SetPrintLevel(LogLevel::Error);
-    }
+    void SetUp() override { Log::SetPrintLevel(LogLevel::Error); }
     void TearDown() override { Log::SetPrintLevel(LogLevel::Info); }
     AssetLoader loader{GREENPLOT_TEST_DATA_DIR "/data/content"};
 };

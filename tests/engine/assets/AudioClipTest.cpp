@@ -47,7 +47,6 @@ bool WriteSound(const fs::path& file, int format, const std::vector<short>& samp
 class AudioClipTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Log::Clear();
         Log::SetPrintLevel(LogLevel::Error);
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         root = fs::temp_directory_path() / fmt::format("greenplot-clips-{}-{}", ::getpid(), info->name());
@@ -55,7 +54,6 @@ protected:
         ASSERT_TRUE(WriteSound(root / "Audio/Ambient1.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, Ramp()));
     }
     void TearDown() override {
-        Log::SetPrintLevel(LogLevel::Info);
         std::error_code ec;
         fs::remove_all(root, ec);
     }

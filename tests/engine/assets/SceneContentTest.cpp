@@ -18,7 +18,6 @@ namespace {
 class SceneContentTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Log::Clear();
         Log::SetPrintLevel(LogLevel::Error);
         test::ContentJournal().clear();
         test::RegisterContentComponents(registry);

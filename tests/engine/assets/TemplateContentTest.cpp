@@ -15,7 +15,6 @@ namespace {
 class TemplateContentTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Log::Clear();
         Log::SetPrintLevel(LogLevel::Error);
         test::ContentJournal().clear();
         test::RegisterContentComponents(registry);

@@ -18,18 +18,11 @@ using Kind = NullAudioEvent::Kind;
 class AudioSourceTest : public ::testing::Test {
 protected:
     AudioSourceTest() {
-        Time::Reset();
-        Log::Clear();
-        AudioListener::volume = 1.f;
         auto backend = std::make_unique<NullAudioBackend>();
         null = backend.get();
         audio = scene.AddSystem(std::make_unique<AudioSystem>(std::move(backend)));
         speaker = scene.CreateObject("Speaker");
         source = speaker->AddComponent<AudioSource>();
-    }
-    ~AudioSourceTest() override {
-        AudioListener::volume = 1.f;
-        Time::Reset();
     }
 
     void Run(double seconds, double dt = 0.25) {

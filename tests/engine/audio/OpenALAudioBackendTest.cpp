@@ -55,8 +55,6 @@ TEST(OpenALAudioBackend, AMissingDeviceFallsBackToSilenceWithOneWarning) {
 class OpenALPlayback : public ::testing::Test {
 protected:
     void SetUp() override {
-        Time::Reset();
-        Log::Clear();
         auto backend = OpenALAudioBackend::Open();
         al = dynamic_cast<OpenALAudioBackend*>(backend.get());
         if (!al) GTEST_SKIP() << "no OpenAL device here, not even the null driver (ALSOFT_DRIVERS=null)";

@@ -19,7 +19,6 @@ class PhysicsFixture : public ::testing::Test {
 protected:
     PhysicsFixture() {
         eng::Log::SetPrinting(false);
-        eng::Log::Clear();
         world = scene.AddSystem(std::make_unique<eng::PhysicsWorld>());
     }
     ~PhysicsFixture() override { eng::Log::SetPrinting(true); }

@@ -38,10 +38,7 @@ std::string JournalMode(const std::filesystem::path& file) {
 
 class SettingsStoreTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        eng::Log::SetPrintLevel(eng::LogLevel::Error);
-        eng::Log::Clear();
-    }
+    void SetUp() override { eng::Log::SetPrintLevel(eng::LogLevel::Error); }
     TempFolder dir;
 };
 

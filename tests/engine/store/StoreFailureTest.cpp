@@ -34,7 +34,6 @@ protected:
     void SetUp() override {
         eng::Log::SetPrintLevel(eng::LogLevel::Error);
         eng::Log::SetPrinting(false);  // the failures below are expected
-        eng::Log::Clear();
     }
     void TearDown() override { eng::Log::SetPrinting(true); }
     TempFolder dir;

@@ -49,7 +49,6 @@ class StoreWriterTest : public ::testing::Test {
 protected:
     void SetUp() override {
         eng::Log::SetPrintLevel(eng::LogLevel::Error);
-        eng::Log::Clear();
         ASSERT_TRUE(store.Open(file)) << store.lastError();
     }
     TempFolder dir;

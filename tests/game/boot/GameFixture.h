@@ -31,7 +31,6 @@ struct GameRun {
 class GameFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        eng::Log::Clear();
         eng::Log::SetPrintLevel(eng::LogLevel::Error);
         dir = std::filesystem::temp_directory_path() /
               ("greenplot-game-" +
@@ -42,7 +41,6 @@ protected:
     void TearDown() override {
         run.reset();
         std::filesystem::remove_all(dir);
-        eng::Log::SetPrintLevel(eng::LogLevel::Info);
     }
 
     void Start() {

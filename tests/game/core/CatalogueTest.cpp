@@ -40,13 +40,8 @@ std::vector<AssetEntry> SmallCatalogue() {
 class CatalogueTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Log::Clear();
         Log::SetPrintLevel(LogLevel::Error);
         manager = scene.CreateObject("Items")->AddComponent<ItemsManager>();
-    }
-    void TearDown() override {
-        ItemsManager::onCatalogueReady = nullptr;
-        Log::SetPrintLevel(LogLevel::Info);
     }
 
     std::vector<int> OrderedIds() const {

@@ -28,7 +28,6 @@ bool IsPlain(const Item* item) {
 class ContentCatalogueTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Log::Clear();
         eng::AssetLoader::instance = &loader;
         manager = scene.CreateObject("Items")->AddComponent<ItemsManager>();
         manager->InitializationItems();

@@ -15,17 +15,8 @@ namespace {
 
 class TextsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Log::Clear();
-        Log::SetPrintLevel(LogLevel::Error);
-        Texts::Clear();
-    }
-    void TearDown() override {
-        Texts::Clear();
-        eng::AssetLoader::instance = nullptr;
-        EnvironmentConst::Language = "en";
-        Log::SetPrintLevel(LogLevel::Info);
-    }
+    void SetUp() override { Log::SetPrintLevel(LogLevel::Error); }
+    void TearDown() override { eng::AssetLoader::instance = nullptr; }
 };
 
 }  // namespace

@@ -13,10 +13,7 @@ namespace {
 
 class UTFTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Log::Clear();
-        utf = scene.CreateObject("UTF")->AddComponent<UTF>();
-    }
+    void SetUp() override { utf = scene.CreateObject("UTF")->AddComponent<UTF>(); }
     void TearDown() override { EnvironmentConst::Language = "en"; }
 
     eng::Scene scene;

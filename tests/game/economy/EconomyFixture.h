@@ -59,18 +59,13 @@ inline const char* kUnaffordable = "#FF0000";
 class EconomyFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        eng::Log::Clear();
         eng::Log::SetPrintLevel(eng::LogLevel::Error);
-        eng::Random::ClearQueue();
-        eng::Time::Reset();
-        EnvironmentConst::Language = "en";
         dir = std::filesystem::temp_directory_path() /
               ("greenplot-economy-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
                "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir);
         ASSERT_TRUE(store.Open(dir / "settings.db"));
         Saves::store = &store;
-        Texts::Clear();
         std::ifstream texts(std::string(GREENPLOT_CONTENT_DIR) + "/Texts/game.json");
         Texts::Add(nlohmann::json::parse(texts), "game.json");
     }
@@ -79,10 +74,6 @@ protected:
         Saves::store = nullptr;
         store.Close();
         std::filesystem::remove_all(dir);
-        eng::Random::ClearQueue();
-        eng::Time::Reset();
-        EnvironmentConst::Language = "en";
-        eng::Log::SetPrintLevel(eng::LogLevel::Info);
     }
 
     // A new game scene; `before` may change the loaded document before anything else starts.

@@ -42,11 +42,8 @@ inline constexpr int kPlantLayer = 8;
 class FarmFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        eng::Log::Clear();
         eng::Log::SetPrintLevel(eng::LogLevel::Error);
-        eng::Random::ClearQueue();
         eng::Random::Seed(7);
-        game::ServerTime::offsetMilliseconds = 0;
         game::ServerTime::heldDeviceMilliseconds = game::ServerTime::DeviceMilliseconds();
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         std::string name = std::string("greenplot-farm-") + info->test_suite_name() + "-" + info->name();
@@ -65,10 +62,6 @@ protected:
         game::Saves::store = nullptr;
         store.Close();
         std::filesystem::remove_all(dir);
-        game::ServerTime::offsetMilliseconds = 0;
-        game::ServerTime::heldDeviceMilliseconds.reset();
-        eng::Random::ClearQueue();
-        eng::Log::SetPrintLevel(eng::LogLevel::Info);
     }
 
     // One start of the game: the managers are created, then the catalogue becomes usable, which

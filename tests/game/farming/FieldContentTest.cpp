@@ -33,7 +33,6 @@ constexpr int kFieldPlantLayer = 8;
 class FieldContentTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        eng::Log::Clear();
         eng::Log::SetPrintLevel(eng::LogLevel::Error);
         eng::RegisterEngineComponents(registry);
         RegisterFarmingComponents(registry);

@@ -39,11 +39,8 @@ inline constexpr int kFieldSprinklerId = 1;
 class FieldObjectsFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        eng::Log::Clear();
         eng::Log::SetPrintLevel(eng::LogLevel::Error);
-        eng::Random::ClearQueue();
         eng::Random::Seed(7);
-        ServerTime::offsetMilliseconds = 0;
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         dir = std::filesystem::temp_directory_path() /
               (std::string("greenplot-field-objects-") + info->test_suite_name() + "-" + info->name());
@@ -67,9 +64,6 @@ protected:
         Saves::store = nullptr;
         store.Close();
         std::filesystem::remove_all(dir);
-        ServerTime::offsetMilliseconds = 0;
-        eng::Random::ClearQueue();
-        eng::Log::SetPrintLevel(eng::LogLevel::Info);
     }
 
     // A new game session on the same store: saves, farm, catalogue (whose readiness makes the farm

@@ -32,10 +32,7 @@ namespace {
 class InventoryContentTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        eng::Log::Clear();
         eng::Log::SetPrintLevel(eng::LogLevel::Error);
-        EnvironmentConst::Language = "en";
-        Texts::Clear();
         eng::AssetLoader::instance = &assets;
         dir = std::filesystem::temp_directory_path() /
               ("greenplot-inventory-content-" +
@@ -54,8 +51,6 @@ protected:
         store.Close();
         std::filesystem::remove_all(dir);
         eng::AssetLoader::instance = nullptr;
-        Texts::Clear();
-        eng::Log::SetPrintLevel(eng::LogLevel::Info);
     }
 
     eng::AssetLoader assets{GREENPLOT_CONTENT_DIR};

@@ -74,10 +74,7 @@ inline std::shared_ptr<HarvestedVegetable> Harvest(int32_t id, float weight, boo
 class InventoryFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        eng::Log::Clear();
         eng::Log::SetPrintLevel(eng::LogLevel::Error);
-        eng::Input::Reset();
-        EnvironmentConst::Language = "en";
         dir = std::filesystem::temp_directory_path() /
               ("greenplot-inventory-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
                "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -90,10 +87,6 @@ protected:
         Saves::store = nullptr;
         store.Close();
         std::filesystem::remove_all(dir);
-        eng::Input::Reset();
-        eng::Time::Reset();
-        EnvironmentConst::Language = "en";
-        eng::Log::SetPrintLevel(eng::LogLevel::Info);
     }
 
     static eng::TemplatePtr HandModel(std::string name) {

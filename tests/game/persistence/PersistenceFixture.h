@@ -17,7 +17,6 @@ namespace test {
 class PersistenceFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        eng::Log::Clear();
         eng::Log::SetPrintLevel(eng::LogLevel::Error);
         dir = std::filesystem::temp_directory_path() /
               ("greenplot-saves-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
@@ -31,7 +30,6 @@ protected:
         game::Saves::store = nullptr;
         store.Close();
         std::filesystem::remove_all(dir);
-        eng::Log::SetPrintLevel(eng::LogLevel::Info);
     }
 
     // A new scene holding the save store, as a start of the game does.

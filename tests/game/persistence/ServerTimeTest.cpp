@@ -48,15 +48,11 @@ public:
 class ServerTimeTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        eng::Log::Clear();
         eng::Log::SetPrintLevel(eng::LogLevel::Error);
         ServerTime::http = http.get();
         clock = scene.CreateObject("ServerTime")->AddComponent<ServerTime>();
     }
-    void TearDown() override {
-        ServerTime::http = nullptr;
-        eng::Log::SetPrintLevel(eng::LogLevel::Info);
-    }
+    void TearDown() override { ServerTime::http = nullptr; }
     // Steps frames (with a little real time for the worker) until the fetch has ended.
     void RunFetch() {
         clock->StartRoutine(clock->GetServerTime());

@@ -26,10 +26,7 @@ namespace game::test {
 class ShellFixture : public ::testing::Test {
 protected:
     ShellFixture() {
-        eng::Log::Clear();
         eng::Log::SetPrintLevel(eng::LogLevel::Error);
-        eng::Random::ClearQueue();
-        eng::Input::Reset();
         auto backend = std::make_unique<eng::NullAudioBackend>();
         null = backend.get();
         scene.AddSystem(std::make_unique<eng::AudioSystem>(std::move(backend)));
@@ -42,11 +39,6 @@ protected:
         sound->_audioSource = soundObject->AddComponent<eng::AudioSource>();
         sound->_errorSound = {eng::test::ToneClip("error", 0.1)};
         sound->_popSound = eng::test::ToneClip("pop", 0.1);
-    }
-    ~ShellFixture() override {
-        eng::Input::Reset();
-        eng::Random::ClearQueue();
-        eng::Time::Reset();
     }
 
     eng::GameObject* Object(const std::string& name, eng::GameObject* parent = nullptr, bool active = true) {

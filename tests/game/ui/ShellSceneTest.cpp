@@ -36,7 +36,6 @@ using ::testing::IsEmpty;
 class ShellSceneTest : public ::testing::Test {
 protected:
     ShellSceneTest() : loader(GREENPLOT_CONTENT_DIR), templates(registry) {
-        eng::Log::Clear();
         eng::Log::SetPrintLevel(eng::LogLevel::Error);
         eng::AssetLoader::instance = &loader;
         // The whole scene: the pages the shell manages live in the files of the subsystems that fill them.
@@ -44,7 +43,6 @@ protected:
         templates.LoadAll(loader);
         store.Open(storeDir / "settings.db");
         Saves::store = &store;
-        Texts::Clear();
         auto backend = std::make_unique<eng::NullAudioBackend>();
         null = backend.get();
         scene.AddSystem(std::make_unique<eng::AudioSystem>(std::move(backend)));
@@ -61,8 +59,6 @@ protected:
         loader.WaitForAll();
         eng::AssetLoader::instance = nullptr;
         Saves::store = nullptr;
-        Texts::Clear();
-        eng::Time::Reset();
     }
 
     TempFolder storeDir;  // its own per run: test processes run side by side

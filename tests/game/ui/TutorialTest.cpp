@@ -25,14 +25,11 @@ protected:
         std::filesystem::remove(file);
         EXPECT_TRUE(store.Open(file));
         Saves::store = &store;
-        Texts::Clear();
         eng::AssetLoader loader(GREENPLOT_CONTENT_DIR);
         Texts::Load(loader);
     }
     ~TutorialTest() override {
-        EnvironmentConst::Language = "en";
         Saves::store = nullptr;
-        Texts::Clear();
         store.Close();
         std::filesystem::remove(file);
     }

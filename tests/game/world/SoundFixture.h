@@ -21,16 +21,10 @@ namespace game::test {
 class SoundFixture : public ::testing::Test {
 protected:
     SoundFixture() {
-        eng::Log::Clear();
         eng::Log::SetPrintLevel(eng::LogLevel::Error);
-        eng::Random::ClearQueue();
         auto backend = std::make_unique<eng::NullAudioBackend>();
         null = backend.get();
         scene.AddSystem(std::make_unique<eng::AudioSystem>(std::move(backend)));
-    }
-    ~SoundFixture() override {
-        eng::Random::ClearQueue();
-        eng::Time::Reset();
     }
 
     static eng::AudioClipPtr Clip(const std::string& name) { return eng::test::ToneClip(name, 0.1); }

@@ -1,0 +1,28 @@
+#pragma once
+// The game's shared state below every subsystem back to start-up: the environment constants, the text
+// table, the catalogue's callbacks, and the seams to higher subsystems (player, message line, market).
+#include "game/core/EnvironmentConst.h"
+#include "game/core/HarvestMarket.h"
+#include "game/core/ItemsManager.h"
+#include "game/core/MessageLine.h"
+#include "game/core/PlayerLink.h"
+#include "game/core/Texts.h"
+#include "game/core/UTF.h"
+
+namespace game {
+
+inline void ResetCoreGlobals() {
+    EnvironmentConst::Language = "en";
+    EnvironmentConst::PlayerName = "Player";
+    EnvironmentConst::IsDesktop = false;
+    Texts::Clear();
+    ItemsManager::instance = nullptr;
+    ItemsManager::onCatalogueReady = nullptr;
+    ItemsManager::templateLookup = nullptr;
+    UTF::manager = nullptr;
+    HarvestMarket::current = nullptr;
+    MessageLine::show = nullptr;
+    PlayerLink::Reset();
+}
+
+}  // namespace game

@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include "engine/assets/AssetLoader.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputEvent.h"
+#include "game/core/EnvironmentConst.h"
+#include "game/core/ItemsManager.h"
+#include "game/core/MessageLine.h"
+#include "game/core/PlayerLink.h"
+#include "game/core/Texts.h"
+#include "game/persistence/ServerTime.h"
+#include "support/ResetAllGlobals.h"
+
+using namespace game;
+
+// What one test may leave behind in the process, and what the next must find instead: every test
+// program runs this reset before each test.
+TEST(GlobalsTest, OneResetPutsEveryGlobalTheTestsTouchBack) {
+    eng::Random::Seed(12345u);
+    const float firstDraw = eng::Random::Range(0.f, 1.f);
+
+    eng::Time::SetTimeScale(0.f);
+    eng::Random::QueueFloat(0.75f);
+    eng::Log::Error("left over");
+    eng::Log::SetPrintLevel(eng::LogLevel::Error);
+    eng::Input::Post(eng::InputEvent::KeyDown(eng::Key::Space));
+    eng::Input::BeginFrame();
+    eng::Input::SetScreenSize({640.f, 480.f});
+    eng::AssetLoader loader{GREENPLOT_CONTENT_DIR};
+    eng::AssetLoader::instance = &loader;
+    eng::AudioListener::volume = 0.2f;
+    EnvironmentConst::Language = "tr";
+    EnvironmentConst::IsDesktop = true;
+    Texts::Load(loader);
+    ItemsManager::onCatalogueReady = [] {};
+    MessageLine::show = [](const std::string&) {};
+    PlayerLink::setAimRay = [](bool) {};
+    ServerTime::offsetMilliseconds = 3'600'000;
+    ServerTime::heldDeviceMilliseconds = 5;
+    ASSERT_TRUE(eng::Input::GetKey(eng::Key::Space));
+    ASSERT_TRUE(Texts::Has("save.unreadable"));
+
+    test::ResetAllGlobals();
+
+    EXPECT_EQ(eng::Time::timeScale(), 1.f);
+    EXPECT_EQ(eng::Random::Range(0.f, 1.f), firstDraw);  // the seed's first draw, not the queued one
+    EXPECT_TRUE(eng::Log::Lines().empty());
+    EXPECT_FALSE(eng::Input::GetKey(eng::Key::Space));
+    EXPECT_EQ(eng::Input::screenSize(), (eng::Vec2{1280.f, 720.f}));
+    EXPECT_EQ(eng::AssetLoader::instance, nullptr);
+    EXPECT_EQ(eng::AudioListener::volume, 1.f);
+    EXPECT_EQ(EnvironmentConst::Language, "en");
+    EXPECT_FALSE(EnvironmentConst::IsDesktop);
+    EXPECT_FALSE(Texts::Has("save.unreadable"));
+    EXPECT_FALSE(ItemsManager::onCatalogueReady);
+    EXPECT_FALSE(MessageLine::show);
+    EXPECT_FALSE(PlayerLink::setAimRay);
+    EXPECT_EQ(ServerTime::offsetMilliseconds, 0);
+    EXPECT_FALSE(ServerTime::heldDeviceMilliseconds);
+}
