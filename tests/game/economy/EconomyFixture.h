@@ -2,24 +2,16 @@
 // A scene with the save store on a temporary settings file, a three-entry catalogue (a vegetable, a
 // seed, a gadget), the message line, the sounds on the null device, pages, an inventory, the farm and
 // the wallet; shops and sellers are added by each test.
-#include <gtest/gtest.h>
-
-#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
-#include "engine/audio/AudioSource.h"
-#include "engine/audio/AudioSystem.h"
-#include "engine/audio/AudioTestClips.h"
-#include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
-#include "engine/store/SettingsStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
@@ -46,6 +38,7 @@
 #include "game/ui/PageManager.h"
 #include "game/ui/Tutorial.h"
 #include "game/world/UISound.h"
+#include "support/SceneFixture.h"
 
 namespace game::test {
 
@@ -56,72 +49,35 @@ constexpr int32_t kCarrotSalePrice = 25;
 inline const char* kAffordable = "#00FF00";
 inline const char* kUnaffordable = "#FF0000";
 
-class EconomyFixture : public ::testing::Test {
+class EconomyFixture : public ::test::SceneFixture {
 protected:
     void SetUp() override {
+        SceneFixture::SetUp();
         eng::Log::SetPrintLevel(eng::LogLevel::Error);
-        dir = std::filesystem::temp_directory_path() /
-              ("greenplot-economy-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-               "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
-        ASSERT_TRUE(store.Open(dir / "settings.db"));
-        Saves::store = &store;
         std::ifstream texts(std::string(GREENPLOT_CONTENT_DIR) + "/Texts/game.json");
         Texts::Add(nlohmann::json::parse(texts), "game.json");
-    }
-    void TearDown() override {
-        scene.reset();
-        Saves::store = nullptr;
-        store.Close();
-        std::filesystem::remove_all(dir);
     }
 
     // A new game scene; `before` may change the loaded document before anything else starts.
     void Start(int32_t coins = 20) {
         scene.reset();
         eng::Time::Reset();
-        scene = std::make_unique<eng::Scene>();
-        auto backend = std::make_unique<eng::NullAudioBackend>();
-        null = backend.get();
-        scene->AddSystem(std::make_unique<eng::AudioSystem>(std::move(backend)));
-        eng::UiSystem::Of(*scene);
+        NewScene({.audio = true, .ui = true});
         scene->Load([&] {
-            saves = scene->CreateObject("Saves")->AddComponent<Saves>();
+            saves = AddSaves();
             scene->CreateObject("Session")->AddComponent<SessionData>();
             scene->CreateObject("UTF")->AddComponent<UTF>();
             items = scene->CreateObject("Items")->AddComponent<ItemsManager>();
             MakeCatalogue(*items);
 
-            eng::GameObject* soundObject = scene->CreateObject("UISound");
-            sound = soundObject->AddComponent<UISound>();
-            sound->_audioSource = soundObject->AddComponent<eng::AudioSource>();
-            sound->_errorSound = {eng::test::ToneClip("error", 0.05)};
-            sound->_buySound = {eng::test::ToneClip("buy", 0.05)};
-            sound->_dingSound = eng::test::ToneClip("ding", 0.05);
-            sound->_getMoneySound = eng::test::ToneClip("money", 0.05);
-            sound->_textWriteSound = {eng::test::ToneClip("write", 0.05)};
-
-            hud = scene->CreateObject("HUD");
-            hud->AddComponent<eng::Canvas>();
-            eng::GameObject* messageObject = scene->CreateObject("Message", hud);
-            message = messageObject->AddComponent<Message>();
-            message->messageText = messageObject->AddComponent<eng::Label>();
+            sound = AddSounds();
+            hud = AddHud();
+            message = AddMessageLine(*hud, false);
             notices = scene->CreateObject("Notices", hud);
-
-            eng::GameObject* pagesObject = scene->CreateObject("Pages", hud);
-            pageManager = scene->CreateObject("PageManager")->AddComponent<PageManager>();
-            for (const char* name : {"Shop", "ShopGadget", "VegetableSellerInterface"}) {
-                eng::GameObject* p = scene->CreateObject(name, pagesObject);
-                auto* page = p->AddComponent<Page>();
-                page->pageName = name;
-                p->SetActive(false);
-                pageManager->pages.emplace_back(page);
-            }
-
-            eng::GameObject* walletObject = scene->CreateObject("Wallet");
-            wallet = walletObject->AddComponent<ValueSystem>();
-            balanceLabel = scene->CreateObject("Balance", hud)->AddComponent<eng::Label>();
-            wallet->_balanceView_coin = balanceLabel;
+            pageManager = AddPages(*scene->CreateObject("Pages", hud),
+                                   {"Shop", "ShopGadget", "VegetableSellerInterface"});
+            wallet = AddWallet(hud);
+            balanceLabel = wallet->_balanceView_coin.get();
 
             inventory = scene->CreateObject("Inventory")->AddComponent<Inventory>();
             farm = scene->CreateObject("Farm")->AddComponent<Farm>();
@@ -217,24 +173,11 @@ protected:
         return row;
     }
 
-    void Frames(int n, double dt = 1.0 / 60.0) {
-        for (int i = 0; i < n; ++i) scene->Step(dt);
-    }
-    void Run(double seconds, double dt = 0.01) {
-        for (double t = 0; t < seconds - 1e-9; t += dt) scene->Step(dt);
-    }
-
-    nlohmann::json Stored() {
-        const auto text = store.GetString("PlayerData");
-        return text ? nlohmann::json::parse(*text) : nlohmann::json();
-    }
+    void Frames(int n, double dt = 1.0 / 60.0) { SceneFixture::Frames(n, dt); }
+    void Run(double seconds, double dt = 0.01) { SceneFixture::Seconds(seconds, dt); }
     size_t Plays(const char* clip) const { return null->Plays(clip).size(); }
     static eng::Color Hex(const char* text) { return *eng::Color::Parse(text); }
 
-    std::filesystem::path dir;
-    eng::SettingsStore store;
-    std::unique_ptr<eng::Scene> scene;
-    eng::NullAudioBackend* null = nullptr;
     Saves* saves = nullptr;
     ItemsManager* items = nullptr;
     UISound* sound = nullptr;

@@ -3,9 +3,6 @@
 // (a carrot, a fertile bush bearing berries, their seeds, the shovel) with plant templates of four
 // stages, the farm and the inventory. Start() is one start of the game; Restart() closes it (after
 // a last write) and starts again on the same store.
-#include <gtest/gtest.h>
-
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,8 +13,6 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Template.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/store/SettingsStore.h"
 #include "game/core/Item.h"
 #include "game/core/ItemsManager.h"
 #include "game/core/Seed.h"
@@ -33,46 +28,30 @@
 #include "game/inventory/Slot.h"
 #include "game/persistence/Saves.h"
 #include "game/persistence/ServerTime.h"
+#include "support/SceneFixture.h"
 
 namespace test {
 
 inline constexpr int kCarrot = 0, kCarrotSeed = 1, kBush = 2, kBerry = 3, kBushSeed = 4, kShovel = 16;
 inline constexpr int kPlantLayer = 8;
 
-class FarmFixture : public ::testing::Test {
+class FarmFixture : public SceneFixture {
 protected:
     void SetUp() override {
+        SceneFixture::SetUp();
         eng::Log::SetPrintLevel(eng::LogLevel::Error);
         eng::Random::Seed(7);
         game::ServerTime::heldDeviceMilliseconds = game::ServerTime::DeviceMilliseconds();
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string("greenplot-farm-") + info->test_suite_name() + "-" + info->name();
-        for (char& c : name) {
-            if (c == '/') c = '_';  // parameterised test names
-        }
-        dir = std::filesystem::temp_directory_path() / name;
-        std::filesystem::remove_all(dir);
-        ASSERT_TRUE(store.Open(dir / "settings.db"));
-        game::Saves::store = &store;
         BuildCatalogue();
-    }
-
-    void TearDown() override {
-        scene.reset();
-        game::Saves::store = nullptr;
-        store.Close();
-        std::filesystem::remove_all(dir);
     }
 
     // One start of the game: the managers are created, then the catalogue becomes usable, which
     // rebuilds the saved field. `beforeCatalogue` may change the loaded document first.
     void Start(const std::function<void()>& beforeCatalogue = {}) {
-        scene.reset();
-        scene = std::make_unique<eng::Scene>();
-        scene->AddSystem(std::make_unique<eng::PhysicsWorld>());
+        NewScene({.physics = true});
         scene->Load([&] {
             eng::GameObject* managers = scene->CreateObject("Managers");
-            saves = managers->AddComponent<game::Saves>();
+            saves = AddSaves(managers);
             clock = managers->AddComponent<game::ServerTime>();
             items = managers->AddComponent<game::ItemsManager>();
             farm = managers->AddComponent<game::Farm>();
@@ -109,10 +88,8 @@ protected:
         Start(beforeCatalogue);
     }
 
-    void Frames(int n, double dt = 0.1) {
-        for (int i = 0; i < n; ++i) scene->Step(dt);
-    }
-    void Seconds(double seconds, double dt = 0.1) { Frames(static_cast<int>(seconds / dt + 0.5), dt); }
+    void Frames(int n, double dt = 0.1) { SceneFixture::Frames(n, dt); }
+    void Seconds(double seconds, double dt = 0.1) { SceneFixture::Seconds(seconds, dt); }
 
     // A registered plant record at `position`, as planted (stamped, saved) but with chosen values.
     game::VegetableDataPtr Record(int itemId, float progress, float totalGrowthTime) {
@@ -169,9 +146,6 @@ protected:
 
     game::Vegetable& vegetable(int id) { return *std::dynamic_pointer_cast<game::Vegetable>(catalogue[id]); }
 
-    std::filesystem::path dir;
-    eng::SettingsStore store;
-    std::unique_ptr<eng::Scene> scene;
     game::Saves* saves = nullptr;
     game::ServerTime* clock = nullptr;
     game::ItemsManager* items = nullptr;

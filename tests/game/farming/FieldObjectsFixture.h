@@ -3,21 +3,16 @@
 // temporary settings file, the farm, and a two-entry catalogue (a carrot, id 0, and a sprinkler,
 // id 1, whose world template is built here). Plants are real VegetableBase objects with a sphere
 // collider on the plant layer.
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/SphereCollider.h"
-#include "engine/store/SettingsStore.h"
 #include "game/core/ItemsManager.h"
 #include "game/core/SprinklerItem.h"
 #include "game/core/Vegetable.h"
@@ -29,6 +24,7 @@
 #include "game/farming/VegetableView.h"
 #include "game/persistence/Saves.h"
 #include "game/persistence/ServerTime.h"
+#include "support/SceneFixture.h"
 
 namespace game::test {
 
@@ -36,17 +32,12 @@ inline constexpr int kFieldPlantLayer = 8;
 inline constexpr int kFieldCarrotId = 0;
 inline constexpr int kFieldSprinklerId = 1;
 
-class FieldObjectsFixture : public ::testing::Test {
+class FieldObjectsFixture : public ::test::SceneFixture {
 protected:
     void SetUp() override {
+        SceneFixture::SetUp();
         eng::Log::SetPrintLevel(eng::LogLevel::Error);
         eng::Random::Seed(7);
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = std::filesystem::temp_directory_path() /
-              (std::string("greenplot-field-objects-") + info->test_suite_name() + "-" + info->name());
-        std::filesystem::remove_all(dir);
-        ASSERT_TRUE(store.Open(dir / "settings.db"));
-        Saves::store = &store;
 
         auto carrot = std::make_shared<Vegetable>();
         carrot->id = kFieldCarrotId;
@@ -59,21 +50,13 @@ protected:
             "Sprinklers/Test", [this](eng::GameObject& root) { BuildSprinkler(root, false); });
         items = {carrot, sprinkler};
     }
-    void TearDown() override {
-        scene.reset();
-        Saves::store = nullptr;
-        store.Close();
-        std::filesystem::remove_all(dir);
-    }
 
     // A new game session on the same store: saves, farm, catalogue (whose readiness makes the farm
     // rebuild what was saved), as the start-up does.
     void Start() {
-        scene.reset();
-        scene = std::make_unique<eng::Scene>();
-        scene->AddSystem(std::make_unique<eng::PhysicsWorld>());
+        NewScene({.physics = true});
         scene->Load([&] {
-            saves = scene->CreateObject("Saves")->AddComponent<Saves>();
+            saves = AddSaves();
             farm = scene->CreateObject("Farm")->AddComponent<Farm>();
             catalogue = scene->CreateObject("ItemsManager")->AddComponent<ItemsManager>();
         });
@@ -137,10 +120,7 @@ protected:
     }
 
     // Frames of `dt` until `seconds` have passed.
-    void Run(double seconds, double dt = 0.25) {
-        const auto frames = static_cast<int>(seconds / dt + 0.5);
-        for (int i = 0; i < frames; ++i) scene->Step(dt);
-    }
+    void Run(double seconds, double dt = 0.25) { Seconds(seconds, dt); }
 
     // How many rolls the sprinklers gave `plantName` (each roll writes one line).
     static size_t Rolls(const std::string& plantName) {
@@ -155,10 +135,7 @@ protected:
     float sprinklerRadius = 5.f;
     float sprinklerGoldChance = 0.f;
 
-    std::filesystem::path dir;
-    eng::SettingsStore store;
     std::vector<std::shared_ptr<Item>> items;
-    std::unique_ptr<eng::Scene> scene;
     Saves* saves = nullptr;
     Farm* farm = nullptr;
     ItemsManager* catalogue = nullptr;

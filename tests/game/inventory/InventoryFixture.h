@@ -1,9 +1,6 @@
 #pragma once
 // A scene with the save store on a temporary settings file, a small catalogue, the message line and
 // an inventory with its quick row, panel, caption and a player whose hand holds the models.
-#include <gtest/gtest.h>
-
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,8 +10,6 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/input/InputSystem.h"
-#include "engine/store/SettingsStore.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -31,6 +26,7 @@
 #include "game/inventory/Slot.h"
 #include "game/persistence/Saves.h"
 #include "game/ui/Message.h"
+#include "support/SceneFixture.h"
 
 namespace game::test {
 
@@ -71,22 +67,11 @@ inline std::shared_ptr<HarvestedVegetable> Harvest(int32_t id, float weight, boo
     return d;
 }
 
-class InventoryFixture : public ::testing::Test {
+class InventoryFixture : public ::test::SceneFixture {
 protected:
     void SetUp() override {
+        SceneFixture::SetUp();
         eng::Log::SetPrintLevel(eng::LogLevel::Error);
-        dir = std::filesystem::temp_directory_path() /
-              ("greenplot-inventory-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-               "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
-        ASSERT_TRUE(store.Open(dir / "settings.db"));
-        Saves::store = &store;
-    }
-    void TearDown() override {
-        scene.reset();
-        Saves::store = nullptr;
-        store.Close();
-        std::filesystem::remove_all(dir);
     }
 
     static eng::TemplatePtr HandModel(std::string name) {
@@ -143,9 +128,7 @@ protected:
 
     // A new scene on the same store (a restart of the game), stepped once so everything has started.
     Inventory& Start(int quickSlots = 4) {
-        scene.reset();
-        scene = std::make_unique<eng::Scene>();
-        scene->AddSystem(std::make_unique<eng::InputSystem>());
+        NewScene({.input = true, .ui = true});
         eng::UiSystem& ui = eng::UiSystem::Of(*scene);
         ui.gradients().Register("Plain", eng::ColorGradient::Solid(eng::Color::White()));
         ui.gradients().Register("Gold", eng::ColorGradient::Solid(eng::Color(1.f, 0.8f, 0.2f)));
@@ -155,16 +138,13 @@ protected:
         cellTemplate = std::make_shared<eng::Template>(
             "InventoryCell", [this](eng::GameObject& root) { MakeSlot(root, 0, true); });
         scene->Load([&] {
-            saves = scene->CreateObject("Saves")->AddComponent<Saves>();
+            saves = AddSaves();
             scene->CreateObject("UTF")->AddComponent<UTF>();
             catalogue = scene->CreateObject("ItemsManager")->AddComponent<ItemsManager>();
             MakeCatalogue(*catalogue);
 
-            eng::GameObject* hud = scene->CreateObject("HUD");
-            hud->AddComponent<eng::Canvas>();
-            eng::GameObject* messageObject = Ui("Message", hud);
-            message = messageObject->AddComponent<Message>();
-            message->messageText = Ui("Text", messageObject)->AddComponent<eng::Label>();
+            eng::GameObject* hud = AddHud();
+            message = AddMessageLine(*hud, true);
 
             eng::GameObject* playerObject = scene->CreateObject("Player");
             hand = Ui("hand", Ui("Armature", playerObject));
@@ -224,7 +204,7 @@ protected:
         return Start(quickSlots);
     }
 
-    void Frame() { scene->Step(1.0 / 60.0); }
+    void Frame() { Frames(1, 1.0 / 60.0); }
 
     // The saved inventory as written to the store.
     nlohmann::json StoredInventory() {
@@ -259,9 +239,6 @@ protected:
 
     // Off: the inventory's texts are left for the text table to fill.
     bool authoredTexts = true;
-    std::filesystem::path dir;
-    eng::SettingsStore store;
-    std::unique_ptr<eng::Scene> scene;
     eng::TemplatePtr cellTemplate;
     Saves* saves = nullptr;
     ItemsManager* catalogue = nullptr;
