@@ -111,7 +111,8 @@ protected:
     game::ValueSystem* AddWallet(eng::GameObject* balanceParent = nullptr) {
         auto* wallet = scene->CreateObject("Wallet")->AddComponent<game::ValueSystem>();
         if (balanceParent) {
-            wallet->_balanceView_coin = scene->CreateObject("Balance", balanceParent)->AddComponent<eng::Label>();
+            wallet->_balanceView_coin =
+                scene->CreateObject("Balance", balanceParent)->AddComponent<eng::Label>();
         }
         return wallet;
     }

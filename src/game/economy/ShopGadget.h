@@ -1,35 +1,31 @@
 #pragma once
 // The gadget shop (page "ShopGadget"): the seed shop's twin for sprinklers and tools. It is not told
 // about balance changes; its UpdatePriceColor is for the interface.
+#include <string>
 #include <vector>
 
 #include <boost/describe/class.hpp>
 
 #include "game/economy/GadgetProduct.h"
-#include "game/economy/ShopBase.h"
+#include "game/economy/ShopOf.h"
 
 namespace game {
 
-class ShopGadget : public ShopBase {
-public:
-    static inline ShopGadget* manager = nullptr;
+class ShopGadget;
+using GadgetShopBase = ShopOf<ShopGadget, GadgetProduct>;
+extern template class ShopOf<ShopGadget, GadgetProduct>;
 
+class ShopGadget : public GadgetShopBase {
+public:
     std::vector<eng::Ref<GadgetProduct>> gadgetProducts;
 
-    static eng::Color GetStockColor(bool notNull);
-    static std::string GetNoStockText();
+    static std::vector<eng::Ref<GadgetProduct>>& Rows(ShopGadget& shop) { return shop.gadgetProducts; }
+    static float& SavedTimer(save::Purchased& saved) { return saved.gadgetsShopTimer; }
+    static auto& SavedStock(save::Purchased& saved) { return saved.amountsGadgets; }
 
-    void InitializationShop() override;
-    void SaveShop() override;
-    void UpdatePriceColor() override;
-
-    void OnCreate() override;
-    void OnDestroy() override;
-
-    BOOST_DESCRIBE_CLASS(ShopGadget, (ShopBase), (gadgetProducts), (), ())
+    BOOST_DESCRIBE_CLASS(ShopGadget, (GadgetShopBase), (gadgetProducts), (), ())
 
 protected:
-    void RollAllRows() override;
     std::string RestockNotice() const override;
 };
 

@@ -2,14 +2,12 @@
 
 #include <algorithm>
 
-#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/Physics.h"
 #include "game/core/ItemsManager.h"
 #include "game/core/SprinklerItem.h"
 #include "game/farming/Farm.h"
+#include "game/farming/SphereBoost.h"
 #include "game/farming/VegetableBase.h"
 
 namespace game {
@@ -46,15 +44,9 @@ eng::Routine Sprinkler::ExecuteEverySecond() {
 }
 
 void Sprinkler::SetBuff() {
-    const eng::Vec3 center = transform().position();
-    for (eng::Collider* collider : eng::Physics::OverlapSphere(center, detectionRadius, _layer)) {
-        eng::GameObject& object = collider->gameObject();
-        auto* vegetable = object.GetComponent<VegetableBase>();
-        if (!vegetable) continue;
-        eng::Log::Info("Обнаружено растение: {} на расстоянии {:.1f} метров", object.name(),
-                       eng::Distance(center, object.transform().position()));
-        vegetable->UpdateChanceModify(chanceBigVegetable, goldChance, rainbowChance);
-    }
+    BoostPlantsInSphere(transform().position(), detectionRadius, _layer, [this](VegetableBase& plant) {
+        plant.UpdateChanceModify(chanceBigVegetable, goldChance, rainbowChance);
+    });
 }
 
 void Sprinkler::ShowRadius() {

@@ -126,7 +126,7 @@ protected:
     static size_t Rolls(const std::string& plantName) {
         size_t n = 0;
         for (const auto& line : eng::Log::Lines()) {
-            if (line.text.rfind("Обнаружено растение: " + plantName + " ", 0) == 0) ++n;
+            if (line.text.rfind("Plant found: " + plantName + " ", 0) == 0) ++n;
         }
         return n;
     }

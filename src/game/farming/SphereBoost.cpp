@@ -1,0 +1,23 @@
+#include "game/farming/SphereBoost.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "game/farming/VegetableBase.h"
+
+namespace game {
+
+void BoostPlantsInSphere(eng::Vec3 center, float radius, eng::LayerMask layers,
+                         const std::function<void(VegetableBase&)>& boost) {
+    for (eng::Collider* collider : eng::Physics::OverlapSphere(center, radius, layers)) {
+        eng::GameObject& object = collider->gameObject();
+        auto* vegetable = object.GetComponent<VegetableBase>();
+        if (!vegetable) continue;
+        eng::Log::Info("Plant found: {} at a distance of {:.1f} metres", object.name(),
+                       eng::Distance(center, object.transform().position()));
+        boost(*vegetable);
+    }
+}
+
+}  // namespace game
