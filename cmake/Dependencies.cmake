@@ -22,3 +22,12 @@ endif()
 if(GREENPLOT_BENCH)
   find_package(benchmark REQUIRED)
 endif()
+# Recast/Detour ships neither pkg-config nor CMake files in Debian.
+find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
+foreach(lib Recast Detour)
+  find_library(RECAST_${lib}_LIBRARY ${lib} REQUIRED)
+  add_library(Recast::${lib} UNKNOWN IMPORTED)
+  set_target_properties(Recast::${lib} PROPERTIES IMPORTED_LOCATION "${RECAST_${lib}_LIBRARY}"
+    INTERFACE_INCLUDE_DIRECTORIES "${RECAST_INCLUDE_DIR}")
+endforeach()
+set_property(TARGET Recast::Detour APPEND PROPERTY INTERFACE_LINK_LIBRARIES Recast::Recast)

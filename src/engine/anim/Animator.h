@@ -22,6 +22,8 @@ public:
 
     bool unscaledTime = false;
     float speed = 1.f;
+    // The root bone of a character's rig (its hips), for code that realigns the body to it.
+    Ref<GameObject> hipsBone;
 
     // Checks the data (bad transitions are logged and left out), resets every parameter to its
     // default and enters the default state.

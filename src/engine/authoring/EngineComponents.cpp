@@ -8,10 +8,19 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/authoring/AuthoredWidgets.h"
+#include "engine/camera/CameraFollow.h"
+#include "engine/camera/CameraNoise.h"
+#include "engine/camera/VirtualCamera.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Log.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavMeshSurface.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/CharacterCollider.h"
+#include "engine/physics/CharacterJoint.h"
+#include "engine/physics/LayerMaskCodec.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -41,6 +50,18 @@ BOOST_DESCRIBE_STRUCT(Collider, (), (isTrigger, center))
 BOOST_DESCRIBE_STRUCT(BoxCollider, (Collider), (size))
 BOOST_DESCRIBE_STRUCT(SphereCollider, (Collider), (radius))
 BOOST_DESCRIBE_STRUCT(CapsuleCollider, (Collider), (radius, height, direction))
+BOOST_DESCRIBE_STRUCT(CharacterCollider, (Collider),
+                      (radius, height, stepOffset, slopeLimit, skinWidth, collisionMask))
+BOOST_DESCRIBE_STRUCT(Rigidbody, (), (mass, size, center, drag, angularDrag))
+BOOST_DESCRIBE_STRUCT(CharacterJoint, (), (connectedBody, anchor))
+BOOST_DESCRIBE_STRUCT(NavMeshSurface, (),
+                      (walkableLayers, obstacleLayers, cellSize, agentRadius, agentHeight, agentMaxClimb,
+                       agentMaxSlope))
+BOOST_DESCRIBE_STRUCT(NavMeshAgent, (),
+                      (speed, acceleration, angularSpeed, stoppingDistance, repathInterval, isStopped))
+BOOST_DESCRIBE_STRUCT(VirtualCamera, (), (fieldOfView, priority))
+BOOST_DESCRIBE_STRUCT(CameraFollow, (), (target, cameraDistance, shoulderOffset, avoidLayers, cameraRadius))
+BOOST_DESCRIBE_STRUCT(CameraNoise, (), (amplitudeGain, frequencyGain, degreesPerUnit))
 BOOST_DESCRIBE_STRUCT(Camera, (), (fieldOfView, nearClip, farClip))
 BOOST_DESCRIBE_STRUCT(AudioSource, (), (clip, volume, pitch, loop, playOnAwake, mute))
 BOOST_DESCRIBE_STRUCT(RectTransform, (), (anchorMin, anchorMax, anchoredPosition, sizeDelta, pivot))
@@ -57,7 +78,7 @@ BOOST_DESCRIBE_STRUCT(FaderGroup, (), (interactable, blocksRaycasts))
 BOOST_DESCRIBE_STRUCT(FloatingText, (), (duration, rise, ease, unscaledTime))
 BOOST_DESCRIBE_STRUCT(AuthoredLabel, (Label), (text, color))
 BOOST_DESCRIBE_STRUCT(AuthoredImage, (Image), (color, fillAmount))
-BOOST_DESCRIBE_STRUCT(AuthoredAnimator, (), (controller))
+BOOST_DESCRIBE_STRUCT(AuthoredAnimator, (), (controller, hipsBone, speed))
 }  // namespace eng
 
 namespace eng {
@@ -66,6 +87,14 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Register<BoxCollider>("BoxCollider");
     registry.Register<SphereCollider>("SphereCollider");
     registry.Register<CapsuleCollider>("CapsuleCollider");
+    registry.Register<CharacterCollider>("CharacterCollider");
+    registry.Register<Rigidbody>("Rigidbody");
+    registry.Register<CharacterJoint>("CharacterJoint");
+    registry.Register<NavMeshSurface>("NavMeshSurface");
+    registry.Register<NavMeshAgent>("NavMeshAgent");
+    registry.Register<VirtualCamera>("VirtualCamera");
+    registry.Register<CameraFollow>("CameraFollow");
+    registry.Register<CameraNoise>("CameraNoise");
     registry.Register<Camera>("Camera");
     registry.Register<AudioSource>("AudioSource");
     registry.Register<RectTransform>("RectTransform");

@@ -1,6 +1,8 @@
 #include "engine/input/Input.h"
 
+#include <algorithm>
 #include <bitset>
+#include <cmath>
 #include <deque>
 #include <set>
 #include <string>
@@ -26,11 +28,30 @@ struct InputState {
     Vec2 screen{1280.f, 720.f};
     bool simulateTouch = false;
     std::set<std::string, std::less<>> unknownAxes;
+    float sticks[static_cast<int>(GamepadStick::Count)] = {};
+    bool gamepad = false;
+    // On-screen controls: joystick x, y (held); look x, y and zoom (this frame).
+    float screenAxes[5] = {};
 };
+
+constexpr std::string_view kScreenAxes[5] = {"Horizontal", "Vertical", "LookX", "LookY", "ScrollWheel"};
+constexpr int kFirstPerFrameScreenAxis = 2;
+
+int ScreenAxisIndex(std::string_view name) {
+    for (int i = 0; i < 5; ++i) {
+        if (kScreenAxes[i] == name) return i;
+    }
+    return -1;
+}
 
 InputState& S() {
     static InputState state;
     return state;
+}
+
+float Stick(GamepadStick which) {
+    const float v = S().sticks[static_cast<int>(which)];
+    return std::abs(v) < Input::kStickDeadZone ? 0.f : std::clamp(v, -1.f, 1.f);
 }
 
 int Index(Key k) {
@@ -112,6 +133,10 @@ bool Apply(const InputEvent& e, FrameChanges& changed) {
         case InputEvent::Type::Scroll:
             s.scroll += e.scroll;
             return true;
+        case InputEvent::Type::GamepadAxis:
+            if (e.axis >= GamepadStick::LeftX && e.axis < GamepadStick::Count)
+                s.sticks[static_cast<int>(e.axis)] = std::isfinite(e.value) ? e.value : 0.f;
+            return true;
         case InputEvent::Type::TouchBegan:
             if (changed.fingersEnded.count(e.fingerId)) return false;
             BeginTouch(e.fingerId, e.position);
@@ -166,13 +191,53 @@ float Input::GetAxisRaw(std::string_view axis) {
         const bool pos = GetKey(pos1) || GetKey(pos2);
         return static_cast<float>(pos) - static_cast<float>(neg);
     };
-    if (axis == "Horizontal") return pair(Key::A, Key::LeftArrow, Key::D, Key::RightArrow);
-    if (axis == "Vertical") return pair(Key::S, Key::DownArrow, Key::W, Key::UpArrow);
+    if (axis == "Horizontal")
+        return std::clamp(pair(Key::A, Key::LeftArrow, Key::D, Key::RightArrow) + Stick(GamepadStick::LeftX),
+                          -1.f, 1.f);
+    if (axis == "Vertical")
+        return std::clamp(pair(Key::S, Key::DownArrow, Key::W, Key::UpArrow) + Stick(GamepadStick::LeftY),
+                          -1.f, 1.f);
+    if (axis == "Gamepad Look X") return Stick(GamepadStick::RightX);
+    if (axis == "Gamepad Look Y") return Stick(GamepadStick::RightY);
     if (axis == "Mouse X") return S().pointerDelta.x / kMousePixelsPerUnit;
     if (axis == "Mouse Y") return S().pointerDelta.y / kMousePixelsPerUnit;
     if (axis == "Mouse ScrollWheel") return S().scroll * kScrollUnitsPerNotch;
     if (S().unknownAxes.emplace(axis).second) Log::Error("input: no axis named '{}'", axis);
     return 0.f;
+}
+
+bool Input::gamepadConnected() {
+    return S().gamepad;
+}
+
+void Input::SetGamepadConnected(bool connected) {
+    InputState& s = S();
+    s.gamepad = connected;
+    if (!connected) {
+        // A pad pulled out mid-press must not leave its buttons or sticks held.
+        for (float& v : s.sticks) v = 0.f;
+        for (int k = static_cast<int>(Key::GamepadSouth); k <= static_cast<int>(Key::GamepadStart); ++k) {
+            if (s.held[k]) Post(InputEvent::KeyUp(static_cast<Key>(k)));
+        }
+    }
+}
+
+float Input::GetScreenAxis(std::string_view axis) {
+    const int i = ScreenAxisIndex(axis);
+    if (i >= 0) return S().screenAxes[i];
+    if (S().unknownAxes.emplace(axis).second) Log::Error("input: no on-screen axis named '{}'", axis);
+    return 0.f;
+}
+
+void Input::SetScreenAxis(std::string_view axis, float value) {
+    const int i = ScreenAxisIndex(axis);
+    if (i < 0) {
+        if (S().unknownAxes.emplace(axis).second) Log::Error("input: no on-screen axis named '{}'", axis);
+        return;
+    }
+    if (!std::isfinite(value)) value = 0.f;
+    // The joystick reads like a stick; the look pad and zoom are movements and are not bounded.
+    S().screenAxes[i] = i < kFirstPerFrameScreenAxis ? std::clamp(value, -1.f, 1.f) : value;
 }
 
 int Input::touchCount() {
@@ -267,6 +332,7 @@ void Input::EndFrame() {
     s.up.reset();
     s.pointerDelta = Vec2{0.f};
     s.scroll = 0.f;
+    for (int i = kFirstPerFrameScreenAxis; i < 5; ++i) s.screenAxes[i] = 0.f;
 }
 
 void Input::Reset() {

@@ -34,12 +34,25 @@ public:
     // Wheel notches this frame.
     static float mouseScrollDelta();
 
-    // Unsmoothed axes: "Horizontal" (A/D, arrows: -1, 0, 1), "Vertical" (S/W, arrows),
-    // "Mouse X" / "Mouse Y" (pointer movement this frame, one unit per kMousePixelsPerUnit pixels),
-    // "Mouse ScrollWheel" (kScrollUnitsPerNotch per wheel notch). Unknown names read 0 (logged once).
+    // Unsmoothed axes: "Horizontal" (A/D, arrows: -1, 0, 1, plus the gamepad's left stick, clamped to
+    // -1..1), "Vertical" (S/W, arrows, left stick up), "Mouse X" / "Mouse Y" (pointer movement this
+    // frame, one unit per kMousePixelsPerUnit pixels), "Mouse ScrollWheel" (kScrollUnitsPerNotch per
+    // wheel notch), "Gamepad Look X" / "Gamepad Look Y" (the right stick, -1..1). Sticks read 0 inside
+    // kStickDeadZone. Unknown names read 0 (logged once).
     static float GetAxisRaw(std::string_view axis);
     static constexpr float kMousePixelsPerUnit = 10.f;
     static constexpr float kScrollUnitsPerNotch = 0.1f;
+    static constexpr float kStickDeadZone = 0.2f;
+    // Whether a gamepad is connected (its sticks and buttons then count).
+    static bool gamepadConnected();
+    static void SetGamepadConnected(bool connected);
+
+    // The on-screen controls of the touch mode: "Horizontal" and "Vertical" (the joystick, -1..1,
+    // held until the control changes them), "LookX" / "LookY" (the look pad's movement this frame)
+    // and "ScrollWheel" (the zoom control this frame). The controls write them, the game reads them;
+    // the per-frame ones clear after each frame. Other names are refused (logged once).
+    static float GetScreenAxis(std::string_view axis);
+    static void SetScreenAxis(std::string_view axis, float value);
 
     static int touchCount();
     // The touch at `index` in [0, touchCount()); out of range gives a Canceled touch.

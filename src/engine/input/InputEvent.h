@@ -7,6 +7,8 @@
 
 namespace eng {
 
+enum class GamepadStick { LeftX, LeftY, RightX, RightY, Count };
+
 struct InputEvent {
     enum class Type {
         KeyDown,
@@ -16,7 +18,8 @@ struct InputEvent {
         TouchBegan,
         TouchMoved,
         TouchEnded,
-        TouchCanceled
+        TouchCanceled,
+        GamepadAxis,
     };
 
     Type type = Type::KeyDown;
@@ -25,6 +28,8 @@ struct InputEvent {
     std::optional<Vec2> delta;  // pointer movement; computed from the last position when absent
     float scroll = 0.f;         // wheel notches, positive away from the user
     int fingerId = 0;
+    GamepadStick axis = GamepadStick::LeftX;  // GamepadAxis: which one
+    float value = 0.f;                        // GamepadAxis: -1..1, up and right positive
 
     static InputEvent KeyDown(Key k) { return Make(Type::KeyDown, k); }
     static InputEvent KeyUp(Key k) { return Make(Type::KeyUp, k); }
@@ -37,6 +42,12 @@ struct InputEvent {
     static InputEvent Scroll(float notches) {
         InputEvent e = Make(Type::Scroll);
         e.scroll = notches;
+        return e;
+    }
+    static InputEvent Stick(GamepadStick which, float v) {
+        InputEvent e = Make(Type::GamepadAxis);
+        e.axis = which;
+        e.value = v;
         return e;
     }
     static InputEvent TouchAt(Type type, int finger, Vec2 at) {

@@ -31,6 +31,15 @@ constexpr std::array kNamed{
     NamedKey{"Mouse0", Key::Mouse0},
     NamedKey{"Mouse1", Key::Mouse1},
     NamedKey{"Mouse2", Key::Mouse2},
+    NamedKey{"GamepadSouth", Key::GamepadSouth},
+    NamedKey{"GamepadEast", Key::GamepadEast},
+    NamedKey{"GamepadWest", Key::GamepadWest},
+    NamedKey{"GamepadNorth", Key::GamepadNorth},
+    NamedKey{"GamepadLeftShoulder", Key::GamepadLeftShoulder},
+    NamedKey{"GamepadRightShoulder", Key::GamepadRightShoulder},
+    NamedKey{"GamepadLeftStick", Key::GamepadLeftStick},
+    NamedKey{"GamepadRightStick", Key::GamepadRightStick},
+    NamedKey{"GamepadStart", Key::GamepadStart},
     // aliases (after the canonical names so KeyName finds those first)
     NamedKey{"Enter", Key::Return},
     NamedKey{"Esc", Key::Escape},
@@ -101,6 +110,10 @@ Key MouseButtonKey(int button) {
 
 bool IsMouseButton(Key key) {
     return key >= Key::Mouse0 && key <= Key::Mouse2;
+}
+
+bool IsGamepadButton(Key key) {
+    return key >= Key::GamepadSouth && key <= Key::GamepadStart;
 }
 
 }  // namespace eng

@@ -15,6 +15,9 @@ enum class Key : int {
     UpArrow, DownArrow, LeftArrow, RightArrow,
     // Pointer buttons share the key table so a script can hold them like keys.
     Mouse0, Mouse1, Mouse2,
+    // Gamepad buttons by position (South is A on most pads, West is X).
+    GamepadSouth, GamepadEast, GamepadWest, GamepadNorth,
+    GamepadLeftShoulder, GamepadRightShoulder, GamepadLeftStick, GamepadRightStick, GamepadStart,
     Count
 };
 // clang-format on
@@ -28,5 +31,6 @@ std::string_view KeyName(Key key);
 // Mouse0..Mouse2 for buttons 0..2, None otherwise.
 Key MouseButtonKey(int button);
 bool IsMouseButton(Key key);
+bool IsGamepadButton(Key key);
 
 }  // namespace eng

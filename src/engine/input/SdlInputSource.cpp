@@ -1,10 +1,70 @@
 #include "engine/input/SdlInputSource.h"
 
+#include <algorithm>
+
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 
 namespace eng {
 
-SdlInputSource::SdlInputSource(SDL_Window* window) : window_(window) {}
+SdlInputSource::SdlInputSource(SDL_Window* window) : window_(window) {
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+        Log::Warning("input: no gamepad support ({})", SDL_GetError());
+        return;
+    }
+    for (int i = 0; i < SDL_NumJoysticks() && !gamepad_; ++i) {
+        if (SDL_IsGameController(i)) OpenGamepad(i);
+    }
+}
+
+SdlInputSource::~SdlInputSource() {
+    CloseGamepad();
+}
+
+void SdlInputSource::OpenGamepad(int deviceIndex) {
+    SDL_GameController* pad = SDL_GameControllerOpen(deviceIndex);
+    if (!pad) {
+        Log::Warning("input: the gamepad could not be opened ({})", SDL_GetError());
+        return;
+    }
+    gamepad_ = pad;
+    gamepadId_ = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
+    Input::SetGamepadConnected(true);
+    Log::Info("input: gamepad '{}'", SDL_GameControllerName(pad) ? SDL_GameControllerName(pad) : "?");
+}
+
+void SdlInputSource::CloseGamepad() {
+    if (!gamepad_) return;
+    SDL_GameControllerClose(gamepad_);
+    gamepad_ = nullptr;
+    gamepadId_ = -1;
+    Input::SetGamepadConnected(false);
+}
+
+std::optional<Key> SdlInputSource::KeyFromGamepadButton(Uint8 button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_A:
+            return Key::GamepadSouth;
+        case SDL_CONTROLLER_BUTTON_B:
+            return Key::GamepadEast;
+        case SDL_CONTROLLER_BUTTON_X:
+            return Key::GamepadWest;
+        case SDL_CONTROLLER_BUTTON_Y:
+            return Key::GamepadNorth;
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+            return Key::GamepadLeftShoulder;
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+            return Key::GamepadRightShoulder;
+        case SDL_CONTROLLER_BUTTON_LEFTSTICK:
+            return Key::GamepadLeftStick;
+        case SDL_CONTROLLER_BUTTON_RIGHTSTICK:
+            return Key::GamepadRightStick;
+        case SDL_CONTROLLER_BUTTON_START:
+            return Key::GamepadStart;
+        default:
+            return std::nullopt;
+    }
+}
 
 std::optional<Key> SdlInputSource::KeyFromScancode(SDL_Scancode code) {
     auto offset = [](Key first, int n) { return static_cast<Key>(static_cast<int>(first) + n); };
@@ -105,6 +165,42 @@ bool SdlInputSource::HandleEvent(const SDL_Event& event) {
                                                            : InputEvent::Type::TouchMoved;
             Input::Post(InputEvent::TouchAt(type, static_cast<int>(event.tfinger.fingerId), at));
             return true;
+        }
+        case SDL_CONTROLLERDEVICEADDED:
+            if (!gamepad_) OpenGamepad(event.cdevice.which);
+            return true;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            if (gamepad_ && event.cdevice.which == gamepadId_) CloseGamepad();
+            return true;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP: {
+            if (!gamepad_ || event.cbutton.which != gamepadId_) return true;
+            const auto key = KeyFromGamepadButton(event.cbutton.button);
+            if (!key) return false;
+            Input::Post(event.type == SDL_CONTROLLERBUTTONDOWN ? InputEvent::KeyDown(*key)
+                                                               : InputEvent::KeyUp(*key));
+            return true;
+        }
+        case SDL_CONTROLLERAXISMOTION: {
+            if (!gamepad_ || event.caxis.which != gamepadId_) return true;
+            // SDL's sticks run -32768..32767 with down positive; the game's up is positive.
+            const float v = std::max(static_cast<float>(event.caxis.value) / 32767.f, -1.f);
+            switch (event.caxis.axis) {
+                case SDL_CONTROLLER_AXIS_LEFTX:
+                    Input::Post(InputEvent::Stick(GamepadStick::LeftX, v));
+                    return true;
+                case SDL_CONTROLLER_AXIS_LEFTY:
+                    Input::Post(InputEvent::Stick(GamepadStick::LeftY, -v));
+                    return true;
+                case SDL_CONTROLLER_AXIS_RIGHTX:
+                    Input::Post(InputEvent::Stick(GamepadStick::RightX, v));
+                    return true;
+                case SDL_CONTROLLER_AXIS_RIGHTY:
+                    Input::Post(InputEvent::Stick(GamepadStick::RightY, -v));
+                    return true;
+                default:
+                    return false;
+            }
         }
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {

@@ -1,5 +1,6 @@
 #pragma once
-// Input from an SDL window: keys by physical position (scancodes), mouse, wheel and fingers.
+// Input from an SDL window: keys by physical position (scancodes), mouse, wheel, fingers and the
+// first gamepad through SDL's game controller API (any pad SDL knows maps to the same buttons).
 // The owner pumps SDL events and hands each one to HandleEvent.
 #include <optional>
 
@@ -14,6 +15,7 @@ namespace eng {
 class SdlInputSource : public InputSource {
 public:
     explicit SdlInputSource(SDL_Window* window);
+    ~SdlInputSource() override;
 
     // True when the event was input and has been posted.
     bool HandleEvent(const SDL_Event& event);
@@ -21,11 +23,17 @@ public:
     void BeforeFrame() override;
 
     static std::optional<Key> KeyFromScancode(SDL_Scancode code);
+    static std::optional<Key> KeyFromGamepadButton(Uint8 button);
 
 private:
     float WindowHeight() const;
 
+    void OpenGamepad(int deviceIndex);
+    void CloseGamepad();
+
     SDL_Window* window_;
+    SDL_GameController* gamepad_ = nullptr;
+    SDL_JoystickID gamepadId_ = -1;
     std::optional<CursorLockMode> appliedLock_;
     std::optional<bool> appliedVisible_;
 };

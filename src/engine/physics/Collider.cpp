@@ -11,6 +11,10 @@ Collider::~Collider() {
     Leave(false);
 }
 
+detail::ColliderBody* detail::BodyOf(const Collider& collider) {
+    return collider.body_;
+}
+
 int Collider::layer() const {
     return gameObject().layer();
 }

@@ -13,9 +13,11 @@
 namespace eng {
 
 class PhysicsWorld;
+class Collider;
 namespace detail {
 struct ColliderBody;
-}
+ColliderBody* BodyOf(const Collider& collider);
+}  // namespace detail
 
 class Collider : public Component {
 public:
@@ -40,6 +42,7 @@ public:
 
 private:
     friend class PhysicsWorld;
+    friend detail::ColliderBody* detail::BodyOf(const Collider&);
     void Leave(bool notify);
 
     PhysicsWorld* world_ = nullptr;

@@ -65,6 +65,11 @@ bool ColliderBody::Sync() {
         }
         return false;
     }
+    // Rigid bodies pass through trigger volumes; the volumes only report.
+    const int flags = object.getCollisionFlags();
+    const int wanted = c.isTrigger ? flags | btCollisionObject::CF_NO_CONTACT_RESPONSE
+                                   : flags & ~btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    if (wanted != flags) object.setCollisionFlags(wanted);
     const bool shapeChanged = !shape || !(desc == shapeDesc);
     const bool moved = pos != position || rot != rotation;
     if (!shapeChanged && !moved) return false;

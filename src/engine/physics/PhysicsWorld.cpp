@@ -8,6 +8,7 @@
 #include <utility>
 
 #include <btBulletCollisionCommon.h>
+#include <btBulletDynamicsCommon.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
@@ -134,7 +135,8 @@ struct PhysicsWorld::Impl {
     btDefaultCollisionConfiguration config;
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
-    btCollisionWorld world{&dispatcher, &broadphase, &config};
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
 
     std::vector<std::unique_ptr<ColliderBody>> bodies;
     uint64_t nextId = 1;
@@ -173,6 +175,10 @@ struct PhysicsWorld::Impl {
 
 PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {}
 
+btDiscreteDynamicsWorld& detail::BulletWorldOf(PhysicsWorld& world) {
+    return world.impl_->world;
+}
+
 PhysicsWorld::~PhysicsWorld() {
     // The scene tears objects down before its systems, but a collider must never keep a dangling world.
     for (auto& b : impl_->bodies) {
@@ -193,7 +199,9 @@ void PhysicsWorld::Add(Collider& c) {
     body->object.setActivationState(DISABLE_DEACTIVATION);
     body->Sync();
     body->EnsureShape();
-    impl_->world.addCollisionObject(&body->object);
+    // The dynamics world would file a plain object as static and never pair it with another.
+    impl_->world.addCollisionObject(&body->object, btBroadphaseProxy::DefaultFilter,
+                                    btBroadphaseProxy::AllFilter);
     impl_->world.updateSingleAabb(&body->object);
     c.world_ = this;
     c.body_ = body.get();

@@ -17,8 +17,8 @@
 // delivered wait their turn, so every pair sees enter before its exit. Of a pair, the object whose
 // collider joined the world first hears first.
 //
-// Collision only for now: bodies that move by themselves (rigid bodies, the character collider)
-// will be added to this world when they come.
+// Bodies that move by themselves share this world: the character collider sweeps through it and
+// rigid bodies (Rigidbody) are simulated in it; both reach Bullet through detail::BulletWorldOf.
 #include <cstddef>
 #include <memory>
 #include <vector>
@@ -29,9 +29,20 @@
 #include "engine/physics/QueryTriggers.h"
 #include "engine/physics/RaycastHit.h"
 
+class btDiscreteDynamicsWorld;
+
 namespace eng {
 
 class Collider;
+class PhysicsWorld;
+
+namespace detail {
+struct ColliderBody;
+// The Bullet world underneath, for the physics library's own movers (character collider, rigid bodies).
+btDiscreteDynamicsWorld& BulletWorldOf(PhysicsWorld& world);
+// The collider's Bullet body while it is in a world, else null.
+ColliderBody* BodyOf(const Collider& collider);
+}  // namespace detail
 
 class PhysicsWorld final : public SceneSystem {
 public:
@@ -68,6 +79,7 @@ public:
 
 private:
     friend class Collider;
+    friend btDiscreteDynamicsWorld& detail::BulletWorldOf(PhysicsWorld&);
     struct Impl;
 
     void Add(Collider& collider);

@@ -241,5 +241,75 @@ TEST_F(InputFixture, SdlKeysAreReadByPositionAndRepeatsIgnored) {
     EXPECT_FALSE(SdlInputSource::KeyFromScancode(SDL_SCANCODE_F13));
 }
 
+TEST_F(InputFixture, TheGamepadsLeftStickAddsToTheMoveAxesAndItsRightStickLooks) {
+    struct Case {
+        float stickX, stickY;
+        bool keyD;
+        float horizontal, vertical;
+    };
+    const Case cases[] = {
+        {0.f, 0.f, false, 0.f, 0.f},
+        {0.15f, -0.1f, false, 0.f, 0.f},  // inside the dead zone
+        {0.6f, -1.f, false, 0.6f, -1.f},
+        {0.6f, 0.f, true, 1.f, 0.f},  // key and stick together stay within -1..1
+    };
+    for (const Case& c : cases) {
+        Input::Post(InputEvent::Stick(GamepadStick::LeftX, c.stickX));
+        Input::Post(InputEvent::Stick(GamepadStick::LeftY, c.stickY));
+        Input::Post(c.keyD ? InputEvent::KeyDown(Key::D) : InputEvent::KeyUp(Key::D));
+        Step();
+        EXPECT_FLOAT_EQ(Input::GetAxisRaw("Horizontal"), c.horizontal) << c.stickX;
+        EXPECT_FLOAT_EQ(Input::GetAxisRaw("Vertical"), c.vertical) << c.stickY;
+    }
+    Input::Post(InputEvent::Stick(GamepadStick::RightX, -0.5f));
+    Input::Post(InputEvent::Stick(GamepadStick::RightY, 0.9f));
+    Step();
+    EXPECT_FLOAT_EQ(Input::GetAxisRaw("Gamepad Look X"), -0.5f);
+    EXPECT_FLOAT_EQ(Input::GetAxisRaw("Gamepad Look Y"), 0.9f);
+}
+
+TEST_F(InputFixture, PullingOutTheGamepadReleasesItsButtonsAndSticks) {
+    Input::SetGamepadConnected(true);
+    Input::Post(InputEvent::KeyDown(Key::GamepadSouth));
+    Input::Post(InputEvent::Stick(GamepadStick::LeftY, 1.f));
+    Step();
+    ASSERT_TRUE(Input::GetKey(Key::GamepadSouth));
+    Input::SetGamepadConnected(false);
+    Step();
+    EXPECT_FALSE(Input::GetKey(Key::GamepadSouth));
+    EXPECT_FLOAT_EQ(Input::GetAxisRaw("Vertical"), 0.f);
+
+    EXPECT_EQ(SdlInputSource::KeyFromGamepadButton(SDL_CONTROLLER_BUTTON_A), Key::GamepadSouth);
+    EXPECT_EQ(SdlInputSource::KeyFromGamepadButton(SDL_CONTROLLER_BUTTON_X), Key::GamepadWest);
+    EXPECT_FALSE(SdlInputSource::KeyFromGamepadButton(SDL_CONTROLLER_BUTTON_DPAD_UP));
+    EXPECT_EQ(KeyFromName("gamepadsouth"), Key::GamepadSouth);
+}
+
+TEST_F(InputFixture, OnScreenJoystickHoldsWhileLookAndZoomLastOneFrame) {
+    float look = -1.f, joystick = -1.f;
+    struct Reader : Component {
+        float* look;
+        float* joystick;
+        void OnTick() override {
+            *look = Input::GetScreenAxis("LookX");
+            *joystick = Input::GetScreenAxis("Vertical");
+        }
+    };
+    auto* reader = scene_.CreateObject("reader")->AddComponent<Reader>();
+    reader->look = &look;
+    reader->joystick = &joystick;
+    Input::SetScreenAxis("Vertical", 3.f);
+    Input::SetScreenAxis("LookX", 12.f);
+    Step();
+    EXPECT_FLOAT_EQ(joystick, 1.f) << "the joystick is clamped to -1..1";
+    EXPECT_FLOAT_EQ(look, 12.f);
+    Step();
+    EXPECT_FLOAT_EQ(joystick, 1.f);
+    EXPECT_FLOAT_EQ(look, 0.f);
+
+    Input::SetScreenAxis("Sideways", 1.f);
+    EXPECT_FLOAT_EQ(Input::GetScreenAxis("Sideways"), 0.f);
+}
+
 }  // namespace
 }  // namespace eng
