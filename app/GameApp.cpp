@@ -12,6 +12,7 @@
 #include "engine/console/CoreCommands.h"
 #include "engine/console/FdScriptSource.h"
 #include "engine/console/TextScriptSource.h"
+#include "engine/core/Camera.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -45,6 +46,30 @@ void GameApp::BuildScene() {
         return eng::CommandResult::Ok(fmt::format(R"({{"frame":{},"time":{},"realTime":{}}})",
                                                   eng::Time::frameCount(), eng::Time::timeAsDouble(),
                                                   eng::Time::unscaledTimeAsDouble()));
+    });
+    // Where an object appears in the picture, for tests and testers that look at screenshots.
+    console_.Register("screenpoint", "screenpoint OBJECT | X Y Z", [this](const eng::CommandArgs& a) {
+        eng::Vec3 world{0.f};
+        if (a.size() == 3) {
+            for (size_t i = 0; i < 3; ++i) {
+                const auto v = eng::CommandArgs::ParseNumber(a[i]);
+                if (!v) return eng::CommandResult::BadUsage();
+                world[static_cast<int>(i)] = static_cast<float>(*v);
+            }
+        } else if (a.size() == 1) {
+            eng::GameObject* o = scene_->Find(a[0]);
+            if (!o) o = scene_->FindByName(a[0]);
+            if (!o) return eng::CommandResult::Error(fmt::format("no object '{}'", a[0]));
+            world = o->transform().position();
+        } else {
+            return eng::CommandResult::BadUsage();
+        }
+        const eng::Camera* camera = eng::Camera::main;
+        if (!camera) return eng::CommandResult::Error("there is no main camera");
+        const eng::Vec3 p = camera->WorldToScreenPoint(world);
+        // Pixels from the top-left corner, as image files count them.
+        return eng::CommandResult::Ok(fmt::format(R"({{"x":{:.1f},"y":{:.1f},"inFront":{}}})", p.x,
+                                                  camera->screenSize.y - p.y, p.z > 0.f ? "true" : "false"));
     });
     game_.Build(*scene_, console_, options_);
 }

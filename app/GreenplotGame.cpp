@@ -3,6 +3,8 @@
 #include "engine/core/Camera.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
+#include "game/persistence/Saves.h"
+#include "game/ui/PauseManager.h"
 
 namespace app {
 
@@ -16,6 +18,25 @@ void GreenplotGame::Build(eng::Scene& scene, eng::Console& console, const AppOpt
     boot.clockOffsetSeconds = options.clockOffsetSeconds;
     ok_ = boot_.Build(scene, console, boot);
     if (eng::Camera::main) eng::Camera::main->screenSize = eng::Input::screenSize();
+}
+
+void GreenplotGame::OnFocusChanged(bool focused) {
+    game::PauseManager* pause = game::PauseManager::instance;
+    if (!focused) {
+        if (game::Saves::Instance) game::Saves::Instance->SaveProgress();
+        // Only a game that runs is paused here, so coming back never undoes the player's own pause.
+        if (pause && !pause->isPause) {
+            game::PauseManager::PauseWithoutInterface(true);
+            pausedForFocus_ = true;
+        }
+    } else if (pausedForFocus_) {
+        pausedForFocus_ = false;
+        if (pause && pause->isPause) game::PauseManager::PauseWithoutInterface(false);
+    }
+}
+
+void GreenplotGame::OnQuit() {
+    if (game::Saves::Instance) game::Saves::Instance->SaveProgress();
 }
 
 }  // namespace app

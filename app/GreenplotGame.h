@@ -1,5 +1,7 @@
 #pragma once
-// The game itself, plugged into the executable: the whole farm, its content and its commands.
+// The game as the executable runs it: boots Greenplot into the scene. Losing the window's focus
+// saves and pauses the game (it resumes when the focus comes back, unless the player paused it);
+// quitting saves.
 #include "app/IGame.h"
 #include "game/boot/GameBoot.h"
 
@@ -8,11 +10,14 @@ namespace app {
 class GreenplotGame : public IGame {
 public:
     void Build(eng::Scene& scene, eng::Console& console, const AppOptions& options) override;
+    void OnFocusChanged(bool focused) override;
+    void OnQuit() override;
     bool ok() const { return ok_; }
 
 private:
     game::GameBoot boot_;
     bool ok_ = false;
+    bool pausedForFocus_ = false;
 };
 
 }  // namespace app

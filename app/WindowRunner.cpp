@@ -8,15 +8,17 @@
 
 #include "app/GameApp.h"
 #include "app/Screenshot.h"
+#include "engine/core/Camera.h"
 #include "engine/input/Input.h"
 
 namespace app {
 
 namespace {
-// A long stall (a breakpoint, a dragged window) must not turn into one giant game step.
-constexpr double kMaxFrameSeconds = 0.25;
-// Without vsync, do not spin faster than this.
-constexpr double kMinFrameSeconds = 1.0 / 120.0;
+// A long stall (a breakpoint, a dragged window, a slow frame) must not turn into one giant game
+// step: plants and characters never jump more than a tenth of a second at once.
+constexpr double kMaxFrameSeconds = 0.1;
+// The cap when the display does not say its refresh rate.
+constexpr int kDefaultRefreshHz = 60;
 
 void PopUtf8Char(std::string& s) {
     while (!s.empty()) {
@@ -34,6 +36,8 @@ WindowRunner::~WindowRunner() {
     // The window's screenshot goes with the window.
     app_.console().Register("screenshot", "screenshot FILE",
                             [](const eng::CommandArgs&) { return eng::CommandResult::NotAvailable(); });
+    // GL objects go while their context still exists.
+    renderer_.reset();
 }
 
 bool WindowRunner::Open() {
@@ -43,17 +47,44 @@ bool WindowRunner::Open() {
         std::fprintf(stderr, "greenplot: %s\n", error.c_str());
         return false;
     }
+    renderer_ = eng::GlRenderer::Create(error);
+    if (!renderer_) {
+        std::fprintf(stderr, "greenplot: the renderer does not work on this OpenGL: %s\n", error.c_str());
+        return false;
+    }
     SDL_StopTextInput();  // only the open console panel takes text
     const glm::ivec2 size = window_->size();
     eng::Input::SetScreenSize({static_cast<float>(size.x), static_cast<float>(size.y)});
+    SDL_DisplayMode mode;
+    const int display = SDL_GetWindowDisplayIndex(window_->sdl());
+    const int hz = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0
+                       ? mode.refresh_rate
+                       : kDefaultRefreshHz;
+    minFrameSeconds_ = 1.0 / hz;
     return true;
 }
 
-void WindowRunner::Draw() {
+void WindowRunner::DrawFrame() {
     const glm::ivec2 px = window_->drawableSize();
-    glViewport(0, 0, px.x, px.y);
-    glClearColor(kSky[0] / 255.f, kSky[1] / 255.f, kSky[2] / 255.f, 1.f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    const glm::ivec2 size = window_->size();
+    // The projection follows the window; clicks go through the same camera in window coordinates.
+    const eng::Vec2 screen{static_cast<float>(size.x), static_cast<float>(size.y)};
+    eng::Input::SetScreenSize(screen);
+    eng::Camera* camera = eng::Camera::main;
+    if (camera) camera->screenSize = screen;
+    lastDrawn_ = renderer_->Render(app_.scene(), camera, px);
+    if (drawInterface) {
+        glViewport(0, 0, px.x, px.y);
+        drawInterface(px);
+    }
+}
+
+void WindowRunner::CapFrameRate(uint64_t frameStart) {
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / frequency;
+    // With a working vsync the swap already waited; this only matters where the display gives none
+    // (a virtual display, a driver that ignores the swap interval).
+    if (spent < minFrameSeconds_) SDL_Delay(static_cast<uint32_t>((minFrameSeconds_ - spent) * 1000.0));
 }
 
 bool WindowRunner::PanelEvent(const SDL_Event& event) {
@@ -100,6 +131,14 @@ bool WindowRunner::PumpEvents() {
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) return false;
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE) return false;
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+            eng::Input::ReleaseAll();
+            app_.game_.OnFocusChanged(false);
+        }
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+            app_.game_.OnFocusChanged(true);
+        }
+        if (eventFilter && eventFilter(event)) continue;
         if (event.type == SDL_KEYDOWN && event.key.keysym.scancode == SDL_SCANCODE_GRAVE &&
             !event.key.repeat) {
             eng::ConsoleBuffer& panel = app_.console().buffer();
@@ -133,41 +172,61 @@ int WindowRunner::Run(eng::ScriptRunner* script) {
 
     app_.console().Register("screenshot", "screenshot FILE", [this](const eng::CommandArgs& a) {
         if (a.size() != 1) return eng::CommandResult::BadUsage();
-        // Draw the current state into the back buffer and read that: the front buffer is not
-        // reliably readable.
-        Draw();
+        // Draw the picture of this moment, read it from the back buffer and show it: the file is
+        // exactly the frame on screen (the front buffer is not reliably readable).
+        DrawFrame();
         const glm::ivec2 px = window_->drawableSize();
         std::string error;
-        if (!Screenshot::Save(std::string(a[0]), px.x, px.y, error)) return eng::CommandResult::Error(error);
+        const bool saved = Screenshot::Save(std::string(a[0]), px.x, px.y, error);
+        window_->Swap();
+        if (!saved) return eng::CommandResult::Error(error);
         return eng::CommandResult::Ok();
+    });
+    app_.console().Register("frametimes", "frametimes [FRAMES]", [this](const eng::CommandArgs& a) {
+        if (a.size() > 1) return eng::CommandResult::BadUsage();
+        size_t last = 0;
+        if (a.size() == 1) {
+            const auto n = eng::CommandArgs::ParseInteger(a[0]);
+            if (!n || *n < 1) return eng::CommandResult::BadUsage();
+            last = static_cast<size_t>(*n);
+        }
+        return eng::CommandResult::Ok(frameTimes_.Json(last));
     });
 
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    auto seconds = [frequency](uint64_t from, uint64_t to) {
+        return static_cast<double>(to - from) / frequency;
+    };
     uint64_t last = SDL_GetPerformanceCounter();
+    auto finish = [this](int code) {
+        app_.game_.OnQuit();
+        return code;
+    };
     for (;;) {
-        if (!PumpEvents()) return 0;
+        const uint64_t start = SDL_GetPerformanceCounter();
+        if (!PumpEvents()) return finish(0);
         if (script) {
             script->BeginFrame();
-            if (script->finished()) return script->exitCode();
+            if (script->finished()) return finish(script->exitCode());
         }
         panel_->BeginFrame();
-        if (panel_->quitRequested()) return 0;
+        if (panel_->quitRequested()) return finish(0);
 
-        uint64_t now = SDL_GetPerformanceCounter();
-        double dt = static_cast<double>(now - last) / frequency;
-        if (!window_->vsync() && dt < kMinFrameSeconds) {
-            SDL_Delay(static_cast<uint32_t>((kMinFrameSeconds - dt) * 1000.0));
-            now = SDL_GetPerformanceCounter();
-            dt = static_cast<double>(now - last) / frequency;
-        }
+        const uint64_t now = SDL_GetPerformanceCounter();
+        const double dt = std::clamp(seconds(last, now), 0.0, kMaxFrameSeconds);
         last = now;
-        dt = std::clamp(dt, 0.0, kMaxFrameSeconds);
 
         app_.scene().Step(dt);
         if (script) script->AfterFrame(dt);
         panel_->AfterFrame(dt);
-        Draw();
+        const uint64_t logicDone = SDL_GetPerformanceCounter();
+        DrawFrame();
+        const uint64_t drawn = SDL_GetPerformanceCounter();
         window_->Swap();
+        const uint64_t swapped = SDL_GetPerformanceCounter();
+        frameTimes_.Add({seconds(start, logicDone), seconds(logicDone, drawn), seconds(drawn, swapped)},
+                        lastDrawn_);
+        CapFrameRate(start);
     }
 }
 

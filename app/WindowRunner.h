@@ -1,12 +1,19 @@
 #pragma once
 // The window frame loop: SDL events to input (or to the console panel while it is open), the
-// script and the panel's typed commands, real frame time, drawing, `screenshot`.
+// script and the panel's typed commands, real frame time, drawing, `screenshot`, `frametimes`.
+//
+// Each frame: events, script, one scene step (game logic), then DrawFrame: the world from the
+// scene's main camera, then `drawInterface` over it, then the swap. Anything that draws the
+// interface plugs in through the two hooks below; they see the same GL context.
+#include <functional>
 #include <memory>
 
 #include "app/Window.h"
 #include "engine/console/ScriptRunner.h"
 #include "engine/console/TextScriptSource.h"
 #include "engine/input/SdlInputSource.h"
+#include "engine/render/FrameTimes.h"
+#include "engine/render/GlRenderer.h"
 
 namespace app {
 
@@ -17,26 +24,39 @@ public:
     explicit WindowRunner(GameApp& app);
     ~WindowRunner();
 
-    // Opens the window; without a display prints one line saying so and returns false.
+    // Opens the window and its renderer; without a display prints one line saying so and returns false.
     bool Open();
     // Runs until the window closes, `quit`, or the script ends; the exit status.
     int Run(eng::ScriptRunner* script);
 
-    // The clear colour while there is nothing else to draw.
-    static constexpr unsigned char kSky[3] = {135, 190, 235};
+    // Draws the interface over the finished world picture, every frame, before it is shown (a
+    // screenshot includes it). `pixels` is the drawable size; the GL viewport covers it.
+    std::function<void(glm::ivec2 pixels)> drawInterface;
+    // Sees every SDL event first (after the console key); returning true keeps it from the game.
+    std::function<bool(const SDL_Event&)> eventFilter;
+
+    Window& window() { return *window_; }
+    const eng::FrameTimes& frameTimes() const { return frameTimes_; }
 
 private:
     // False when the window was closed.
     bool PumpEvents();
     // True when the open panel took the event.
     bool PanelEvent(const SDL_Event& event);
-    void Draw();
+    // The whole picture into the back buffer: world, then interface.
+    void DrawFrame();
+    // Sleeps out the rest of a frame that finished early, so an idle window does not spin a core.
+    void CapFrameRate(uint64_t frameStart);
 
     GameApp& app_;
     std::unique_ptr<Window> window_;
+    std::unique_ptr<eng::GlRenderer> renderer_;
     std::unique_ptr<eng::SdlInputSource> sdlInput_;
     eng::TextScriptSource* typed_ = nullptr;
     std::unique_ptr<eng::ScriptRunner> panel_;
+    eng::FrameTimes frameTimes_;
+    eng::FrameStats lastDrawn_;
+    double minFrameSeconds_ = 1.0 / 60.0;
 };
 
 }  // namespace app

@@ -22,6 +22,10 @@
 #include "engine/physics/LayerMaskCodec.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleEmitter.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FaderGroup.h"
@@ -96,6 +100,10 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Register<CameraFollow>("CameraFollow");
     registry.Register<CameraNoise>("CameraNoise");
     registry.Register<Camera>("Camera");
+    registry.Register<MeshRenderer>("MeshRenderer");
+    registry.Register<Light>("Light");
+    registry.Register<RenderSettings>("RenderSettings");
+    registry.Register<ParticleEmitter>("ParticleEmitter");
     registry.Register<AudioSource>("AudioSource");
     registry.Register<RectTransform>("RectTransform");
     registry.Register<Canvas>("Canvas");

@@ -15,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/RenderWorld.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/UiSystem.h"
 #include "game/boot/GameRegistry.h"
@@ -75,6 +76,10 @@ bool GameBoot::Build(eng::Scene& scene, eng::Console& console, const BootOptions
         options.headless ? std::unique_ptr<eng::AudioBackend>(std::make_unique<eng::NullAudioBackend>())
                          : eng::OpenALAudioBackend::Open()));
     eng::TweenSystem::Of(scene);
+    // Materials and models before the scene: its renderers look them up by name.
+    auto& render = eng::RenderWorld::Of(scene);
+    render.materials().LoadAll(*assets_, "Materials");
+    render.meshes().LoadAll(*assets_, "Models");
     auto& ui = eng::UiSystem::Of(scene);
     if (auto gradients = assets_->LoadJson("UI/Gradients"))
         ui.gradients().LoadJson(*gradients, "UI/Gradients.json");

@@ -1,18 +1,15 @@
 #pragma once
-// One drawn part of a plant or fruit and the material it is drawn with. Gold and rainbow specimens
-// get their parts' materials replaced; the renderer reads `material` by name.
+// One drawn part of a plant or fruit: a mesh renderer whose material gold and rainbow specimens
+// replace.
 #include <boost/describe/class.hpp>
 
-#include "engine/core/Component.h"
-#include "game/farming/MaterialRef.h"
+#include "engine/render/MeshRenderer.h"
 
 namespace game {
 
-class BodyPart : public eng::Component {
+class BodyPart : public eng::MeshRenderer {
 public:
-    MaterialRef material;
-
-    BOOST_DESCRIBE_CLASS(BodyPart, (eng::Component), (material), (), ())
+    BOOST_DESCRIBE_CLASS(BodyPart, (eng::MeshRenderer), (), (), ())
 };
 
 }  // namespace game

@@ -1,38 +1,9 @@
 #pragma once
-// A material by name as authored content refers to it ("Materials/Gold"); the renderer looks the
-// material up by this name. Authored as a plain string.
-#include <string>
-
-#include <nlohmann/json.hpp>
-
-#include "engine/serial/Json.h"
+// A material by name, as the renderer knows it.
+#include "engine/render/MaterialRef.h"
 
 namespace game {
 
-struct MaterialRef {
-    std::string name;
-    bool empty() const { return name.empty(); }
-    bool operator==(const MaterialRef&) const = default;
-};
+using MaterialRef = eng::MaterialRef;
 
 }  // namespace game
-
-namespace eng::serial {
-
-template <>
-struct Codec<game::MaterialRef> {
-    static void Write(std::string& out, const game::MaterialRef& v) {
-        out += nlohmann::json(v.name).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    }
-    static ReadResult Read(const nlohmann::json& v, game::MaterialRef& out) {
-        if (v.is_null()) {
-            out.name.clear();
-            return {};
-        }
-        if (!v.is_string()) return ReadResult{false, "expected a material name (a string) or null"};
-        out.name = v.get<std::string>();
-        return {};
-    }
-};
-
-}  // namespace eng::serial

@@ -1,0 +1,30 @@
+#include "engine/core/Scene.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/RenderWorld.h"
+
+namespace eng {
+
+void MeshRenderer::OnEnable() {
+    RenderWorld::Of(scene()).Add(*this);
+}
+void MeshRenderer::OnDisable() {
+    if (auto* w = scene().GetSystem<RenderWorld>()) w->Remove(*this);
+}
+
+void Light::OnEnable() {
+    RenderWorld::Of(scene()).Add(*this);
+}
+void Light::OnDisable() {
+    if (auto* w = scene().GetSystem<RenderWorld>()) w->Remove(*this);
+}
+
+void RenderSettings::OnEnable() {
+    RenderWorld::Of(scene()).Add(*this);
+}
+void RenderSettings::OnDisable() {
+    if (auto* w = scene().GetSystem<RenderWorld>()) w->Remove(*this);
+}
+
+}  // namespace eng

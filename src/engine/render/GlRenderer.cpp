@@ -1,0 +1,269 @@
+#include "engine/render/GlRenderer.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/Camera.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/render/GlShaders.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Primitives.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/RenderWorld.h"
+
+namespace eng {
+
+namespace {
+
+constexpr const char* kShadowMesh = "(shadow)";
+
+// A disc that is dark in the middle and fades out to its rim.
+Mesh ShadowDisc() {
+    Mesh m = primitives::Disc(16);
+    for (size_t i = 0; i < m.vertices.size(); ++i) m.vertices[i].color = i == 0 ? 0xffffffffu : 0x00ffffffu;
+    m.name = kShadowMesh;
+    return m;
+}
+
+Vec3 Rgb(Vec4 c) {
+    return Vec3(c);
+}
+
+}  // namespace
+
+std::unique_ptr<GlRenderer> GlRenderer::Create(std::string& error) {
+    std::unique_ptr<GlRenderer> r(new GlRenderer());
+    if (!r->mesh_.Build(gl_shaders::kMeshVertex, gl_shaders::kMeshFragment, error)) return nullptr;
+    if (!r->sky_.Build(gl_shaders::kSkyVertex, gl_shaders::kSkyFragment, error)) return nullptr;
+    glGenVertexArrays(1, &r->skyVao_);
+    glGenBuffers(1, &r->instanceBuffer_);
+    return r;
+}
+
+GlRenderer::~GlRenderer() {
+    for (auto& [mesh, gpu] : gpuMeshes_) {
+        glDeleteVertexArrays(1, &gpu.vao);
+        glDeleteBuffers(1, &gpu.vertices);
+        glDeleteBuffers(1, &gpu.indices);
+    }
+    glDeleteBuffers(1, &instanceBuffer_);
+    glDeleteVertexArrays(1, &skyVao_);
+}
+
+GlRenderer::GpuMesh& GlRenderer::Upload(const Mesh& mesh) {
+    auto it = gpuMeshes_.find(&mesh);
+    if (it != gpuMeshes_.end()) return it->second;
+    GpuMesh g;
+    glGenVertexArrays(1, &g.vao);
+    glBindVertexArray(g.vao);
+    glGenBuffers(1, &g.vertices);
+    glBindBuffer(GL_ARRAY_BUFFER, g.vertices);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(MeshVertex)),
+                 mesh.vertices.data(), GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                          reinterpret_cast<const void*>(offsetof(MeshVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(MeshVertex),
+                          reinterpret_cast<const void*>(offsetof(MeshVertex, color)));
+    glGenBuffers(1, &g.indices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.indices);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(uint32_t)),
+                 mesh.indices.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    for (int c = 0; c < 4; ++c) {
+        glEnableVertexAttribArray(2 + c);
+        glVertexAttribDivisor(2 + c, 1);
+    }
+    g.count = static_cast<GLsizei>(mesh.indices.size());
+    glBindVertexArray(0);
+    return gpuMeshes_.emplace(&mesh, g).first->second;
+}
+
+void GlRenderer::SetMaterial(const Material& m) {
+    if (boundMaterial_ == &m) return;
+    boundMaterial_ = &m;
+    mesh_.Set("uBaseColor", m.baseColor);
+    mesh_.Set("uEmission", m.emission);
+    mesh_.Set("uGloss", m.gloss);
+    int shading = 0;
+    switch (m.shading) {
+        case Shading::Unlit:
+        case Shading::Sky:
+            shading = 1;
+            break;
+        case Shading::Gold:
+            shading = 2;
+            break;
+        case Shading::Rainbow:
+            shading = 3;
+            break;
+        case Shading::Lit:
+            break;
+    }
+    mesh_.Set("uShading", shading);
+}
+
+void GlRenderer::DrawBatches(const std::vector<DrawBatch*>& batches, const std::vector<size_t>& offsets,
+                             size_t first) {
+    for (size_t i = 0; i < batches.size(); ++i) {
+        const DrawBatch& b = *batches[i];
+        GpuMesh& g = Upload(*b.mesh);
+        SetMaterial(*b.material);
+        glBindVertexArray(g.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+        const size_t base = offsets[first + i] * sizeof(Mat4);
+        for (int c = 0; c < 4; ++c) {
+            glVertexAttribPointer(2 + c, 4, GL_FLOAT, GL_FALSE, sizeof(Mat4),
+                                  reinterpret_cast<const void*>(base + sizeof(Vec4) * static_cast<size_t>(c)));
+        }
+        glDrawElementsInstanced(GL_TRIANGLES, g.count, GL_UNSIGNED_INT, nullptr,
+                                static_cast<GLsizei>(b.instances.size()));
+    }
+}
+
+FrameStats GlRenderer::Render(Scene& scene, const Camera* camera, glm::ivec2 pixels) {
+    RenderWorld& world = RenderWorld::Of(scene);
+    const RenderSettings* settings = world.settings();
+    const RenderSettings defaults;
+    const RenderSettings& s = settings ? *settings : defaults;
+
+    glViewport(0, 0, pixels.x, pixels.y);
+    glClearColor(s.fogColor.r, s.fogColor.g, s.fogColor.b, 1.f);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (!camera || pixels.x <= 0 || pixels.y <= 0) return {};
+
+    const ViewParams view =
+        ViewParams::FromCamera(*camera, static_cast<float>(pixels.x) / static_cast<float>(pixels.y));
+    list_.Build(world, view);
+
+    if (const Light* sun = world.sun()) {
+        sunDirection_ = glm::normalize(sun->transform().forward());
+        sunColor_ = Rgb(sun->color) * sun->intensity;
+    } else {
+        sunDirection_ = glm::normalize(Vec3{0.3f, -1.f, 0.5f});
+        sunColor_ = Vec3{1.f};
+    }
+
+    // All placements of the frame in one upload: opaque groups, then transparent, then shadows.
+    staging_.clear();
+    std::vector<size_t> offsets;
+    for (const auto* list : {&list_.opaque(), &list_.transparent()}) {
+        for (const DrawBatch* b : *list) {
+            offsets.push_back(staging_.size());
+            staging_.insert(staging_.end(), b->instances.begin(), b->instances.end());
+        }
+    }
+    const size_t shadowOffset = staging_.size();
+    for (const ShadowBlob& blob : list_.shadows()) {
+        staging_.push_back(glm::scale(glm::translate(Mat4(1.f), blob.position + Vec3{0.f, 0.015f, 0.f}),
+                                      Vec3{blob.radius * 2.f, 1.f, blob.radius * 2.f}));
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    const size_t bytes = staging_.size() * sizeof(Mat4);
+    if (bytes > instanceCapacity_) {
+        instanceCapacity_ = std::max(bytes, instanceCapacity_ * 2);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr, GL_STREAM_DRAW);
+    } else {
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr, GL_STREAM_DRAW);
+    }
+    if (bytes > 0) glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), staging_.data());
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    // Our view mirrors Z, which turns outward faces clockwise on screen.
+    glEnable(GL_CULL_FACE);
+    glFrontFace(GL_CW);
+    glCullFace(GL_BACK);
+    glDisable(GL_BLEND);
+
+    mesh_.Use();
+    boundMaterial_ = nullptr;
+    mesh_.Set("uViewProjection", view.viewProjection);
+    mesh_.Set("uSunDirection", sunDirection_);
+    mesh_.Set("uSunColor", sunColor_);
+    mesh_.Set("uAmbientSky", Rgb(s.ambientSkyColor) * s.ambientIntensity);
+    mesh_.Set("uAmbientGround", Rgb(s.ambientGroundColor) * s.ambientIntensity);
+    mesh_.Set("uFogColor", Rgb(s.fogColor));
+    mesh_.Set("uFogDensity", s.fogDensity);
+    mesh_.Set("uCameraPosition", view.cameraPosition);
+    mesh_.Set("uTime", Time::unscaledTime());
+
+    DrawBatches(list_.opaque(), offsets, 0);
+
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    if (!list_.shadows().empty()) {
+        static const Material shadow = [] {
+            Material m;
+            m.name = kShadowMesh;
+            m.baseColor = {0.08f, 0.06f, 0.04f, 0.42f};
+            m.shading = Shading::Unlit;
+            return m;
+        }();
+        const Mesh* disc = world.meshes().Existing(kShadowMesh);
+        if (!disc) disc = &world.meshes().Add(ShadowDisc());
+        GpuMesh& g = Upload(*disc);
+        SetMaterial(shadow);
+        glBindVertexArray(g.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(-1.f, -1.f);
+        for (int c = 0; c < 4; ++c) {
+            glVertexAttribPointer(2 + c, 4, GL_FLOAT, GL_FALSE, sizeof(Mat4),
+                                  reinterpret_cast<const void*>(shadowOffset * sizeof(Mat4) +
+                                                                sizeof(Vec4) * static_cast<size_t>(c)));
+        }
+        glDrawElementsInstanced(GL_TRIANGLES, g.count, GL_UNSIGNED_INT, nullptr,
+                                static_cast<GLsizei>(list_.shadows().size()));
+        glDisable(GL_POLYGON_OFFSET_FILL);
+    }
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+
+    DrawSky(world, view);
+
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    mesh_.Use();
+    boundMaterial_ = nullptr;
+    DrawBatches(list_.transparent(), offsets, list_.opaque().size());
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glBindVertexArray(0);
+
+    FrameStats stats = list_.stats();
+    if (!list_.shadows().empty()) {
+        ++stats.drawCalls;
+        stats.triangles += list_.shadows().size() * 16;
+    }
+    return stats;
+}
+
+void GlRenderer::DrawSky(RenderWorld& world, const ViewParams& view) {
+    const RenderSettings* settings = world.settings();
+    const Material* sky = world.materials().Find(settings ? settings->skyMaterial.name : "Materials/Sky");
+    const Material fallback;
+    const Material& m = sky ? *sky : fallback;
+    sky_.Use();
+    sky_.Set("uInverseViewProjection", glm::inverse(view.viewProjection));
+    sky_.Set("uCameraPosition", view.cameraPosition);
+    sky_.Set("uFogColor", m.GetColor("_FogColor", Vec4{0.85f, 0.88f, 0.9f, 1.f}));
+    sky_.Set("uNightColor", m.GetColor("_NightColor", Vec4{0.1f, 0.1f, 0.3f, 1.f}));
+    sky_.Set("uFogPower", m.GetFloat("_FogPower", 3.f));
+    sky_.Set("uDayBlend", m.GetFloat("_DayBlendFactor", 1.f));
+    sky_.Set("uDayTop", Rgb(m.GetColor("_DayColor", Vec4{0.36f, 0.6f, 0.9f, 1.f})));
+    sky_.Set("uDayHorizon", Rgb(m.GetColor("_HorizonColor", Vec4{0.75f, 0.86f, 0.95f, 1.f})));
+    sky_.Set("uSunDirection", sunDirection_);
+    sky_.Set("uSunColor", sunColor_);
+    glDepthMask(GL_FALSE);
+    glBindVertexArray(skyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDepthMask(GL_TRUE);
+}
+
+}  // namespace eng

@@ -1,0 +1,58 @@
+#pragma once
+// The OpenGL 3.3 core renderer. Each frame: the draw list (culled, grouped by mesh and material),
+// then the passes: opaque groups, blob shadows, the sky behind everything, transparent groups far
+// to near. Every group is one instanced draw; meshes go to the GPU once, the frame's placements in
+// one upload. Needs the window's GL context to be current whenever it is used.
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <epoxy/gl.h>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/GlProgram.h"
+#include "engine/render/Renderer.h"
+
+namespace eng {
+
+class RenderWorld;
+
+class GlRenderer : public Renderer {
+public:
+    // Null, with the reason, when the programs do not build on this GL.
+    static std::unique_ptr<GlRenderer> Create(std::string& error);
+    ~GlRenderer() override;
+
+    FrameStats Render(Scene& scene, const Camera* camera, glm::ivec2 pixels) override;
+    const DrawList& drawList() const { return list_; }
+
+private:
+    GlRenderer() = default;
+
+    struct GpuMesh {
+        GLuint vao = 0;
+        GLuint vertices = 0;
+        GLuint indices = 0;
+        GLsizei count = 0;
+    };
+    GpuMesh& Upload(const Mesh& mesh);
+    void DrawBatches(const std::vector<DrawBatch*>& batches, const std::vector<size_t>& offsets, size_t first);
+    void DrawShadows(RenderWorld& world);
+    void DrawSky(RenderWorld& world, const ViewParams& view);
+    void SetMaterial(const Material& m);
+
+    GlProgram mesh_;
+    GlProgram sky_;
+    GLuint skyVao_ = 0;
+    GLuint instanceBuffer_ = 0;
+    size_t instanceCapacity_ = 0;
+    std::vector<Mat4> staging_;
+    std::unordered_map<const Mesh*, GpuMesh> gpuMeshes_;
+    DrawList list_;
+    const Material* boundMaterial_ = nullptr;
+    Vec3 sunDirection_{0.f, -1.f, 0.f};
+    Vec3 sunColor_{1.f};
+};
+
+}  // namespace eng

@@ -1,0 +1,126 @@
+#include "engine/render/GlShaders.h"
+
+namespace eng::gl_shaders {
+
+// Instanced: the placement of each instance comes as four columns.
+const char* const kMeshVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec4 aColor;
+layout(location = 2) in vec4 aModel0;
+layout(location = 3) in vec4 aModel1;
+layout(location = 4) in vec4 aModel2;
+layout(location = 5) in vec4 aModel3;
+uniform mat4 uViewProjection;
+out vec3 vWorld;
+out vec4 vColor;
+void main() {
+    mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+    vec4 world = model * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    vColor = aColor;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+// Faces are shaded flat from the slope of the surface under the pixel, so meshes need no normals.
+const char* const kMeshFragment = R"(#version 330 core
+in vec3 vWorld;
+in vec4 vColor;
+out vec4 outColor;
+uniform vec4 uBaseColor;
+uniform vec3 uEmission;
+uniform float uGloss;
+uniform int uShading;        // 0 lit, 1 unlit, 2 gold, 3 rainbow
+uniform vec3 uSunDirection;  // the way the light travels
+uniform vec3 uSunColor;      // colour times intensity
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientGround;
+uniform vec3 uFogColor;
+uniform float uFogDensity;
+uniform vec3 uCameraPosition;
+uniform float uTime;
+
+vec3 Hue(float h) {
+    return clamp(abs(mod(h * 6.0 + vec3(0.0, 4.0, 2.0), 6.0) - 3.0) - 1.0, 0.0, 1.0);
+}
+
+void main() {
+    vec3 toCamera = uCameraPosition - vWorld;
+    float distance = length(toCamera);
+    vec3 v = toCamera / max(distance, 1e-4);
+    vec3 n = normalize(cross(dFdx(vWorld), dFdy(vWorld)));
+    if (dot(n, v) < 0.0) n = -n;
+    vec3 albedo = uBaseColor.rgb * vColor.rgb;
+    vec3 color;
+    if (uShading == 1) {
+        color = albedo;
+    } else {
+        vec3 l = -uSunDirection;
+        float diffuse = max(dot(n, l), 0.0);
+        vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
+        vec3 h = normalize(l + v);
+        float gloss = uGloss;
+        vec3 extra = vec3(0.0);
+        if (uShading == 2) {
+            // Gold: a metal that mirrors a warm sky, with bright glints sweeping over it.
+            float facing = 1.0 - max(dot(n, v), 0.0);
+            albedo = mix(vec3(0.95, 0.68, 0.16), vec3(1.0, 0.92, 0.55), facing);
+            gloss = max(gloss, 0.85);
+            float sweep = sin(dot(vWorld, vec3(2.3, 3.1, 1.7)) * 2.0 - uTime * 3.0);
+            extra = vec3(1.0, 0.9, 0.6) * pow(max(sweep, 0.0), 24.0) * 0.9;
+        } else if (uShading == 3) {
+            // Rainbow: bands of every hue flowing upward over the surface.
+            float band = vWorld.y * 2.2 + dot(vWorld.xz, vec2(0.45, 0.3)) - uTime * 0.6;
+            albedo = mix(vec3(1.0), Hue(fract(band)), 0.85);
+            gloss = max(gloss, 0.5);
+        }
+        float specular = gloss > 0.0 ? pow(max(dot(n, h), 0.0), mix(6.0, 90.0, gloss)) * gloss : 0.0;
+        color = albedo * (ambient + uSunColor * diffuse) + uSunColor * specular + extra;
+    }
+    color += uEmission;
+    float fog = exp(-pow(uFogDensity * distance, 2.0));
+    outColor = vec4(mix(uFogColor, color, fog), uBaseColor.a * vColor.a);
+}
+)";
+
+// One triangle over the whole screen at the far plane; the direction of each pixel picks its sky.
+const char* const kSkyVertex = R"(#version 330 core
+out vec2 vNdc;
+void main() {
+    vec2 p = vec2((gl_VertexID == 1) ? 3.0 : -1.0, (gl_VertexID == 2) ? 3.0 : -1.0);
+    vNdc = p;
+    gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+// Day and night blend by _DayBlendFactor; the haze of _FogColor hugs the horizon, thinner upward as
+// _FogPower grows.
+const char* const kSkyFragment = R"(#version 330 core
+in vec2 vNdc;
+out vec4 outColor;
+uniform mat4 uInverseViewProjection;
+uniform vec3 uCameraPosition;
+uniform vec4 uFogColor;
+uniform vec4 uNightColor;
+uniform float uFogPower;
+uniform float uDayBlend;
+uniform vec3 uDayTop;
+uniform vec3 uDayHorizon;
+uniform vec3 uSunDirection;
+uniform vec3 uSunColor;
+void main() {
+    vec4 far = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
+    vec3 dir = normalize(far.xyz / far.w - uCameraPosition);
+    float up = max(dir.y, 0.0);
+    vec3 day = mix(uDayHorizon, uDayTop, pow(up, 0.55));
+    vec3 night = uNightColor.rgb * (0.55 + 0.45 * up);
+    vec3 sky = mix(night, day, clamp(uDayBlend, 0.0, 1.0));
+    float haze = pow(1.0 - up, max(uFogPower, 0.05));
+    sky = mix(sky, uFogColor.rgb, clamp(haze * uFogColor.a, 0.0, 1.0));
+    float s = max(dot(dir, -uSunDirection), 0.0);
+    sky += uSunColor * (smoothstep(0.9985, 0.9992, s) * 0.8 + pow(s, 24.0) * 0.18) * clamp(uDayBlend, 0.0, 1.0);
+    outColor = vec4(sky, 1.0);
+}
+)";
+
+}  // namespace eng::gl_shaders

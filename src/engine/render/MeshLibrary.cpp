@@ -1,0 +1,158 @@
+#include "engine/render/MeshLibrary.h"
+
+#include <algorithm>
+#include <charconv>
+#include <optional>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/assets/AssetLoader.h"
+#include "engine/core/Log.h"
+#include "engine/render/Primitives.h"
+
+namespace eng {
+
+namespace {
+
+// "12x8" -> {12, 8}; missing numbers keep their defaults.
+std::vector<int> Details(std::string_view s) {
+    std::vector<int> out;
+    while (!s.empty()) {
+        int v = 0;
+        auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+        if (ec != std::errc()) break;
+        out.push_back(v);
+        s.remove_prefix(static_cast<size_t>(end - s.data()));
+        if (!s.empty() && s.front() == 'x') s.remove_prefix(1);
+    }
+    return out;
+}
+
+std::optional<Mesh> Shape(std::string_view name) {
+    const size_t colon = name.find(':');
+    const std::string_view kind = name.substr(0, colon);
+    const std::vector<int> d = colon == std::string_view::npos ? std::vector<int>{} : Details(name.substr(colon + 1));
+    auto at = [&](size_t i, int fallback) { return i < d.size() && d[i] > 0 ? d[i] : fallback; };
+    namespace p = primitives;
+    if (kind == "Box") return p::Box();
+    if (kind == "Sphere") return p::Sphere(at(0, 10), at(1, 6));
+    if (kind == "Icosphere") return p::Icosphere(at(0, 0));
+    if (kind == "Cylinder") return p::Cylinder(at(0, 8));
+    if (kind == "Cone") return p::Cone(at(0, 8));
+    if (kind == "Capsule") return p::Capsule(at(0, 8), at(1, 3));
+    if (kind == "Plane") return p::Plane(at(0, 1));
+    if (kind == "Torus") return p::Torus(at(0, 12), at(1, 6));
+    if (kind == "Disc") return p::Disc(at(0, 24));
+    if (kind == "Ring") return p::Ring(at(0, 48));
+    if (kind == "Quad") return p::Quad();
+    if (kind == "Wedge") return p::Wedge();
+    if (kind == "Star") return p::Star(at(0, 4));
+    if (kind == "Hoop") return p::Hoop(at(0, 32));
+    return std::nullopt;
+}
+
+Vec3 ReadVec3(const nlohmann::json& j, const char* key, Vec3 fallback) {
+    if (!j.contains(key)) return fallback;
+    const auto& v = j[key];
+    if (v.is_number()) return Vec3{v.get<float>()};
+    if (v.is_array() && v.size() == 3) return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
+    if (v.is_object()) return {v.value("x", fallback.x), v.value("y", fallback.y), v.value("z", fallback.z)};
+    return fallback;
+}
+
+Vec4 ReadColor(const nlohmann::json& j) {
+    if (!j.contains("color")) return Vec4{1.f};
+    const auto& v = j["color"];
+    if (v.is_string()) {
+        const std::string& s = v.get_ref<const std::string&>();
+        if (s.size() == 7 && s[0] == '#') {
+            const unsigned rgb = static_cast<unsigned>(std::stoul(s.substr(1), nullptr, 16));
+            return {((rgb >> 16) & 0xff) / 255.f, ((rgb >> 8) & 0xff) / 255.f, (rgb & 0xff) / 255.f, 1.f};
+        }
+    }
+    if (v.is_array() && v.size() >= 3) return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), 1.f};
+    return Vec4{1.f};
+}
+
+}  // namespace
+
+MeshLibrary::MeshLibrary() = default;
+MeshLibrary::~MeshLibrary() = default;
+
+size_t MeshLibrary::LoadAll(const AssetLoader& assets, std::string_view assetPath) {
+    size_t n = 0;
+    for (const auto& doc : assets.LoadDocuments(assetPath)) n += LoadJson(doc.json, doc.file);
+    return n;
+}
+
+size_t MeshLibrary::LoadJson(const nlohmann::json& doc, std::string_view file) {
+    if (doc.is_array()) {
+        size_t n = 0;
+        for (const auto& item : doc) n += LoadJson(item, file);
+        return n;
+    }
+    if (!doc.is_object() || !doc.contains("name") || !doc["name"].is_string() || !doc.contains("parts") ||
+        !doc["parts"].is_array()) {
+        Log::Error("{}: a model needs a \"name\" string and a \"parts\" array", file);
+        return 0;
+    }
+    const std::string name = doc["name"].get<std::string>();
+    models_[name] = doc;
+    meshes_.erase(name);
+    return 1;
+}
+
+Mesh& MeshLibrary::Add(Mesh mesh) {
+    auto& slot = meshes_[mesh.name];
+    if (slot) {
+        *slot = std::move(mesh);
+    } else {
+        slot = std::make_unique<Mesh>(std::move(mesh));
+    }
+    return *slot;
+}
+
+const Mesh* MeshLibrary::Find(std::string_view name) {
+    if (auto it = meshes_.find(std::string(name)); it != meshes_.end()) return it->second.get();
+    return Build(std::string(name));
+}
+
+const Mesh* MeshLibrary::Existing(std::string_view name) const {
+    auto it = meshes_.find(std::string(name));
+    return it == meshes_.end() ? nullptr : it->second.get();
+}
+
+const Mesh* MeshLibrary::Build(const std::string& name) {
+    if (auto shape = Shape(name)) {
+        shape->name = name;
+        return &Add(std::move(*shape));
+    }
+    auto model = models_.find(name);
+    if (model == models_.end() || std::find(building_.begin(), building_.end(), name) != building_.end()) {
+        if (std::find(reported_.begin(), reported_.end(), name) == reported_.end()) {
+            reported_.push_back(name);
+            if (model == models_.end()) {
+                Log::Error("no mesh '{}'", name);
+            } else {
+                Log::Error("model '{}' contains itself", name);
+            }
+        }
+        return nullptr;
+    }
+    building_.push_back(name);
+    Mesh merged;
+    merged.name = name;
+    for (const auto& part : model->second["parts"]) {
+        if (!part.is_object() || !part.contains("mesh") || !part["mesh"].is_string()) continue;
+        const Mesh* piece = Find(part["mesh"].get<std::string>());
+        if (!piece) continue;
+        const Mat4 t = glm::translate(Mat4(1.f), ReadVec3(part, "position", Vec3{0.f})) *
+                       glm::mat4_cast(Euler(ReadVec3(part, "rotation", Vec3{0.f}))) *
+                       glm::scale(Mat4(1.f), ReadVec3(part, "scale", Vec3{1.f}));
+        merged.Append(*piece, t, ReadColor(part));
+    }
+    building_.pop_back();
+    return &Add(std::move(merged));
+}
+
+}  // namespace eng

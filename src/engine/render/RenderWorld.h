@@ -1,0 +1,54 @@
+#pragma once
+// What a scene draws: its meshes and materials, and the drawn components that are enabled right now
+// (they add themselves when enabled and leave when disabled, so a frame never searches the scene).
+// One per scene, made on first use; the renderers (GL or null) read it.
+#include <memory>
+#include <vector>
+
+#include "engine/core/SceneSystem.h"
+#include "engine/render/MaterialLibrary.h"
+#include "engine/render/MeshLibrary.h"
+
+namespace eng {
+
+class Light;
+class MeshRenderer;
+class ParticleEmitter;
+class RenderSettings;
+class Scene;
+
+class RenderWorld : public SceneSystem {
+public:
+    RenderWorld();
+    ~RenderWorld() override;
+
+    static RenderWorld& Of(Scene& scene);
+
+    MaterialLibrary& materials() { return materials_; }
+    MeshLibrary& meshes() { return meshes_; }
+
+    const std::vector<MeshRenderer*>& renderers() const { return renderers_; }
+    const std::vector<ParticleEmitter*>& emitters() const { return emitters_; }
+    // The first enabled of each, or null.
+    Light* sun() const { return lights_.empty() ? nullptr : lights_.front(); }
+    RenderSettings* settings() const { return settings_.empty() ? nullptr : settings_.front(); }
+
+    void Add(MeshRenderer& r);
+    void Remove(MeshRenderer& r);
+    void Add(ParticleEmitter& e);
+    void Remove(ParticleEmitter& e);
+    void Add(Light& l);
+    void Remove(Light& l);
+    void Add(RenderSettings& s);
+    void Remove(RenderSettings& s);
+
+private:
+    MaterialLibrary materials_;
+    MeshLibrary meshes_;
+    std::vector<MeshRenderer*> renderers_;
+    std::vector<ParticleEmitter*> emitters_;
+    std::vector<Light*> lights_;
+    std::vector<RenderSettings*> settings_;
+};
+
+}  // namespace eng

@@ -1,0 +1,260 @@
+// The game in a window on a virtual display with software GL, driven by console scripts and judged
+// by its screenshots: what a player would see at each step of a new game. Skipped without xvfb-run.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wsign-compare"
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb/stb_image.h>
+#pragma GCC diagnostic pop
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+struct Rgb {
+    int r = 0, g = 0, b = 0;
+    int distance(const Rgb& o) const { return std::abs(r - o.r) + std::abs(g - o.g) + std::abs(b - o.b); }
+};
+std::ostream& operator<<(std::ostream& out, const Rgb& c) {
+    return out << "(" << c.r << ", " << c.g << ", " << c.b << ")";
+}
+
+class Picture {
+public:
+    explicit Picture(const fs::path& file) {
+        unsigned char* p = stbi_load(file.string().c_str(), &w_, &h_, nullptr, 3);
+        if (p) {
+            pixels_.assign(p, p + static_cast<size_t>(w_) * h_ * 3);
+            stbi_image_free(p);
+        }
+    }
+    bool ok() const { return !pixels_.empty(); }
+    int width() const { return w_; }
+    int height() const { return h_; }
+    // The average of a small square around (x, y), from the top-left; steadier than one pixel.
+    Rgb At(double x, double y, int half = 2) const {
+        long r = 0, g = 0, b = 0, n = 0;
+        for (int dy = -half; dy <= half; ++dy) {
+            for (int dx = -half; dx <= half; ++dx) {
+                const int px = static_cast<int>(std::lround(x)) + dx, py = static_cast<int>(std::lround(y)) + dy;
+                if (px < 0 || py < 0 || px >= w_ || py >= h_) continue;
+                const size_t i = (static_cast<size_t>(py) * w_ + px) * 3;
+                r += pixels_[i];
+                g += pixels_[i + 1];
+                b += pixels_[i + 2];
+                ++n;
+            }
+        }
+        if (n == 0) return {};
+        return {static_cast<int>(r / n), static_cast<int>(g / n), static_cast<int>(b / n)};
+    }
+    size_t DistinctColours() const {
+        std::set<int> seen;
+        for (size_t i = 0; i + 2 < pixels_.size(); i += 3) {
+            seen.insert((pixels_[i] >> 3) << 10 | (pixels_[i + 1] >> 3) << 5 | (pixels_[i + 2] >> 3));
+        }
+        return seen.size();
+    }
+
+private:
+    int w_ = 0, h_ = 0;
+    std::vector<unsigned char> pixels_;
+};
+
+struct Ran {
+    int status = -1;
+    std::vector<json> lines;  // the JSON lines the script printed, in order
+    std::string err;
+};
+
+class Window : public testing::Test {
+protected:
+    void SetUp() override {
+        if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+        char pattern[] = "/tmp/greenplot-window-XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        dir_ = pattern;
+    }
+    void TearDown() override {
+        if (!dir_.empty()) fs::remove_all(dir_);
+    }
+
+    Ran Run(const std::string& script, const std::string& args = "", bool window = true) {
+        std::ofstream(dir_ / "script.txt") << script;
+        const std::string game = "'" GREENPLOT_EXE "' --script script.txt --store store.db --seed 3 " + args;
+        const std::string command =
+            "cd '" + dir_.string() + "' && ALSOFT_DRIVERS=null SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1 " +
+            (window ? "xvfb-run -a -s '-screen 0 1280x720x24' " + game : game + " --headless") +
+            " > out.txt 2> err.txt";
+        const int raw = std::system(command.c_str());
+        Ran r;
+        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        std::ifstream out(dir_ / "out.txt");
+        for (std::string l; std::getline(out, l);) {
+            if (!l.empty() && l[0] == '{') r.lines.push_back(json::parse(l, nullptr, false));
+        }
+        std::ifstream err(dir_ / "err.txt");
+        r.err.assign(std::istreambuf_iterator<char>(err), {});
+        return r;
+    }
+    Picture Shot(const std::string& name) const { return Picture(dir_ / name); }
+
+    // Authored content with the farm's gold chance raised to every specimen, for the gold pictures.
+    std::string GoldContent() {
+        const fs::path content = dir_ / "content";
+        fs::copy(GREENPLOT_CONTENT_DIR, content, fs::copy_options::recursive);
+        const fs::path farm = content / "Scene" / "Main" / "20-farm.json";
+        json doc = json::parse(std::ifstream(farm));
+        doc[0]["components"][0]["goldChance"] = 100;
+        std::ofstream(farm) << doc.dump(2);
+        return "--content '" + content.string() + "'";
+    }
+
+    fs::path dir_;
+};
+
+// A point of the picture: `screenpoint`'s answer.
+struct Point {
+    double x, y;
+};
+Point At(const json& j) {
+    return {j.value("x", -1.0), j.value("y", -1.0)};
+}
+
+bool Brown(const Rgb& c) {
+    return c.r > c.b + 25 && c.r > c.g;
+}
+
+TEST_F(Window, ANewFarmFromBuyingAPlotToTheHarvest) {
+    // Plot 1 sits at (-3.5, 0, 4); its plant grows in the middle of it.
+    const Ran first = Run(R"(frames 3
+screenpoint -2 0.05 5.5
+screenshot locked.png
+coins 1000
+use BuyGarden1
+frames 2
+screenshot bought.png
+give 1 3
+select 2
+plant Garden1
+frames 2
+screenpoint -3.5 0.12 4
+screenshot seedling.png
+state
+quit
+)");
+    ASSERT_EQ(0, first.status) << first.err;
+    ASSERT_EQ(3u, first.lines.size());
+    const Point plot = At(first.lines[0]);
+    const Point plant = At(first.lines[1]);
+
+    const Picture locked = Shot("locked.png"), bought = Shot("bought.png"), seedling = Shot("seedling.png");
+    ASSERT_TRUE(locked.ok() && bought.ok() && seedling.ok());
+    EXPECT_EQ(1280, locked.width());
+    EXPECT_EQ(720, locked.height());
+    // A drawn world, not a cleared screen.
+    EXPECT_GT(locked.DistinctColours(), 200u);
+
+    // The plot's dirt: grey while locked, brown once bought.
+    const Rgb lockedDirt = locked.At(plot.x, plot.y), boughtDirt = bought.At(plot.x, plot.y);
+    EXPECT_FALSE(Brown(lockedDirt)) << lockedDirt;
+    EXPECT_TRUE(Brown(boughtDirt)) << boughtDirt;
+    EXPECT_GT(lockedDirt.distance(boughtDirt), 30) << lockedDirt << " " << boughtDirt;
+
+    // An hour later the carrot has grown: its leaves stand where the seedling was.
+    const json& state = first.lines[2];
+    ASSERT_EQ(1u, state["live"]["plants"].size());
+    const Ran later = Run(R"(frames 3
+screenshot grown.png
+state
+quit
+)",
+                          "--clock-offset 3600");
+    ASSERT_EQ(0, later.status) << later.err;
+    ASSERT_EQ(1u, later.lines.size());
+    const json& plants = later.lines[0]["live"]["plants"];
+    ASSERT_EQ(1u, plants.size());
+    EXPECT_TRUE(plants[0]["isGrown"].get<bool>());
+    const Rgb sprout = seedling.At(plant.x, plant.y, 1), grown = Shot("grown.png").At(plant.x, plant.y, 1);
+    EXPECT_GT(sprout.distance(grown), 30) << sprout << " " << grown;
+    EXPECT_GT(grown.g, grown.r) << grown;  // green leaves
+
+    // Harvested, the plot shows its dirt again.
+    const std::string name = plants[0]["object"].get<std::string>();
+    const Ran harvest = Run("frames 3\nuse " + name + "\nframes 2\nscreenshot harvested.png\nquit\n", "--clock-offset 3600");
+    ASSERT_EQ(0, harvest.status) << harvest.err;
+    const Rgb after = Shot("harvested.png").At(plant.x, plant.y, 1);
+    EXPECT_TRUE(Brown(after)) << after;
+}
+
+TEST_F(Window, AGoldSpecimenIsDrawnInGold) {
+    const std::string content = GoldContent();
+    // A pumpkin: a big body to look at.
+    const Ran planted = Run("frames 3\ncoins 1000\nuse BuyGarden1\ngive 13 1\nselect 2\nplant Garden1\nframes 2\nstate\nquit\n",
+                            content);
+    ASSERT_EQ(0, planted.status) << planted.err;
+    ASSERT_EQ(1u, planted.lines.size());
+    const json& plants = planted.lines[0]["live"]["plants"];
+    ASSERT_EQ(1u, plants.size());
+    ASSERT_TRUE(plants[0]["isGold"].get<bool>());
+    const double w = plants[0]["weight"].get<double>();
+
+    const Ran grown = Run("frames 3\nscreenpoint -3.5 " + std::to_string(0.2 * w) +
+                              " 4\nscreenshot gold.png\nquit\n",
+                          content + " --clock-offset 36000");
+    ASSERT_EQ(0, grown.status) << grown.err;
+    ASSERT_EQ(1u, grown.lines.size());
+    const Point body = At(grown.lines[0]);
+    const Rgb c = Shot("gold.png").At(body.x, body.y);
+    EXPECT_GT(c.r, 150) << c;
+    EXPECT_GT(c.r, c.g) << c;
+    EXPECT_GT(c.g, c.b + 40) << c;
+}
+
+// What would differ between two runs whatever they do: clock stamps and real-time countdowns.
+void DropVolatile(json& j) {
+    if (j.is_object()) {
+        for (const char* key : {"plantedTime", "progress", "timer", "time", "lastTime", "playTime", "restockTime",
+                                "lastLoginTime", "serverTime", "timeLeft", "secondsLeft"}) {
+            j.erase(key);
+        }
+        for (auto& [k, v] : j.items()) DropVolatile(v);
+    } else if (j.is_array()) {
+        for (auto& v : j) DropVolatile(v);
+    }
+}
+
+TEST_F(Window, TheWindowAndTheHeadlessRunAgree) {
+    const std::string script =
+        "frames 3\ncoins 1000\nuse BuyGarden1\ngive 1 3\nselect 2\nplant Garden1\nframes 5\nstate\nquit\n";
+    const Ran window = Run(script);
+    ASSERT_EQ(0, window.status) << window.err;
+    fs::remove(dir_ / "store.db");
+    const Ran headless = Run(script, "", false);
+    ASSERT_EQ(0, headless.status) << headless.err;
+    ASSERT_EQ(1u, window.lines.size());
+    ASSERT_EQ(1u, headless.lines.size());
+    json a = window.lines[0], b = headless.lines[0];
+    DropVolatile(a);
+    DropVolatile(b);
+    EXPECT_EQ(a, b) << json::diff(a, b).dump();
+}
+
+}  // namespace

@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Camera.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/render/RenderWorld.h"
+
+using namespace eng;
+
+namespace {
+
+// A camera at the origin looking down +Z, and materials A and B.
+class DrawListTest : public testing::Test {
+protected:
+    void SetUp() override {
+        Log::Clear();
+        camera = scene.CreateObject("Camera")->AddComponent<Camera>();
+        camera->fieldOfView = 60.f;
+        camera->farClip = 100.f;
+        auto& materials = RenderWorld::Of(scene).materials();
+        for (const char* name : {"A", "B"}) {
+            Material m;
+            m.name = name;
+            materials.Add(m);
+        }
+    }
+
+    MeshRenderer* Add(Vec3 at, std::string mesh = "Box", std::string material = "A") {
+        GameObject* o = scene.CreateObject("Thing");
+        o->transform().SetPosition(at);
+        auto* r = o->AddComponent<MeshRenderer>();
+        r->mesh = std::move(mesh);
+        r->material = {std::move(material)};
+        return r;
+    }
+
+    FrameStats Draw() { return renderer.Render(scene, camera, {1280, 720}); }
+
+    Scene scene;
+    Camera* camera = nullptr;
+    NullRenderer renderer;
+};
+
+TEST_F(DrawListTest, DrawCallsFollowDistinctMeshMaterialPairsNotObjects) {
+    struct Case {
+        int copies;
+    };
+    for (const Case c : {Case{1}, Case{10}, Case{500}}) {
+        SCOPED_TRACE(c.copies);
+        std::vector<GameObject*> made;
+        for (int i = 0; i < c.copies; ++i) {
+            const Vec3 at{static_cast<float>(i % 10) - 5.f, 0.f, 20.f + static_cast<float>(i / 10) * 0.5f};
+            made.push_back(&Add(at, "Box", "A")->gameObject());
+            made.push_back(&Add(at, "Box", "B")->gameObject());
+            made.push_back(&Add(at, "Sphere", "A")->gameObject());
+        }
+        const FrameStats s = Draw();
+        EXPECT_EQ(3u, s.drawCalls);
+        EXPECT_EQ(static_cast<size_t>(c.copies) * 3, s.instances);
+        EXPECT_EQ(static_cast<size_t>(c.copies) * (12 * 2 + 100), s.triangles);
+        for (GameObject* o : made) scene.DestroyImmediate(o);
+    }
+}
+
+TEST_F(DrawListTest, OnlyWhatTheCameraSeesIsDrawn) {
+    struct Case {
+        const char* name;
+        Vec3 at;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"ahead", {0, 0, 10}, true},
+        {"behind", {0, 0, -10}, false},
+        {"far to the left", {-50, 0, 10}, false},
+        {"above the view", {0, 40, 10}, false},
+        {"past the far plane", {0, 0, 150}, false},
+        {"straddling the left edge", {-10.f * 1.777f * 0.577f - 0.3f, 0, 10}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MeshRenderer* r = Add(c.at);
+        const FrameStats s = Draw();
+        EXPECT_EQ(c.drawn ? 1u : 0u, s.instances);
+        EXPECT_EQ(c.drawn ? 0u : 1u, s.culled);
+        scene.DestroyImmediate(&r->gameObject());
+    }
+}
+
+TEST_F(DrawListTest, SwappingAMaterialMovesTheInstanceInTheNextFrame) {
+    MeshRenderer* r = Add({0, 0, 10});
+    Add({1, 0, 10});
+    Draw();
+    ASSERT_EQ(1u, renderer.drawList().opaque().size());
+
+    r->material = {"B"};
+    const FrameStats s = Draw();
+    EXPECT_EQ(2u, s.drawCalls);
+    for (const DrawBatch* b : renderer.drawList().opaque()) {
+        EXPECT_EQ(1u, b->instances.size()) << b->material->name;
+    }
+
+    // A material that does not exist draws with the stand-in and says so once.
+    r->material = {"Nope"};
+    Draw();
+    Draw();
+    const auto& opaque = renderer.drawList().opaque();
+    const bool standIn = std::any_of(opaque.begin(), opaque.end(), [&](const DrawBatch* b) {
+        return b->material == &RenderWorld::Of(scene).materials().missing();
+    });
+    EXPECT_TRUE(standIn);
+    int reports = 0;
+    for (const auto& line : Log::Lines()) reports += line.text.find("Nope") != std::string::npos;
+    EXPECT_EQ(1, reports);
+}
+
+TEST_F(DrawListTest, DisabledRenderersAndHiddenObjectsAreNotDrawn) {
+    MeshRenderer* r = Add({0, 0, 10});
+    GameObject* parent = scene.CreateObject("Parent");
+    MeshRenderer* child = Add({0, 0, 12});
+    child->transform().SetParent(parent, true);
+    EXPECT_EQ(2u, Draw().instances);
+
+    r->SetEnabled(false);
+    EXPECT_EQ(1u, Draw().instances);
+    parent->SetActive(false);
+    EXPECT_EQ(0u, Draw().instances);
+    r->SetEnabled(true);
+    parent->SetActive(true);
+    EXPECT_EQ(2u, Draw().instances);
+    scene.Destroy(&r->gameObject());
+    scene.Step(0.016);
+    EXPECT_EQ(1u, Draw().instances);
+}
+
+TEST_F(DrawListTest, TransparentGroupsComeAfterOpaqueFarthestFirst) {
+    auto& materials = RenderWorld::Of(scene).materials();
+    for (const char* name : {"GlassNear", "GlassFar"}) {
+        Material m;
+        m.name = name;
+        m.baseColor.a = 0.5f;
+        m.transparent = true;
+        materials.Add(m);
+    }
+    Add({0, 0, 5}, "Box", "GlassNear");
+    Add({0, 0, 30}, "Box", "GlassFar");
+    Add({0, 0, 10}, "Box", "A");
+    Draw();
+    ASSERT_EQ(1u, renderer.drawList().opaque().size());
+    ASSERT_EQ(2u, renderer.drawList().transparent().size());
+    EXPECT_EQ("GlassFar", renderer.drawList().transparent()[0]->material->name);
+    EXPECT_EQ("GlassNear", renderer.drawList().transparent()[1]->material->name);
+}
+
+TEST_F(DrawListTest, BlobShadowsLieOnTheGroundUnderTheirRenderers) {
+    MeshRenderer* r = Add({2, 3, 10});
+    r->blobShadow = true;
+    r->transform().SetLocalScale(2.f);
+    Add({0, 0, 10});
+    Draw();
+    ASSERT_EQ(1u, renderer.drawList().shadows().size());
+    const ShadowBlob& blob = renderer.drawList().shadows()[0];
+    EXPECT_FLOAT_EQ(2.f, blob.position.x);
+    EXPECT_FLOAT_EQ(0.f, blob.position.y);
+    EXPECT_FLOAT_EQ(10.f, blob.position.z);
+    EXPECT_NEAR(0.6f * 2.f, blob.radius, 1e-4f);
+}
+
+}  // namespace

@@ -1,0 +1,181 @@
+// The GL renderer drawing into an offscreen framebuffer on software GL (run under a virtual
+// display; without one the tests skip).
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Camera.h"
+#include "engine/core/Scene.h"
+#include "engine/render/GlRenderer.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/RenderWorld.h"
+
+using namespace eng;
+
+namespace {
+
+constexpr int kW = 160;
+constexpr int kH = 90;
+
+struct Rgb {
+    int r, g, b;
+};
+
+class GlRendererTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        const char* display = SDL_getenv("DISPLAY");
+        if (!display || !*display) return;
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+        window_ = SDL_CreateWindow("test", 0, 0, kW, kH, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+        if (window_) context_ = SDL_GL_CreateContext(window_);
+    }
+    static void TearDownTestSuite() {
+        if (context_) SDL_GL_DeleteContext(context_);
+        if (window_) SDL_DestroyWindow(window_);
+        context_ = nullptr;
+        window_ = nullptr;
+    }
+
+    void SetUp() override {
+        if (!context_) GTEST_SKIP() << "no display with OpenGL 3.3";
+        SDL_GL_MakeCurrent(window_, context_);
+        std::string error;
+        renderer_ = GlRenderer::Create(error);
+        ASSERT_TRUE(renderer_) << error;
+        // The offscreen target: colour and depth of our own size, not the window's.
+        glGenFramebuffers(1, &fbo_);
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+        glGenRenderbuffers(2, rbo_);
+        glBindRenderbuffer(GL_RENDERBUFFER, rbo_[0]);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, kW, kH);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, rbo_[0]);
+        glBindRenderbuffer(GL_RENDERBUFFER, rbo_[1]);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, kW, kH);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, rbo_[1]);
+        ASSERT_EQ(GL_FRAMEBUFFER_COMPLETE, glCheckFramebufferStatus(GL_FRAMEBUFFER));
+
+        camera_ = scene_.CreateObject("Camera")->AddComponent<Camera>();
+        camera_->transform().SetPosition({0, 1, -10});
+        auto* settings = scene_.CreateObject("Environment")->AddComponent<RenderSettings>();
+        settings->fogDensity = 0.f;
+        auto& materials = RenderWorld::Of(scene_).materials();
+        for (auto [name, color, shading] : {std::tuple{"Red", Vec4{0.9f, 0.1f, 0.1f, 1}, Shading::Unlit},
+                                            std::tuple{"Blue", Vec4{0.1f, 0.1f, 0.9f, 1}, Shading::Unlit},
+                                            std::tuple{"Gold", Vec4{1, 0.8f, 0.3f, 1}, Shading::Gold}}) {
+            Material m;
+            m.name = name;
+            m.baseColor = color;
+            m.shading = shading;
+            materials.Add(m);
+        }
+        Material sky;
+        sky.name = "Materials/Sky";
+        sky.shading = Shading::Sky;
+        sky.SetColor("_FogColor", {0.9f, 0.9f, 0.9f, 0.f});  // no haze: the plain day and night
+        sky.SetColor("_DayColor", {0.3f, 0.6f, 0.9f, 1});
+        sky.SetColor("_HorizonColor", {0.3f, 0.6f, 0.9f, 1});
+        sky.SetColor("_NightColor", {0.05f, 0.05f, 0.2f, 1});
+        sky.SetFloat("_DayBlendFactor", 1.f);
+        materials.Add(sky);
+    }
+
+    void TearDown() override {
+        renderer_.reset();
+        if (fbo_) {
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            glDeleteFramebuffers(1, &fbo_);
+            glDeleteRenderbuffers(2, rbo_);
+        }
+    }
+
+    MeshRenderer* Box(Vec3 at, const char* material) {
+        auto* r = scene_.CreateObject("Box")->AddComponent<MeshRenderer>();
+        r->transform().SetPosition(at);
+        r->transform().SetLocalScale(2.f);
+        r->material = {material};
+        return r;
+    }
+
+    FrameStats Draw() {
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+        const FrameStats s = renderer_->Render(scene_, camera_, {kW, kH});
+        glFinish();
+        return s;
+    }
+    // x, y from the bottom-left, as GL counts.
+    Rgb Pixel(int x, int y) {
+        unsigned char p[4] = {};
+        glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, p);
+        return {p[0], p[1], p[2]};
+    }
+    Rgb Center() { return Pixel(kW / 2, kH / 2); }
+
+    static inline SDL_Window* window_ = nullptr;
+    static inline SDL_GLContext context_ = nullptr;
+    std::unique_ptr<GlRenderer> renderer_;
+    GLuint fbo_ = 0;
+    GLuint rbo_[2] = {};
+    Scene scene_;
+    Camera* camera_ = nullptr;
+};
+
+TEST_F(GlRendererTest, DrawsWhatIsInViewOverTheSky) {
+    Box({0, 1, 0}, "Red");
+    const FrameStats s = Draw();
+    EXPECT_EQ(1u, s.drawCalls);
+    const Rgb c = Center();
+    EXPECT_GT(c.r, 200);
+    EXPECT_LT(c.g, 50);
+    // The top corner is sky: the day colour.
+    const Rgb sky = Pixel(2, kH - 2);
+    EXPECT_NEAR(0.3 * 255, sky.r, 12);
+    EXPECT_NEAR(0.9 * 255, sky.b, 12);
+}
+
+TEST_F(GlRendererTest, ACulledObjectLeavesTheSkyAndAMaterialSwapShowsAtOnce) {
+    MeshRenderer* r = Box({0, 1, -20}, "Red");  // behind the camera
+    EXPECT_EQ(0u, Draw().instances);
+    const Rgb empty = Center();
+    EXPECT_LT(empty.r, 120);
+
+    r->transform().SetPosition({0, 1, 0});
+    Draw();
+    EXPECT_GT(Center().r, 200);
+    r->material = {"Blue"};
+    Draw();
+    const Rgb blue = Center();
+    EXPECT_GT(blue.b, 200);
+    EXPECT_LT(blue.r, 50);
+}
+
+TEST_F(GlRendererTest, TheSkyFollowsItsNamedValues) {
+    Draw();
+    const Rgb day = Pixel(2, kH - 2);
+    RenderWorld::Of(scene_).materials().Find("Materials/Sky")->SetFloat("_DayBlendFactor", 0.f);
+    Draw();
+    const Rgb night = Pixel(2, kH - 2);
+    EXPECT_LT(night.b, day.b - 100);
+    EXPECT_LT(night.r + night.g + night.b, 120);
+}
+
+TEST_F(GlRendererTest, GoldReadsAsGold) {
+    Box({0, 1, 0}, "Gold");
+    Draw();
+    const Rgb c = Center();
+    EXPECT_GT(c.r, 150);
+    EXPECT_GT(c.r, c.g);
+    EXPECT_GT(c.g, c.b + 40);
+}
+
+}  // namespace
