@@ -53,7 +53,8 @@ public:
         long r = 0, g = 0, b = 0, n = 0;
         for (int dy = -half; dy <= half; ++dy) {
             for (int dx = -half; dx <= half; ++dx) {
-                const int px = static_cast<int>(std::lround(x)) + dx, py = static_cast<int>(std::lround(y)) + dy;
+                const int px = static_cast<int>(std::lround(x)) + dx,
+                          py = static_cast<int>(std::lround(y)) + dy;
                 if (px < 0 || py < 0 || px >= w_ || py >= h_) continue;
                 const size_t i = (static_cast<size_t>(py) * w_ + px) * 3;
                 r += pixels_[i];
@@ -87,7 +88,8 @@ struct Ran {
 class Window : public testing::Test {
 protected:
     void SetUp() override {
-        if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+        if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0)
+            GTEST_SKIP() << "xvfb-run is not installed";
         char pattern[] = "/tmp/greenplot-window-XXXXXX";
         ASSERT_NE(::mkdtemp(pattern), nullptr);
         dir_ = pattern;
@@ -100,7 +102,8 @@ protected:
         std::ofstream(dir_ / "script.txt") << script;
         const std::string game = "'" GREENPLOT_EXE "' --script script.txt --store store.db --seed 3 " + args;
         const std::string command =
-            "cd '" + dir_.string() + "' && ALSOFT_DRIVERS=null SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1 " +
+            "cd '" + dir_.string() +
+            "' && ALSOFT_DRIVERS=null SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1 " +
             (window ? "xvfb-run -a -s '-screen 0 1280x720x24' " + game : game + " --headless") +
             " > out.txt 2> err.txt";
         const int raw = std::system(command.c_str());
@@ -198,7 +201,8 @@ quit
 
     // Harvested, the plot shows its dirt again.
     const std::string name = plants[0]["object"].get<std::string>();
-    const Ran harvest = Run("frames 3\nuse " + name + "\nframes 2\nscreenshot harvested.png\nquit\n", "--clock-offset 3600");
+    const Ran harvest =
+        Run("frames 3\nuse " + name + "\nframes 2\nscreenshot harvested.png\nquit\n", "--clock-offset 3600");
     ASSERT_EQ(0, harvest.status) << harvest.err;
     const Rgb after = Shot("harvested.png").At(plant.x, plant.y, 1);
     EXPECT_TRUE(Brown(after)) << after;
@@ -207,8 +211,9 @@ quit
 TEST_F(Window, AGoldSpecimenIsDrawnInGold) {
     const std::string content = GoldContent();
     // A pumpkin: a big body to look at.
-    const Ran planted = Run("frames 3\ncoins 1000\nuse BuyGarden1\ngive 13 1\nselect 2\nplant Garden1\nframes 2\nstate\nquit\n",
-                            content);
+    const Ran planted = Run(
+        "frames 3\ncoins 1000\nuse BuyGarden1\ngive 13 1\nselect 2\nplant Garden1\nframes 2\nstate\nquit\n",
+        content);
     ASSERT_EQ(0, planted.status) << planted.err;
     ASSERT_EQ(1u, planted.lines.size());
     const json& plants = planted.lines[0]["live"]["plants"];
@@ -216,9 +221,9 @@ TEST_F(Window, AGoldSpecimenIsDrawnInGold) {
     ASSERT_TRUE(plants[0]["isGold"].get<bool>());
     const double w = plants[0]["weight"].get<double>();
 
-    const Ran grown = Run("frames 3\nscreenpoint -3.5 " + std::to_string(0.2 * w) +
-                              " 4\nscreenshot gold.png\nquit\n",
-                          content + " --clock-offset 36000");
+    const Ran grown =
+        Run("frames 3\nscreenpoint -3.5 " + std::to_string(0.2 * w) + " 4\nscreenshot gold.png\nquit\n",
+            content + " --clock-offset 36000");
     ASSERT_EQ(0, grown.status) << grown.err;
     ASSERT_EQ(1u, grown.lines.size());
     const Point body = At(grown.lines[0]);
@@ -231,8 +236,8 @@ TEST_F(Window, AGoldSpecimenIsDrawnInGold) {
 // What would differ between two runs whatever they do: clock stamps and real-time countdowns.
 void DropVolatile(json& j) {
     if (j.is_object()) {
-        for (const char* key : {"plantedTime", "progress", "timer", "time", "lastTime", "playTime", "restockTime",
-                                "lastLoginTime", "serverTime", "timeLeft", "secondsLeft"}) {
+        for (const char* key : {"plantedTime", "progress", "timer", "time", "lastTime", "playTime",
+                                "restockTime", "lastLoginTime", "serverTime", "timeLeft", "secondsLeft"}) {
             j.erase(key);
         }
         for (auto& [k, v] : j.items()) DropVolatile(v);

@@ -17,7 +17,8 @@ namespace eng {
 ViewParams ViewParams::FromCamera(const Camera& camera, float aspect) {
     ViewParams v;
     v.view = camera.viewMatrix();
-    v.projection = glm::perspective(glm::radians(camera.fieldOfView), aspect, camera.nearClip, camera.farClip);
+    v.projection =
+        glm::perspective(glm::radians(camera.fieldOfView), aspect, camera.nearClip, camera.farClip);
     v.viewProjection = v.projection * v.view;
     v.cameraPosition = camera.transform().position();
     v.cameraRotation = camera.transform().rotation();
@@ -45,7 +46,8 @@ void DrawList::Build(RenderWorld& world, const ViewParams& view) {
 
         const Mat4 m = r->gameObject().transform().localToWorldMatrix();
         const Vec3 center = Vec3(m * Vec4(mesh->center, 1.f));
-        const float scale = std::max({glm::length(Vec3(m[0])), glm::length(Vec3(m[1])), glm::length(Vec3(m[2]))});
+        const float scale =
+            std::max({glm::length(Vec3(m[0])), glm::length(Vec3(m[1])), glm::length(Vec3(m[2]))});
         const float radius = mesh->radius * scale;
         if (!view.frustum.Intersects(center, radius)) {
             ++stats_.culled;
@@ -57,7 +59,8 @@ void DrawList::Build(RenderWorld& world, const ViewParams& view) {
             batch.sortDistance = std::max(batch.sortDistance, glm::length(center - view.cameraPosition));
         }
         if (r->blobShadow) {
-            const float footprint = std::max(mesh->boundsMax.x - mesh->boundsMin.x, mesh->boundsMax.z - mesh->boundsMin.z);
+            const float footprint =
+                std::max(mesh->boundsMax.x - mesh->boundsMin.x, mesh->boundsMax.z - mesh->boundsMin.z);
             shadows_.push_back({Vec3{center.x, 0.f, center.z}, 0.6f * footprint * scale});
         }
     }
@@ -122,7 +125,8 @@ void DrawList::AddParticles(RenderWorld& world, const ViewParams& view) {
             m = glm::rotate(m, glm::radians(p.spin), Vec3{0.f, 0.f, 1.f});
             batch->instances.push_back(glm::scale(m, Vec3{size}));
             if (batch->material->transparent) {
-                batch->sortDistance = std::max(batch->sortDistance, glm::length(p.position - view.cameraPosition));
+                batch->sortDistance =
+                    std::max(batch->sortDistance, glm::length(p.position - view.cameraPosition));
             }
         }
     }

@@ -32,7 +32,8 @@ public:
     };
     // Over the last `last` frames (all kept ones when 0 or more than kept).
     Summary Summarize(size_t last = 0) const;
-    // One line: {"frames":600,"p50":..,"p99":..,"max":..,"logic":..,"draw":..,"swap":..,"drawCalls":..,"triangles":..}
+    // One line:
+    // {"frames":600,"p50":..,"p99":..,"max":..,"logic":..,"draw":..,"swap":..,"drawCalls":..,"triangles":..}
     std::string Json(size_t last = 0) const;
 
 private:

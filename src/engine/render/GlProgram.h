@@ -2,9 +2,9 @@
 // A linked GLSL program with its uniform locations looked up once by name.
 #include <epoxy/gl.h>
 
+#include <map>
 #include <string>
 #include <string_view>
-#include <map>
 
 #include "engine/core/Math.h"
 

@@ -116,8 +116,9 @@ void GlRenderer::DrawBatches(const std::vector<DrawBatch*>& batches, const std::
         glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
         const size_t base = offsets[first + i] * sizeof(Mat4);
         for (int c = 0; c < 4; ++c) {
-            glVertexAttribPointer(2 + c, 4, GL_FLOAT, GL_FALSE, sizeof(Mat4),
-                                  reinterpret_cast<const void*>(base + sizeof(Vec4) * static_cast<size_t>(c)));
+            glVertexAttribPointer(
+                2 + c, 4, GL_FLOAT, GL_FALSE, sizeof(Mat4),
+                reinterpret_cast<const void*>(base + sizeof(Vec4) * static_cast<size_t>(c)));
         }
         glDrawElementsInstanced(GL_TRIANGLES, g.count, GL_UNSIGNED_INT, nullptr,
                                 static_cast<GLsizei>(b.instances.size()));
@@ -261,8 +262,10 @@ void GlRenderer::DrawSky(RenderWorld& world, const ViewParams& view) {
     sky_.Set("uSunDirection", sunDirection_);
     sky_.Set("uSunColor", sunColor_);
     glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
     glBindVertexArray(skyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    glEnable(GL_CULL_FACE);
     glDepthMask(GL_TRUE);
 }
 

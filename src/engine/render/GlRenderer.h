@@ -37,7 +37,8 @@ private:
         GLsizei count = 0;
     };
     GpuMesh& Upload(const Mesh& mesh);
-    void DrawBatches(const std::vector<DrawBatch*>& batches, const std::vector<size_t>& offsets, size_t first);
+    void DrawBatches(const std::vector<DrawBatch*>& batches, const std::vector<size_t>& offsets,
+                     size_t first);
     void DrawShadows(RenderWorld& world);
     void DrawSky(RenderWorld& world, const ViewParams& view);
     void SetMaterial(const Material& m);

@@ -63,11 +63,16 @@ void main() {
         vec3 extra = vec3(0.0);
         if (uShading == 2) {
             // Gold: a metal that mirrors a warm sky, with bright glints sweeping over it.
+            // The highlight takes the metal's colour, so even the brightest spot stays gold.
             float facing = 1.0 - max(dot(n, v), 0.0);
-            albedo = mix(vec3(0.95, 0.68, 0.16), vec3(1.0, 0.92, 0.55), facing);
-            gloss = max(gloss, 0.85);
+            albedo = mix(vec3(0.95, 0.64, 0.13), vec3(1.0, 0.82, 0.34), facing);
             float sweep = sin(dot(vWorld, vec3(2.3, 3.1, 1.7)) * 2.0 - uTime * 3.0);
-            extra = vec3(1.0, 0.9, 0.6) * pow(max(sweep, 0.0), 24.0) * 0.9;
+            extra = albedo * pow(max(sweep, 0.0), 24.0) * 0.5;
+            vec3 metal = albedo * (ambient * 0.9 + uSunColor * diffuse * 0.7);
+            float shine = pow(max(dot(n, h), 0.0), 40.0);
+            outColor = vec4(mix(uFogColor, metal + albedo * uSunColor * shine * 0.6 + extra + uEmission,
+                                exp(-pow(uFogDensity * distance, 2.0))), uBaseColor.a * vColor.a);
+            return;
         } else if (uShading == 3) {
             // Rainbow: bands of every hue flowing upward over the surface.
             float band = vWorld.y * 2.2 + dot(vWorld.xz, vec2(0.45, 0.3)) - uTime * 0.6;
@@ -89,7 +94,7 @@ out vec2 vNdc;
 void main() {
     vec2 p = vec2((gl_VertexID == 1) ? 3.0 : -1.0, (gl_VertexID == 2) ? 3.0 : -1.0);
     vNdc = p;
-    gl_Position = vec4(p, 1.0, 1.0);
+    gl_Position = vec4(p, 0.99999, 1.0);  // just inside the far plane, behind everything drawn
 }
 )";
 

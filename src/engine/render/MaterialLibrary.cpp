@@ -81,7 +81,8 @@ size_t MaterialLibrary::LoadJson(const nlohmann::json& doc, std::string_view fil
         if (auto c = ParseColor(doc[key])) {
             apply(*c);
         } else {
-            Log::Error("{}: material '{}': \"{}\" is not a colour (\"#rrggbb\" or [r, g, b])", file, m.name, key);
+            Log::Error("{}: material '{}': \"{}\" is not a colour (\"#rrggbb\" or [r, g, b])", file, m.name,
+                       key);
         }
     };
     auto number = [&](const char* key, float& out) {
@@ -99,13 +100,15 @@ size_t MaterialLibrary::LoadJson(const nlohmann::json& doc, std::string_view fil
     number("opacity", opacity);
     m.baseColor.a = std::clamp(opacity, 0.f, 1.f);
     m.transparent = m.baseColor.a < 1.f;
-    if (doc.contains("transparent") && doc["transparent"].is_boolean()) m.transparent = doc["transparent"].get<bool>();
+    if (doc.contains("transparent") && doc["transparent"].is_boolean())
+        m.transparent = doc["transparent"].get<bool>();
     if (doc.contains("shading")) {
         auto s = doc["shading"].is_string() ? ParseShading(doc["shading"].get<std::string>()) : std::nullopt;
         if (s) {
             m.shading = *s;
         } else {
-            Log::Error("{}: material '{}': \"shading\" is one of lit, unlit, gold, rainbow, sky", file, m.name);
+            Log::Error("{}: material '{}': \"shading\" is one of lit, unlit, gold, rainbow, sky", file,
+                       m.name);
         }
     }
     if (doc.contains("colors") && doc["colors"].is_object()) {

@@ -31,7 +31,8 @@ std::vector<int> Details(std::string_view s) {
 std::optional<Mesh> Shape(std::string_view name) {
     const size_t colon = name.find(':');
     const std::string_view kind = name.substr(0, colon);
-    const std::vector<int> d = colon == std::string_view::npos ? std::vector<int>{} : Details(name.substr(colon + 1));
+    const std::vector<int> d =
+        colon == std::string_view::npos ? std::vector<int>{} : Details(name.substr(colon + 1));
     auto at = [&](size_t i, int fallback) { return i < d.size() && d[i] > 0 ? d[i] : fallback; };
     namespace p = primitives;
     if (kind == "Box") return p::Box();

@@ -1,8 +1,8 @@
 #pragma once
 // The meshes of a scene by name. Built-in shapes are made on first use from their name, with an
 // optional detail after a colon: "Box", "Sphere", "Sphere:12x8", "Icosphere:1", "Cylinder:6",
-// "Cone:5", "Capsule:8", "Plane:8", "Torus:12x6", "Disc:24", "Ring:48", "Quad", "Wedge", "Star:4", "Hoop:32". Models are
-// content (content/Models/*.json): parts of shapes or other models, each placed, scaled and
+// "Cone:5", "Capsule:8", "Plane:8", "Torus:12x6", "Disc:24", "Ring:48", "Quad", "Wedge", "Star:4", "Hoop:32".
+// Models are content (content/Models/*.json): parts of shapes or other models, each placed, scaled and
 // coloured, merged into one mesh so a whole prop draws at once (see docs/content-format.md).
 // Meshes never move in memory once made; an unknown name gives null and one log line.
 #include <memory>

@@ -43,11 +43,11 @@ public:
     float speed = 1.f;
     float speedSpread = 0.5f;
     Vec3 direction{0.f, 1.f, 0.f};
-    float spread = 30.f;  // degrees from `direction`
-    float radius = 0.f;   // particles start within this sphere
+    float spread = 30.f;     // degrees from `direction`
+    float radius = 0.f;      // particles start within this sphere
     bool flatShape = false;  // ... or within this disc on the ground
-    float gravity = 0.f;  // metres per second squared, downward
-    float drag = 0.f;     // share of speed lost per second
+    float gravity = 0.f;     // metres per second squared, downward
+    float drag = 0.f;        // share of speed lost per second
     float startSize = 0.1f;
     float endSize = 0.f;
     float sizeSpread = 0.3f;
@@ -72,9 +72,9 @@ public:
     void Simulate(float dt);
 
     BOOST_DESCRIBE_CLASS(ParticleEmitter, (Component),
-                         (mesh, material, playOnAwake, loop, duration, burst, rate, lifetime, lifetimeSpread, speed,
-                          speedSpread, direction, spread, radius, flatShape, gravity, drag, startSize, endSize,
-                          sizeSpread, spinSpeed, maxParticles, scaleWithObject),
+                         (mesh, material, playOnAwake, loop, duration, burst, rate, lifetime, lifetimeSpread,
+                          speed, speedSpread, direction, spread, radius, flatShape, gravity, drag, startSize,
+                          endSize, sizeSpread, spinSpeed, maxParticles, scaleWithObject),
                          (), ())
 
 private:

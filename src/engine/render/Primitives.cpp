@@ -20,7 +20,8 @@ struct Builder {
         return static_cast<uint32_t>(mesh.vertices.size() - 1);
     }
     void Tri(uint32_t a, uint32_t b, uint32_t c, Vec3 outward) {
-        const Vec3 pa = mesh.vertices[a].position, pb = mesh.vertices[b].position, pc = mesh.vertices[c].position;
+        const Vec3 pa = mesh.vertices[a].position, pb = mesh.vertices[b].position,
+                   pc = mesh.vertices[c].position;
         const Vec3 n = glm::cross(pb - pa, pc - pa);
         if (glm::dot(n, n) < 1e-14f) return;  // degenerate (a pole's collapsed corner)
         if (glm::dot(n, outward) < 0.f) std::swap(b, c);
@@ -75,7 +76,8 @@ Mesh Sphere(int segments, int rings) {
     for (int r = 1; r < rings; ++r) {
         const float phi = kPi * static_cast<float>(r) / static_cast<float>(rings);
         std::vector<uint32_t> row;
-        for (int s = 0; s < segments; ++s) row.push_back(b.Vertex(OnCircle(s, segments, 0.5f * std::sin(phi), -0.5f * std::cos(phi))));
+        for (int s = 0; s < segments; ++s)
+            row.push_back(b.Vertex(OnCircle(s, segments, 0.5f * std::sin(phi), -0.5f * std::cos(phi))));
         rows.push_back(std::move(row));
     }
     const uint32_t top = b.Vertex({0.f, 0.5f, 0.f});
@@ -84,18 +86,20 @@ Mesh Sphere(int segments, int rings) {
         const int n = (s + 1) % segments;
         b.TriFrom(bottom, rows.front()[s], rows.front()[n], o);
         b.TriFrom(top, rows.back()[s], rows.back()[n], o);
-        for (size_t r = 0; r + 1 < rows.size(); ++r) b.QuadFrom(rows[r][s], rows[r][n], rows[r + 1][n], rows[r + 1][s], o);
+        for (size_t r = 0; r + 1 < rows.size(); ++r)
+            b.QuadFrom(rows[r][s], rows[r][n], rows[r + 1][n], rows[r + 1][s], o);
     }
     return b.Done("Sphere");
 }
 
 Mesh Icosphere(int subdivisions) {
     const float t = (1.f + std::sqrt(5.f)) / 2.f;
-    std::vector<Vec3> p = {{-1, t, 0}, {1, t, 0}, {-1, -t, 0}, {1, -t, 0}, {0, -1, t}, {0, 1, t},
-                           {0, -1, -t}, {0, 1, -t}, {t, 0, -1}, {t, 0, 1}, {-t, 0, -1}, {-t, 0, 1}};
-    std::vector<glm::uvec3> f = {{0, 11, 5}, {0, 5, 1},  {0, 1, 7},   {0, 7, 10}, {0, 10, 11}, {1, 5, 9}, {5, 11, 4},
-                                 {11, 10, 2}, {10, 7, 6}, {7, 1, 8},   {3, 9, 4},  {3, 4, 2},   {3, 2, 6}, {3, 6, 8},
-                                 {3, 8, 9},  {4, 9, 5},  {2, 4, 11},  {6, 2, 10}, {8, 6, 7},   {9, 8, 1}};
+    std::vector<Vec3> p = {{-1, t, 0},  {1, t, 0},  {-1, -t, 0}, {1, -t, 0}, {0, -1, t},  {0, 1, t},
+                           {0, -1, -t}, {0, 1, -t}, {t, 0, -1},  {t, 0, 1},  {-t, 0, -1}, {-t, 0, 1}};
+    std::vector<glm::uvec3> f = {{0, 11, 5}, {0, 5, 1},  {0, 1, 7},   {0, 7, 10}, {0, 10, 11},
+                                 {1, 5, 9},  {5, 11, 4}, {11, 10, 2}, {10, 7, 6}, {7, 1, 8},
+                                 {3, 9, 4},  {3, 4, 2},  {3, 2, 6},   {3, 6, 8},  {3, 8, 9},
+                                 {4, 9, 5},  {2, 4, 11}, {6, 2, 10},  {8, 6, 7},  {9, 8, 1}};
     for (auto& v : p) v = glm::normalize(v) * 0.5f;
     for (int s = 0; s < std::clamp(subdivisions, 0, 3); ++s) {
         std::vector<glm::uvec3> next;
@@ -156,11 +160,13 @@ Mesh Capsule(int segments, int rings) {
     for (int half = 0; half < 2; ++half) {
         for (int r = 0; r < rings; ++r) {
             // Lower cap from the pole up to the equator, then the upper cap from its equator up.
-            const float phi = half == 0 ? kPi * 0.5f * static_cast<float>(r + 1) / static_cast<float>(rings)
-                                        : kPi * 0.5f + kPi * 0.5f * static_cast<float>(r) / static_cast<float>(rings);
+            const float phi =
+                half == 0 ? kPi * 0.5f * static_cast<float>(r + 1) / static_cast<float>(rings)
+                          : kPi * 0.5f + kPi * 0.5f * static_cast<float>(r) / static_cast<float>(rings);
             const float y = (half == 0 ? -0.5f : 0.5f) - 0.5f * std::cos(phi);
             std::vector<uint32_t> row;
-            for (int s = 0; s < segments; ++s) row.push_back(b.Vertex(OnCircle(s, segments, 0.5f * std::sin(phi), y)));
+            for (int s = 0; s < segments; ++s)
+                row.push_back(b.Vertex(OnCircle(s, segments, 0.5f * std::sin(phi), y)));
             rows.push_back(std::move(row));
         }
     }
@@ -170,7 +176,8 @@ Mesh Capsule(int segments, int rings) {
         b.TriFrom(bottom, rows.front()[s], rows.front()[n], Vec3{0.f, -0.5f, 0.f});
         b.TriFrom(top, rows.back()[s], rows.back()[n], Vec3{0.f, 0.5f, 0.f});
         for (size_t r = 0; r + 1 < rows.size(); ++r) {
-            const float y = (b.mesh.vertices[rows[r][s]].position.y + b.mesh.vertices[rows[r + 1][s]].position.y) * 0.5f;
+            const float y =
+                (b.mesh.vertices[rows[r][s]].position.y + b.mesh.vertices[rows[r + 1][s]].position.y) * 0.5f;
             const Vec3 axis{0.f, y, 0.f};
             b.QuadFrom(rows[r][s], rows[r][n], rows[r + 1][n], rows[r + 1][s], axis);
         }
@@ -184,7 +191,8 @@ Mesh Plane(int divisions) {
     const int n = divisions + 1;
     for (int j = 0; j < n; ++j) {
         for (int i = 0; i < n; ++i) {
-            b.Vertex({static_cast<float>(i) / divisions - 0.5f, 0.f, static_cast<float>(j) / divisions - 0.5f});
+            b.Vertex(
+                {static_cast<float>(i) / divisions - 0.5f, 0.f, static_cast<float>(j) / divisions - 0.5f});
         }
     }
     const Vec3 up{0.f, 1.f, 0.f};
@@ -210,7 +218,8 @@ Mesh Torus(int segments, int sides, float thickness) {
         const Vec3 dir{std::cos(a), 0.f, std::sin(a)};
         for (int t = 0; t < sides; ++t) {
             const float c = 2.f * kPi * static_cast<float>(t) / static_cast<float>(sides);
-            rings[s].push_back(b.Vertex(dir * (major + minor * std::cos(c)) + Vec3{0.f, minor * std::sin(c), 0.f}));
+            rings[s].push_back(
+                b.Vertex(dir * (major + minor * std::cos(c)) + Vec3{0.f, minor * std::sin(c), 0.f}));
         }
     }
     for (int s = 0; s < segments; ++s) {

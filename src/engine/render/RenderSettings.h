@@ -26,7 +26,8 @@ public:
     void OnDisable() override;
 
     BOOST_DESCRIBE_CLASS(RenderSettings, (Component),
-                         (ambientSkyColor, ambientGroundColor, ambientIntensity, fogColor, fogDensity, skyMaterial),
+                         (ambientSkyColor, ambientGroundColor, ambientIntensity, fogColor, fogDensity,
+                          skyMaterial),
                          (), ())
 };
 

@@ -95,7 +95,7 @@ TEST(MeshLibrary, ModelsMergeTheirPlacedAndColouredParts) {
     const Mesh* post = library.Find("Models/Post");
     ASSERT_NE(nullptr, post);
     EXPECT_EQ(24u, post->triangleCount());
-    EXPECT_FLOAT_EQ(0.f, post->boundsMin.y);
+    EXPECT_FLOAT_EQ(-0.5f, post->boundsMin.y);
     EXPECT_FLOAT_EQ(2.f, post->boundsMax.y);
     EXPECT_FLOAT_EQ(3.5f, post->boundsMax.x);
     EXPECT_EQ(PackColor({1, 0, 0, 1}), post->vertices.front().color);
