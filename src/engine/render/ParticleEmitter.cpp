@@ -9,12 +9,6 @@
 
 namespace eng {
 
-namespace {
-// Effects draw from a generator of their own: how many particles a frame makes depends on the
-// frame's length, and must never change what the game's shared generator gives the game.
-uint32_t effectSeed = 0x9e3779b9u;
-}  // namespace
-
 float ParticleEmitter::Random01() {
     rng_ ^= rng_ << 13;
     rng_ ^= rng_ >> 17;
@@ -37,9 +31,12 @@ float ParticleEmitter::Spread(float value, float share) {
     return value * (1.f + RandomRange(-share, share));
 }
 
+// Effects draw from a generator of their own: how many particles a frame makes depends on the
+// frame's length, and must never change what the game's shared generator gives the game. Each
+// emitter starts from its own address, so no two look alike and nothing global is kept.
 ParticleEmitter::ParticleEmitter() {
-    effectSeed = effectSeed * 1664525u + 1013904223u;
-    rng_ = effectSeed | 1u;
+    const auto bits = reinterpret_cast<uintptr_t>(this);
+    rng_ = static_cast<uint32_t>((bits >> 4) * 2654435761u) | 1u;
 }
 
 void ParticleEmitter::OnEnable() {
