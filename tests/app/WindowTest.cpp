@@ -199,10 +199,10 @@ quit
     EXPECT_GT(sprout.distance(grown), 30) << sprout << " " << grown;
     EXPECT_GT(grown.g, grown.r) << grown;  // green leaves
 
-    // Harvested, the plot shows its dirt again.
+    // Harvested, the plot shows its dirt again once the harvest's sparkles have flown.
     const std::string name = plants[0]["object"].get<std::string>();
     const Ran harvest =
-        Run("frames 3\nuse " + name + "\nframes 2\nscreenshot harvested.png\nquit\n", "--clock-offset 3600");
+        Run("frames 3\nuse " + name + "\nwait 2\nscreenshot harvested.png\nquit\n", "--clock-offset 3600");
     ASSERT_EQ(0, harvest.status) << harvest.err;
     const Rgb after = Shot("harvested.png").At(plant.x, plant.y, 1);
     EXPECT_TRUE(Brown(after)) << after;
