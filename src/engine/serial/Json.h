@@ -20,9 +20,10 @@
 // nested record as it is. Integers are accepted for float fields; a fraction for an integer field, a
 // value out of the field's range, a wrong type or malformed text is an error naming the field path —
 // never a crash or an exception. On failure the record may be partly read: read into a fresh record
-// when that matters.
+// when that matters. The document of a record must be an object (`null` is refused).
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <boost/describe/class.hpp>
 #include <nlohmann/json_fwd.hpp>
@@ -49,6 +50,12 @@ void AppendJson(std::string& out, const T& record);
 
 template <class T>
 ReadResult FromJson(std::string_view text, T& record);
+// Field by field: a field (or list element) whose value has the wrong type or is out of range is left
+// at the value a new record has (a list element is left out) and noted in `reset` as
+// "path: reason"; the rest is read. Fails, as FromJson does, only when the text is not valid JSON
+// or the document is not an object.
+template <class T>
+ReadResult FromJsonKeepingReadable(std::string_view text, T& record, std::vector<std::string>& reset);
 // The same rules from an already parsed value (authored content).
 template <class T>
 ReadResult FromJsonValue(const nlohmann::json& value, T& record);

@@ -191,6 +191,8 @@ struct FieldEntry {
     std::string_view key;
     bool (*text)(JsonReader&, T&);
     bool (*value)(JsonValueReader&, const nlohmann::json&, T&);
+    // Back to the value a new record holds (field-by-field reading).
+    void (*reset)(T&);
 };
 
 template <class T, class D>
@@ -201,13 +203,17 @@ template <class T, class D>
 bool ReadFieldValue(JsonValueReader& r, const nlohmann::json& j, T& record) {
     return ReadValue(r, j, record.*D::pointer);
 }
+template <class T, class D>
+void ResetField(T& record) {
+    record.*D::pointer = T{}.*D::pointer;
+}
 
 template <class T, class L>
 struct RecordTable;
 template <class T, class... D>
 struct RecordTable<T, boost::mp11::mp_list<D...>> {
-    static constexpr std::array<FieldEntry<T>, sizeof...(D)> kEntries{
-        {FieldEntry<T>{std::string_view(D::name), &ReadFieldText<T, D>, &ReadFieldValue<T, D>}...}};
+    static constexpr std::array<FieldEntry<T>, sizeof...(D)> kEntries{{FieldEntry<T>{
+        std::string_view(D::name), &ReadFieldText<T, D>, &ReadFieldValue<T, D>, &ResetField<T, D>}...}};
 };
 
 template <class V, std::size_t I>
@@ -218,6 +224,10 @@ template <class V, std::size_t I>
 bool ReadGlmValue(JsonValueReader& r, const nlohmann::json& j, V& v) {
     return ReadValue(r, j, GlmComponent<I>(v));
 }
+template <class V, std::size_t I>
+void ResetGlm(V& v) {
+    GlmComponent<I>(v) = 0;
+}
 
 template <class V, class Seq = std::make_index_sequence<GlmShape<V>::kSize>>
 struct GlmTable;
@@ -225,7 +235,7 @@ template <class V, std::size_t... I>
 struct GlmTable<V, std::index_sequence<I...>> {
     static constexpr std::string_view kNames[] = {"x", "y", "z", "w"};
     static constexpr std::array<FieldEntry<V>, sizeof...(I)> kEntries{
-        {FieldEntry<V>{kNames[I], &ReadGlmText<V, I>, &ReadGlmValue<V, I>}...}};
+        {FieldEntry<V>{kNames[I], &ReadGlmText<V, I>, &ReadGlmValue<V, I>, &ResetGlm<V, I>}...}};
 };
 
 template <class T>
@@ -264,6 +274,23 @@ bool CallCodecRead(ReadContext& context, const nlohmann::json& j, T& v) {
 
 // ---- reading text ---------------------------------------------------------------------------------
 
+// A field whose value has the wrong type or range is left at its default and stepped over; only a
+// failure of the text itself ends the read.
+template <class T>
+bool ReadFieldKeepingReadable(JsonReader& r, const FieldEntry<T>& field, std::string_view key, T& object) {
+    const JsonReader::Mark mark = r.Here();
+    r.EnterKey(key);
+    bool ok = field.text(r, object);
+    if (!ok && !r.malformed) {
+        r.NoteReset();
+        field.reset(object);
+        r.Rewind(mark);
+        ok = r.SkipValue();
+    }
+    r.Leave();
+    return ok;
+}
+
 template <class T>
 bool ReadObjectText(JsonReader& r, T& object) {
     const auto& table = TableOf<T>();
@@ -276,7 +303,10 @@ bool ReadObjectText(JsonReader& r, T& object) {
         if (!r.ReadKey(key)) return false;
         const FieldEntry<T>* field = FindField(table, key, cursor);
         // Keys of no field are stepped over, whatever their value holds.
-        if (!(field ? field->text(r, object) : r.SkipValue())) {
+        const bool ok = !field         ? r.SkipValue()
+                        : !r.lenient() ? field->text(r, object)
+                                       : ReadFieldKeepingReadable(r, *field, key, object);
+        if (!ok) {
             r.AddKey(key);
             return false;
         }
@@ -293,6 +323,8 @@ bool ReadVectorText(JsonReader& r, V& items) {
     if (empty) return true;
     for (std::size_t i = 0;; ++i) {
         bool ok;
+        const JsonReader::Mark mark = r.Here();
+        if (r.lenient()) r.EnterIndex(i);
         if constexpr (std::is_same_v<typename V::value_type, bool>) {
             bool b = false;
             ok = ReadText(r, b);
@@ -301,6 +333,14 @@ bool ReadVectorText(JsonReader& r, V& items) {
             items.emplace_back();
             ok = ReadText(r, items.back());
         }
+        // Read field by field, an element that is not of the list's kind is left out.
+        if (!ok && r.lenient() && !r.malformed) {
+            r.NoteReset();
+            items.pop_back();
+            r.Rewind(mark);
+            ok = r.SkipValue();
+        }
+        if (r.lenient()) r.Leave();
         if (!ok) {
             r.AddIndex(i);
             return false;
@@ -524,13 +564,36 @@ std::string ToJson(const T& record) {
     return out;
 }
 
+namespace detail {
+template <class T>
+bool ReadDocument(JsonReader& reader, T& record) {
+    // A record's document must be an object: `null` alone would otherwise read as "nothing to change".
+    if constexpr (kIsRecord<T>) {
+        if (reader.TryNull()) return reader.Fail("expected an object, not null");
+    }
+    return ReadText(reader, record) && reader.Finish();
+}
+}  // namespace detail
+
 template <class T>
 ReadResult FromJson(std::string_view text, T& record) {
     detail::JsonReader reader(text);
     try {
-        if (detail::ReadText(reader, record) && reader.Finish()) return {};
+        if (detail::ReadDocument(reader, record)) return {};
     } catch (const std::exception& e) {
         // Only running out of memory gets here; the reader itself reports failures by value.
+        reader.Fail(e.what());
+    }
+    return reader.Result();
+}
+
+template <class T>
+ReadResult FromJsonKeepingReadable(std::string_view text, T& record, std::vector<std::string>& reset) {
+    detail::JsonReader reader(text);
+    reader.resets = &reset;
+    try {
+        if (detail::ReadDocument(reader, record)) return {};
+    } catch (const std::exception& e) {
         reader.Fail(e.what());
     }
     return reader.Result();

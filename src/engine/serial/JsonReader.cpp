@@ -89,6 +89,7 @@ bool ReadHex4(const char* p, const char* last, uint32_t& out) {
 }  // namespace
 
 bool JsonReader::Syntax(const char* message) {
+    malformed = true;
     return Fail(std::string(message) + " (offset " + std::to_string(p_ - begin_) + ")");
 }
 

@@ -70,11 +70,26 @@ public:
     // Only white space may follow the document.
     bool Finish();
 
+    // Where the reader stands, to go back to it and step over a value that could not be read.
+    struct Mark {
+        const char* p;
+        int depth;
+    };
+    Mark Here() {
+        SkipSpace();
+        return {p_, depth};
+    }
+    void Rewind(Mark m) {
+        p_ = m.p;
+        depth = m.depth;
+    }
+
 private:
     bool BeginContainer(char open, char close, const char* wrongType, bool& empty) {
         SkipSpace();
         if (p_ < end_ && *p_ == open) {
-            if (++depth > kMaxDepth) return Syntax("nesting too deep");
+            if (depth + 1 > kMaxDepth) return Syntax("nesting too deep");
+            ++depth;
             ++p_;
             SkipSpace();
             empty = p_ < end_ && *p_ == close;

@@ -15,6 +15,29 @@ void ReadContext::AddIndex(std::size_t index) {
     trail_.push_back(Step{{}, index, true});
 }
 
+void ReadContext::EnterKey(std::string_view key) {
+    path_.push_back(Step{std::string(key), 0, false});
+}
+
+void ReadContext::EnterIndex(std::size_t index) {
+    path_.push_back(Step{{}, index, true});
+}
+
+void ReadContext::NoteReset() {
+    std::string path;
+    for (const Step& step : path_) {
+        if (step.isIndex) {
+            path += '[' + std::to_string(step.index) + ']';
+        } else {
+            if (!path.empty()) path += '.';
+            path += step.key;
+        }
+    }
+    resets->push_back(path + ": " + message_);
+    message_.clear();
+    trail_.clear();
+}
+
 ReadResult ReadContext::Result() const {
     ReadResult result;
     result.ok = false;

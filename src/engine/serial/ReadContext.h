@@ -25,6 +25,20 @@ public:
     const std::string& Message() const { return message_; }
 
     int depth = 0;
+    // Set by failures of the text itself (malformed, truncated, too deep): nothing after them can be
+    // read, whereas a value of the wrong type or range can be stepped over.
+    bool malformed = false;
+
+    // Field-by-field reading: a field that cannot be read is noted, left at its default and stepped
+    // over, and the read goes on. Off (null) for an ordinary read, which stops at the first failure.
+    std::vector<std::string>* resets = nullptr;
+    bool lenient() const { return resets != nullptr; }
+    // The path of the value being read, kept only while reading field by field.
+    void EnterKey(std::string_view key);
+    void EnterIndex(std::size_t index);
+    void Leave() { path_.pop_back(); }
+    // Notes the failed value at the current path and forgets the failure.
+    void NoteReset();
 
 private:
     struct Step {
@@ -34,6 +48,7 @@ private:
     };
     std::string message_;
     std::vector<Step> trail_;
+    std::vector<Step> path_;
 };
 
 }  // namespace eng::serial::detail

@@ -255,3 +255,78 @@ TEST(JsonRead, MalformedTextIsAnErrorNeverACrash) {
         ASSERT_FALSE(FromJson(std::string_view(text).substr(0, n), doc)) << n;
     }
 }
+
+// Reading field by field keeps every readable value: a field of the wrong type or range goes back
+// to its default and is named, an element of a list that is not of its kind is left out, and only
+// text that is not JSON, or a document that is not an object, fails as a whole.
+TEST(JsonRead, FieldByFieldKeepsEveryReadableValue) {
+    using eng::serial::FromJsonKeepingReadable;
+    struct Case {
+        const char* name;
+        const char* text;
+        std::vector<std::string> reset;
+        std::function<void(const Document&)> check;
+    };
+    const Case cases[] = {
+        {"wrong type in a fixed array resets the array",
+         R"({"idSave":4,"rewardGiveDays":[0,1],"name":"n"})",
+         {"rewardGiveDays: expected true or false"},
+         [](const Document& d) {
+             EXPECT_EQ(d.idSave, 4);
+             EXPECT_EQ(d.name, "n");
+             EXPECT_EQ(d.rewardGiveDays, (std::array<bool, 7>{}));
+         }},
+        {"out of range, nested",
+         R"({"settings":{"volume":1e999,"musicVolume":0.5},"level":300,"idSave":2})",
+         {"settings.volume: number out of range", "level: integer out of range"},
+         [](const Document& d) {
+             EXPECT_EQ(d.settings.volume, 1.f);
+             EXPECT_EQ(d.settings.musicVolume, 0.5f);
+             EXPECT_EQ(d.level, 1);
+             EXPECT_EQ(d.idSave, 2);
+         }},
+        {"a bad list element is left out, the others kept",
+         R"({"inventory":[{"itemId":1},5,{"itemId":"x"},{"itemId":3}],"bonus":"b"})",
+         {"inventory[1]: expected an object", "inventory[2].itemId: expected an integer",
+          "bonus: expected an integer"},
+         [](const Document& d) {
+             ASSERT_EQ(d.inventory.size(), 3u);
+             EXPECT_EQ(d.inventory[0].itemId, 1);
+             EXPECT_EQ(d.inventory[1].itemId, 0);  // its own readable fields kept, the bad one reset
+             EXPECT_EQ(d.inventory[2].itemId, 3);
+             EXPECT_FALSE(d.bonus.has_value());
+         }},
+        {"deep in a plant's fruit",
+         R"({"plants":[{"itemId":9,"fetusData":[{"position":{"x":1,"y":"up","z":3}}]}]})",
+         {"plants[0].fetusData[0].position.y: expected a number"},
+         [](const Document& d) {
+             ASSERT_EQ(d.plants.size(), 1u);
+             ASSERT_EQ(d.plants[0].fetusData.size(), 1u);
+             EXPECT_EQ(d.plants[0].fetusData[0].position, glm::vec3(1.f, 0.f, 3.f));
+         }},
+        {"a whole readable document resets nothing",
+         R"({"idSave":1})",
+         {},
+         [](const Document& d) { EXPECT_EQ(d.idSave, 1); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Document doc;
+        std::vector<std::string> reset;
+        const ReadResult result = FromJsonKeepingReadable(c.text, doc, reset);
+        ASSERT_TRUE(result) << result.error;
+        EXPECT_EQ(reset, c.reset);
+        c.check(doc);
+        // The ordinary read refuses the same text as soon as it meets a bad field.
+        Document strict;
+        EXPECT_EQ(static_cast<bool>(FromJson(c.text, strict)), c.reset.empty());
+    }
+    for (const char* text : {"null", "[1,2]", "5", "\"text\"", "", R"({"idSave":1,)", R"({"idSave":NaN})",
+                             "\x89PNG\r\n\x1a\n"}) {
+        SCOPED_TRACE(text);
+        Document doc;
+        std::vector<std::string> reset;
+        EXPECT_FALSE(FromJsonKeepingReadable(text, doc, reset));
+        EXPECT_FALSE(FromJson(text, doc));
+    }
+}
