@@ -126,6 +126,8 @@ protected:
 
     // The save document as written to the store (null when nothing was written).
     nlohmann::json Stored() {
+        // Saves reach the file on the store writer's thread.
+        if (game::Saves::Instance) game::Saves::Instance->WaitForSaves();
         const auto text = store.GetString(game::Saves::PlayerDataKey);
         return text ? nlohmann::json::parse(*text) : nlohmann::json();
     }

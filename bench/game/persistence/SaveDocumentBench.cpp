@@ -3,14 +3,19 @@
 // - writing: eng::serial::ToJson of the document at least 5x faster than nlohmann's dump() of the same
 //   value built beforehand (counter x_vs_dump, goal_x); CurrentDocumentText (restamp + mapping of the
 //   planted list + ToJson) is shown against the same baseline;
-// - SaveProgress with the SQLite commit on a real file: a 1,000-plant save within one 60 fps frame
-//   (counter frames = share of a 16.7 ms frame, goal_ms; text_ms = the part spent building the text);
+// - SaveProgress: the main thread's share of a save (the commit runs on the store writer's thread)
+//   against committing on the main thread; BM_SaveRun: the worst of 10,000 saves in a row;
 // - loading: LoadSaves (store read, parse, live planted list rebuilt) against nlohmann::json::parse of
 //   the same text (counter x_vs_parse; above 1 is faster than the baseline).
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <string>
+#include <thread>
+#include <vector>
+
+#include <unistd.h>
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
@@ -107,35 +112,93 @@ void BM_NlohmannDump(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(bytes) * static_cast<int64_t>(state.iterations()));
 }
 
+// The main thread's share of a save: SaveProgress builds the text and hands it to the store
+// writer, which commits it (with its disk sync and checkpoints) on its own thread. Paired in the
+// same run with the path that committed on the main thread: the same text built, then the commit
+// on a store file of its own (counter commit_on_main_ms; x_vs_commit_on_main above 1 is faster).
+// Goals: 2 ms for a 1,000-plant save, one 60 fps frame for 10,000 (goal_ms).
 void BM_SaveProgress(benchmark::State& state) {
     bench::SaveFarm farm(Plants(state));
     if (!Ready(state, farm)) return;
     game::Saves& saves = farm.saves();
-    const auto start = Clock::now();
+    double worstMs = 0;
+    double totalNs = 0;
     for (auto _ : state) {
-        if (!saves.SaveProgress()) {
+        const auto start = Clock::now();
+        const bool ok = saves.SaveProgress();
+        const double ns = NsSince(start);
+        if (!ok) {
             state.SkipWithError("SaveProgress failed");
             break;
         }
+        totalNs += ns;
+        worstMs = std::max(worstMs, ns / 1e6);
+        // Paced like play (a save every few frames at most), so each save is measured against a
+        // writer that is busy with the one before, as it would be.
+        state.PauseTiming();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        state.ResumeTiming();
     }
-    const double ms = NsSince(start) / 1e6 / static_cast<double>(state.iterations());
-    // How much of it is building the text; the rest is the store's transaction and its sync.
-    const double textMs = NsPerCall(std::min<int64_t>(static_cast<int64_t>(state.iterations()), 10),
+    if (!saves.WaitForSaves()) state.SkipWithError("a save failed on the writer thread");
+    const double ms = totalNs / 1e6 / static_cast<double>(state.iterations());
+
+    eng::SettingsStore mainStore;
+    const auto mainFile = std::filesystem::temp_directory_path() /
+                          ("greenplot-savebench-main-" + std::to_string(::getpid()) + ".db");
+    std::filesystem::remove(mainFile);
+    mainStore.Open(mainFile);
+    const int64_t baselineCalls = std::min<int64_t>(static_cast<int64_t>(state.iterations()), 20);
+    const double mainMs = NsPerCall(baselineCalls,
                                     [&] {
                                         std::string text = saves.CurrentDocumentText();
-                                        benchmark::DoNotOptimize(text.data());
+                                        mainStore.SetString(game::Saves::PlayerDataKey, text);
                                     }) /
                           1e6;
-    state.counters["text_ms"] = textMs;
-    state.counters["frames"] = ms / kFrameMs;
-    state.counters["goal_ms"] = kFrameMs;
+    mainStore.Close();
+    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(mainFile.string() + suffix);
+
+    state.counters["main_ms"] = ms;
+    state.counters["worst_ms"] = worstMs;
+    state.counters["commit_on_main_ms"] = mainMs;
+    state.counters["x_vs_commit_on_main"] = mainMs / ms;
+    state.counters["goal_ms"] = Plants(state) >= 10000 ? kFrameMs : 2.0;
     state.counters["KiB"] =
         static_cast<double>(farm.store().GetString(game::Saves::PlayerDataKey)->size()) / 1024.0;
+}
+
+// A long run of saves back to back, the writer committing and checkpointing all the while: no save
+// may hold the main thread longer than 2 ms (counter worst_ms against goal_ms; p99_ms beside it).
+void BM_SaveRun(benchmark::State& state) {
+    bench::SaveFarm farm(Plants(state));
+    if (!Ready(state, farm)) return;
+    game::Saves& saves = farm.saves();
+    constexpr int kSaves = 10000;
+    std::vector<double> ms;
+    ms.reserve(kSaves);
+    for (auto _ : state) {
+        for (int i = 0; i < kSaves; ++i) {
+            const auto start = Clock::now();
+            saves.SaveProgress();
+            ms.push_back(NsSince(start) / 1e6);
+            // A frame's worth of other work between saves, so the writer keeps up its commits.
+            std::this_thread::sleep_for(std::chrono::microseconds(500));
+        }
+        if (!saves.WaitForSaves()) state.SkipWithError("a save failed on the writer thread");
+    }
+    std::sort(ms.begin(), ms.end());
+    state.counters["saves"] = static_cast<double>(ms.size());
+    state.counters["worst_ms"] = ms.back();
+    state.counters["p99_ms"] = ms[ms.size() * 99 / 100];
+    state.counters["goal_ms"] = 2.0;
+    std::error_code ec;
+    state.counters["log_KiB"] =
+        static_cast<double>(std::filesystem::file_size(farm.store().path().string() + "-wal", ec)) / 1024.0;
 }
 
 // The document as the store holds it after one save of the farm.
 std::string StoredDocument(bench::SaveFarm& farm) {
     farm.saves().SaveProgress();
+    farm.saves().WaitForSaves();
     return farm.store().GetString(game::Saves::PlayerDataKey).value_or("");
 }
 
@@ -185,5 +248,6 @@ BENCHMARK(BM_CurrentDocumentText)->Apply(Sizes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ToJson)->Apply(Sizes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_NlohmannDump)->Apply(Sizes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SaveProgress)->Apply(Sizes)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SaveRun)->Arg(100)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LoadSaves)->Apply(Sizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NlohmannParse)->Apply(Sizes)->Unit(benchmark::kMillisecond);

@@ -6,7 +6,7 @@
 
 namespace eng {
 
-StoreWriter::StoreWriter(SettingsStore& store) : store_(store), thread_([this] { Run(); }) {}
+StoreWriter::StoreWriter(SettingsStore store) : store_(std::move(store)), thread_([this] { Run(); }) {}
 
 StoreWriter::~StoreWriter() {
     if (!Drain()) Log::Error("Settings store {}: the last write before closing failed", store_.path());

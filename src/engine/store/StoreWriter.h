@@ -7,8 +7,9 @@
 // write is one transaction. What happened is read back with status(); Drain() waits for the last
 // write (quitting). The destructor drains too.
 //
-// The store belongs to the writer from construction on: only read it through Read(), which waits
-// for a write in progress and is meant for start-up.
+// The writer owns its store connection (open one for it on the same file: SQLite keeps the two
+// apart), so whoever else has the file open can read it or close theirs at any time. Read() reads
+// through the writer's own connection, waiting for a write in progress.
 #include <condition_variable>
 #include <cstdint>
 #include <memory>
@@ -41,7 +42,8 @@ public:
         uint64_t failures = 0;  // writes that failed so far
     };
 
-    explicit StoreWriter(SettingsStore& store);
+    // Takes an open store.
+    explicit StoreWriter(SettingsStore store);
     ~StoreWriter();
     StoreWriter(const StoreWriter&) = delete;
     StoreWriter& operator=(const StoreWriter&) = delete;
@@ -60,7 +62,7 @@ private:
     // Puts `older` under `newer`: keys of `older` that `newer` lacks are added.
     static void MergeUnder(Values& newer, Values older);
 
-    SettingsStore& store_;
+    SettingsStore store_;
     // Held for the whole of a disk write or read; never by the main thread during play.
     std::mutex storeMutex_;
 

@@ -53,6 +53,9 @@ bool GameBoot::Build(eng::Scene& scene, eng::Console& console, const BootOptions
                         options.store.string());
     }
     Saves::store = store_.get();
+    // Read before the scene: from then on the save writer's thread owns the store.
+    std::string timeUrl;
+    if (store_->isOpen()) timeUrl = store_->GetString(kTimeServiceUrlKey).value_or("");
 
     http_ = services::MakeHttpClient();
     ServerTime::http = http_.get();
@@ -92,11 +95,9 @@ bool GameBoot::Build(eng::Scene& scene, eng::Console& console, const BootOptions
         return false;
     }
 
-    if (ServerTime::Instance && store_->isOpen()) {
-        if (auto url = store_->GetString(kTimeServiceUrlKey); url && !url->empty()) {
-            ServerTime::Instance->timeUrl = *url;
-            ServerTime::Instance->StartRoutine(ServerTime::Instance->RequestTimePeriodically());
-        }
+    if (ServerTime::Instance && !timeUrl.empty()) {
+        ServerTime::Instance->timeUrl = timeUrl;
+        ServerTime::Instance->StartRoutine(ServerTime::Instance->RequestTimePeriodically());
     }
     return true;
 }

@@ -23,6 +23,9 @@ struct VegetableData : ItemData {
     bool isBig = false;
     bool isGold = false;
     bool isRainbow = false;
+    // Not saved: read from the save and not taken up by a plant (its catalogue entry is missing),
+    // so the record is written back exactly as it was read.
+    bool keptAsRead = false;
 };
 BOOST_DESCRIBE_STRUCT(VegetableData, (ItemData),
                       (fetusData, progress, totalGrowthTime, plantedTime, position, rotation, weight, isBig,

@@ -21,10 +21,21 @@ int64_t Now() {
 
 void DailyReward::Initialization() {
     if (!Saves::Instance) return;
-    const auto& player = Saves::Instance->Save.playerData;
+    auto& player = Saves::Instance->Save.playerData;
     lastRewardTime = player.lastRewardTime;
     currentDay = player.currentDay;
-    if (currentDay < 0 || currentDay >= kDays) currentDay = 0;  // an edited save cannot index past the week
+    if (currentDay < 0 || currentDay >= kDays) {
+        // An edited or damaged save: stand on the last day claimed so far, so that the next day
+        // becomes claimable when its time comes (resetting to day 0 would stall a week begun).
+        const auto& days = player.rewardGiveDays;
+        int firstOpen = 0;
+        while (firstOpen < kDays && days[firstOpen]) ++firstOpen;
+        const int repaired = firstOpen == 0 ? 0 : firstOpen - 1;
+        eng::Log::Warning("daily reward: saved day {} is outside the week; the calendar stands on day {}",
+                          currentDay, repaired);
+        currentDay = repaired;
+        Saves::Instance->Save.playerData.currentDay = repaired;
+    }
     // Day button i claims day i + 1.
     for (int i = 0; i < kDays; ++i) {
         auto* view = _dailyRewardViews[i].get();

@@ -66,6 +66,8 @@ void VegetableBase::SetData(VegetableDataPtr _vegetableData) {
     if (_vegetableView && _vegetableView->stageCount() > 0) transform().SetLocalScale(d.weight);
 
     _vegetable = dynamic_cast<Vegetable*>(ItemsManager::GetItemById(d.itemId));
+    // From now on this plant grows the record, and the save keeps its stamp in step.
+    if (_vegetable && _vegetableView) d.keptAsRead = false;
     SyncGrowth();
 
     if (_vegetable && _vegetable->isFertile && _vegetableView) {

@@ -14,8 +14,10 @@ void RegisterPersistenceConsole(eng::Console& console) {
     console.Register("save", "save", [](const eng::CommandArgs& args) {
         if (!args.empty()) return eng::CommandResult::BadUsage();
         if (!Saves::Instance) return eng::CommandResult::NotAvailable();
-        if (!Saves::Instance->SaveProgress())
-            return eng::CommandResult::Error("the document could not be written");
+        // A tester wants to know it reached the disk, so this one waits for it.
+        if (!Saves::Instance->SaveProgress() || !Saves::Instance->WaitForSaves())
+            return eng::CommandResult::Error("the document could not be written: " +
+                                             Saves::Instance->savingProblem());
         return eng::CommandResult::Ok();
     });
     console.Register("clock", "clock +SECONDS", [](const eng::CommandArgs& args) {
@@ -26,6 +28,20 @@ void RegisterPersistenceConsole(eng::Console& console) {
         }
         ServerTime::offsetMilliseconds += static_cast<int64_t>(std::llround(*seconds * 1000.0));
         return eng::CommandResult::Ok();
+    });
+    console.RegisterState("live", "saving", [] {
+        nlohmann::json out = nlohmann::json::object();
+        const Saves* saves = Saves::Instance;
+        if (!saves) {
+            out["state"] = "disabled";
+            out["reason"] = "no save store";
+        } else if (const std::string problem = saves->savingProblem(); problem.empty()) {
+            out["state"] = "ok";
+        } else {
+            out["state"] = saves->savingDisabled() ? "disabled" : "failing";
+            out["reason"] = problem;
+        }
+        return out.dump();
     });
     console.RegisterState("save", "document", [] {
         return Saves::Instance ? Saves::Instance->CurrentDocumentText() : std::string("{}");

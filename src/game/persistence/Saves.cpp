@@ -1,95 +1,239 @@
 #include "game/persistence/Saves.h"
 
+#include <charconv>
 #include <cmath>
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+#include <fmt/std.h>
 
 #include "engine/core/Log.h"
 #include "engine/serial/Json.h"
 #include "engine/store/SettingsStore.h"
+#include "engine/store/StoreWriter.h"
 #include "game/core/MessageLine.h"
 #include "game/core/Texts.h"
+#include "game/persistence/SavedRanges.h"
 #include "game/persistence/ServerTime.h"
 #include "game/persistence/VegetableDataMapper.h"
 
 namespace game {
 
+namespace {
+
+// The on-screen text of `key` with its one placeholder filled in.
+std::string TextWith(std::string_view key, const std::string& value) {
+    std::string text = Texts::Read(key);
+    if (const auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, value);
+    return text;
+}
+
+struct Attempt {
+    enum Kind { Whole, Repaired, Unreadable } kind = Unreadable;
+    SavesYG doc;
+    std::vector<std::string> reset;
+    std::string error;
+};
+
+// The strict read costs nothing extra on a sound document; the field-by-field one runs only when a
+// field failed and the text is still a JSON object.
+Attempt ReadDocument(const std::string& text) {
+    Attempt a;
+    if (const auto strict = eng::serial::FromJson(text, a.doc)) {
+        a.kind = Attempt::Whole;
+        return a;
+    } else {
+        a.error = strict.error;
+    }
+    a.doc = SavesYG{};
+    if (eng::serial::FromJsonKeepingReadable(text, a.doc, a.reset)) {
+        a.kind = Attempt::Repaired;
+    } else {
+        a.doc = SavesYG{};
+    }
+    return a;
+}
+
+// "playerData.coins: integer out of range" -> "playerData.coins"
+std::string FieldNames(const std::vector<std::string>& reset) {
+    std::vector<std::string> names;
+    for (const auto& r : reset) names.push_back(r.substr(0, r.find(':')));
+    return fmt::format("{}", fmt::join(names, ", "));
+}
+
+// The growing record's stamp becomes the moment normal-rate growth would have started to reach its
+// progress. Read back after the game was closed, (clock - stamp) then covers exactly the progress
+// already made plus the time away, so the absence is counted once and time in play is never counted
+// again. Unstamped records are stamped when first shown; grown ones no longer need a stamp; records
+// no plant shows (their catalogue entry is gone) are written back as they were read.
+void Restamp(VegetableData& d, int64_t now) {
+    if (d.keptAsRead || d.plantedTime == 0 || d.progress >= 1.f || d.totalGrowthTime <= 0.f) return;
+    d.plantedTime = now - static_cast<int64_t>(std::llround(double(d.progress) * d.totalGrowthTime * 1000.0));
+}
+
+void MarkKeptAsRead(const std::vector<VegetableDataPtr>& plants) {
+    for (const auto& plant : plants) {
+        plant->keptAsRead = true;
+        for (const auto& fruit : plant->fetusData) fruit->keptAsRead = true;
+    }
+}
+
+}  // namespace
+
+Saves::Saves() = default;
+Saves::~Saves() = default;
+
 void Saves::OnCreate() {
     Instance = this;
+    if (!store || !store->isOpen()) {
+        disabledReason_ = store ? fmt::format("{}: {}", store->path(), store->lastError())
+                                : std::string("no settings store");
+        eng::Log::Error("save: progress cannot be saved ({})", disabledReason_);
+    }
     LoadSaves();
+    if (savingDisabled()) return;
+    // The writer's thread gets a connection of its own, so the store's owner keeps using theirs.
+    eng::SettingsStore own;
+    if (own.Open(store->path())) {
+        writer_ = std::make_unique<eng::StoreWriter>(std::move(own));
+    } else {
+        disabledReason_ = fmt::format("{}: {}", store->path(), own.lastError());
+        eng::Log::Error("save: progress cannot be saved ({})", disabledReason_);
+    }
 }
 
 void Saves::OnStart() {
     if (!loadProblem_.empty()) StartRoutine(TellPlayerOfLoadProblem());
 }
 
-eng::Routine Saves::TellPlayerOfLoadProblem() {
-    // After the first frame, once the message line is set up.
-    co_await eng::NextFrame{};
-    MessageLine::Show(Texts::Read("save.unreadable"));
+void Saves::OnTick() {
+    PollWriter();
 }
 
 void Saves::OnDestroy() {
+    // Quitting: the last save reaches the disk before the game goes.
+    if (writer_ && !writer_->Drain())
+        eng::Log::Error("save: the last save before quitting failed: {}", writer_->status().error);
+    writer_.reset();
     if (Instance == this) Instance = nullptr;
 }
 
-bool Saves::TryRead(const std::string& text, SavesYG& into, std::string& error) const {
-    SavesYG doc;
-    const auto result = eng::serial::FromJson(text, doc);
-    if (!result) {
-        error = result.error;
-        return false;
+eng::Routine Saves::TellPlayerOfLoadProblem() {
+    // After the first frame, once the message line is set up.
+    co_await eng::NextFrame{};
+    MessageLine::Show(loadProblem_);
+}
+
+std::optional<std::string> Saves::ReadKey(const char* key) {
+    if (writer_) return writer_->Read(key);
+    return store->GetString(key);
+}
+
+std::string Saves::KeepUnreadable(const std::string& text, const char* suffix) {
+    const std::string key =
+        fmt::format("{}{}{}", UnreadableDataKeyPrefix, ServerTime::DeviceMilliseconds(), suffix);
+    bool kept;
+    if (writer_) {
+        writer_->Write({{key, eng::MakeText(text)}});
+        kept = writer_->Drain();
+    } else {
+        kept = store->SetString(key, text);
     }
-    into = std::move(doc);
-    return true;
+    if (!kept) {
+        eng::Log::Error("save: could not keep the unreadable document under '{}'", key);
+        return {};
+    }
+    eng::Log::Warning("save: kept the unreadable document under '{}'", key);
+    return key;
 }
 
 void Saves::LoadSaves() {
     Save = SavesYG{};
     plantedVegetables.clear();
     loadProblem_.clear();
-    if (!store) {
-        eng::Log::Error("save: no settings store, the game runs on a new document that cannot be saved");
-        return;
-    }
-    const auto text = store->GetString(PlayerDataKey);
-    if (!text) return;  // first start: a new document, written with the first save
+    resetFields_.clear();
+    lastGood_.reset();
+    loadOutcome_ = LoadOutcome::NewGame;
+    if (savingDisabled()) return;  // a new document that cannot be saved; the warning says so
 
-    std::string error;
-    if (TryRead(*text, Save, error)) {
-        lastWritten_ = *text;
-    } else {
-        // Keep what could not be read, so nothing the player had is lost, then fall back.
-        const std::string backupKey =
-            UnreadableDataKeyPrefix + std::to_string(ServerTime::DeviceMilliseconds());
-        const bool kept = store->SetString(backupKey, *text);
-        eng::Log::Error("save: the stored document cannot be read ({}); {} under '{}'", error,
-                        kept ? "kept it" : "could not keep it", backupKey);
-        loadProblem_ = error;
-        Save = SavesYG{};
-        if (const auto previous = store->GetString(PreviousDataKey)) {
-            std::string previousError;
-            if (TryRead(*previous, Save, previousError)) {
-                eng::Log::Info("save: continuing from the document before the last write");
-                lastWritten_ = *previous;
-            } else {
-                eng::Log::Error("save: the previous document cannot be read either ({}); starting a new game",
-                                previousError);
-                Save = SavesYG{};
-            }
+    const auto text = ReadKey(PlayerDataKey);
+    const auto previous = ReadKey(PreviousDataKey);
+    if (!text) {
+        if (previous) eng::Log::Warning("save: no document but a previous copy; starting a new game");
+        return;  // first start: a new document, written with the first save
+    }
+
+    int version = 1;  // documents from before the version key have the first format
+    if (const auto stored = ReadKey(FormatVersionKey)) {
+        const auto [end, ec] = std::from_chars(stored->data(), stored->data() + stored->size(), version);
+        if (ec != std::errc() || end != stored->data() + stored->size() || version < 1) {
+            eng::Log::Warning("save: format version '{}' is not a number; read as version 1", *stored);
+            version = 1;
         }
     }
-    plantedVegetables = VegetableDataMapper::MapToVegetableDataList(Save.farmData.plantedVegetables);
-}
 
-namespace {
-// A growing record's stamp becomes the moment normal-rate growth would have started to reach its
-// progress. Read back after the game was closed, (clock - stamp) then covers exactly the progress
-// already made plus the time away, so the absence is counted once and time in play is never counted
-// again. Unstamped records are stamped when first shown; grown ones no longer need a stamp.
-void Restamp(VegetableData& d, int64_t now) {
-    if (d.plantedTime == 0 || d.progress >= 1.f || d.totalGrowthTime <= 0.f) return;
-    d.plantedTime = now - static_cast<int64_t>(std::llround(double(d.progress) * d.totalGrowthTime * 1000.0));
+    Attempt current = ReadDocument(*text);
+    bool previousChecked = false;
+    if (current.kind == Attempt::Whole && version <= kFormatVersion) {
+        Save = std::move(current.doc);
+        lastGood_ = std::make_shared<const std::string>(*text);
+        loadOutcome_ = LoadOutcome::Read;
+    } else if (current.kind != Attempt::Unreadable) {
+        // Every readable field is kept; the original text is kept too, and it is no longer the
+        // previous copy's stuff: only documents read whole become that.
+        const std::string key = KeepUnreadable(*text, "");
+        Save = std::move(current.doc);
+        resetFields_ = std::move(current.reset);
+        loadOutcome_ = LoadOutcome::Repaired;
+        if (resetFields_.empty()) {
+            eng::Log::Warning("save: the document has format version {}, newer than this game's {}", version,
+                              kFormatVersion);
+            loadProblem_ = Texts::Read("save.newer");
+        } else {
+            eng::Log::Error("save: reset to new-game values: {}", fmt::join(resetFields_, "; "));
+            loadProblem_ = TextWith("save.repaired", FieldNames(resetFields_));
+        }
+        if (!key.empty()) loadProblem_ += " " + Texts::Read("save.kept");
+    } else {
+        eng::Log::Error("save: the stored document cannot be read ({})", current.error);
+        const std::string key = KeepUnreadable(*text, "");
+        Attempt earlier = previous ? ReadDocument(*previous) : Attempt{};
+        previousChecked = true;
+        if (previous && earlier.kind != Attempt::Whole) {
+            eng::Log::Error("save: the previous copy cannot be read whole either ({})", earlier.error);
+            KeepUnreadable(*previous, ".previous");
+        }
+        if (earlier.kind == Attempt::Whole) {
+            Save = std::move(earlier.doc);
+            lastGood_ = std::make_shared<const std::string>(*previous);
+            loadOutcome_ = LoadOutcome::FromPrevious;
+            loadProblem_ = Texts::Read("save.fromPrevious");
+            eng::Log::Info("save: continuing from the copy before the last save");
+        } else if (earlier.kind == Attempt::Repaired) {
+            Save = std::move(earlier.doc);
+            resetFields_ = std::move(earlier.reset);
+            loadOutcome_ = LoadOutcome::FromPrevious;
+            loadProblem_ =
+                Texts::Read("save.fromPrevious") + " " + TextWith("save.repaired", FieldNames(resetFields_));
+        } else {
+            loadOutcome_ = LoadOutcome::NewGameKept;
+            loadProblem_ = Texts::Read("save.newGame");
+            eng::Log::Error("save: no readable copy; starting a new game");
+        }
+        if (!key.empty()) loadProblem_ += " " + Texts::Read("save.kept");
+    }
+    // The next save replaces the previous copy: keep it first if it cannot be read, so nothing
+    // stored is ever lost unseen.
+    if (previous && !previousChecked && ReadDocument(*previous).kind != Attempt::Whole) {
+        eng::Log::Warning("save: the previous copy cannot be read whole");
+        KeepUnreadable(*previous, ".previous");
+    }
+
+    for (const std::string& line : save::ClampSavedNumbers(Save))
+        eng::Log::Warning("save: out of range: {}", line);
+    plantedVegetables = VegetableDataMapper::MapToVegetableDataList(Save.farmData.plantedVegetables);
+    MarkKeptAsRead(plantedVegetables);
 }
-}  // namespace
 
 std::string Saves::CurrentDocumentText() {
     const int64_t now = ServerTime::DeviceMilliseconds() + ServerTime::offsetMilliseconds;
@@ -105,22 +249,53 @@ std::string Saves::CurrentDocumentText() {
 }
 
 bool Saves::SaveProgress() {
-    std::string text = CurrentDocumentText();
-    if (!store) return false;
-    // The texts run to megabytes on a big farm: they are moved into the batch and back, never copied.
-    const bool keepPrevious = !lastWritten_.empty() && lastWritten_ != text;
-    std::vector<std::pair<std::string, std::string>> values;
-    values.reserve(2);
-    values.emplace_back(PlayerDataKey, std::move(text));
-    if (keepPrevious) values.emplace_back(PreviousDataKey, std::move(lastWritten_));
-    if (!store->SetStrings(values)) {
-        if (keepPrevious) lastWritten_ = std::move(values[1].second);
-        eng::Log::Error("save: the document could not be written: {}", store->lastError());
-        return false;
-    }
-    lastWritten_ = std::move(values[0].second);
+    if (!writer_) return false;
+    auto text = std::make_shared<const std::string>(CurrentDocumentText());
+    eng::StoreWriter::Values values;
+    values.reserve(3);
+    values.emplace_back(PlayerDataKey, text);
+    values.emplace_back(FormatVersionKey, eng::MakeText(std::to_string(kFormatVersion)));
+    // The texts are shared with the writer, never copied; comparing them costs far less than a copy.
+    if (lastGood_ && *lastGood_ != *text) values.emplace_back(PreviousDataKey, lastGood_);
+    writer_->Write(std::move(values));
+    lastGood_ = std::move(text);
     ++writeCount_;
     return true;
+}
+
+bool Saves::WaitForSaves() {
+    if (!writer_) return false;
+    const bool ok = writer_->Drain();
+    PollWriter();
+    return ok;
+}
+
+void Saves::PollWriter() {
+    if (!writer_) return;
+    const eng::StoreWriter::Status status = writer_->status();
+    if (status.failing) {
+        failingReason_ = status.error;
+        // Once per run of failures: the next successful save clears it.
+        if (!failureTold_) {
+            failureTold_ = true;
+            eng::Log::Error("save: the document could not be written: {}", status.error);
+            TellPlayer(TextWith("save.failed", status.error));
+        }
+    } else if (failureTold_ || !failingReason_.empty()) {
+        failureTold_ = false;
+        failingReason_.clear();
+        eng::Log::Info("save: saving works again");
+    }
+}
+
+void Saves::TellPlayer(std::string text) {
+    MessageLine::Show(text);
+}
+
+std::string Saves::savingProblem() const {
+    if (!disabledReason_.empty()) return TextWith("save.disabled", disabledReason_);
+    if (!failingReason_.empty()) return TextWith("save.failed", failingReason_);
+    return {};
 }
 
 }  // namespace game

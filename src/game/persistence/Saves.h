@@ -1,7 +1,15 @@
 #pragma once
-// Holds the save document in memory and writes it to the settings store. Loaded once, when its object
-// is created, before anything else reads it; every subsystem changes its records in place and asks
-// SaveProgress() to write the whole document.
+// Holds the save document in memory and saves it. Loaded once, when its object is created, before
+// anything else reads it; every subsystem changes its records in place and asks SaveProgress() to
+// save the whole document. That is all a caller needs to know: the text is built here and handed to
+// the store writer's thread, which commits it durably while the game goes on; a failed save is told
+// on screen, and quitting (destroying the object) waits for the last one.
+//
+// Reading keeps everything readable: a stored document that is not a JSON object is kept under a
+// backup key and the previous good copy is used; one with some unreadable fields keeps the others.
+// docs/save-format.md has the rules.
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,46 +21,84 @@
 
 namespace eng {
 class SettingsStore;
-}
+class StoreWriter;
+}  // namespace eng
 
 namespace game {
 
 class Saves : public eng::Component {
 public:
     static inline Saves* Instance = nullptr;
-    // The store the game runs on; set by the start-up code before the scene loads.
+    // The store the game runs on; set by the start-up code before the scene loads. Null or closed:
+    // the game runs unsaved and says so.
     static inline eng::SettingsStore* store = nullptr;
 
     static constexpr const char* PlayerDataKey = "PlayerData";
-    // The document before the last write, for when the current one cannot be read.
+    // The document before the last save; only ever one that was read or written whole.
     static constexpr const char* PreviousDataKey = "PlayerData.previous";
     // Prefix of the keys under which unreadable documents are kept.
     static constexpr const char* UnreadableDataKeyPrefix = "PlayerData.unreadable.";
+    // The format of the stored document, written with every save (see docs/save-format.md).
+    static constexpr const char* FormatVersionKey = "PlayerData.version";
+    static constexpr int kFormatVersion = 1;
+
+    // What reading the stored document came to.
+    enum class LoadOutcome {
+        NewGame,       // nothing stored: a first start
+        Read,          // read whole
+        Repaired,      // some fields unreadable: reset to new-game values, the rest kept
+        FromPrevious,  // unreadable: the previous copy was used
+        NewGameKept,   // unreadable and no readable previous copy: a new game, the old text kept
+    };
 
     SavesYG Save;
     std::vector<VegetableDataPtr> plantedVegetables;
 
+    Saves();
+    ~Saves() override;
+
     void OnCreate() override;
     void OnStart() override;
+    void OnTick() override;
     void OnDestroy() override;
 
     void LoadSaves();
-    // Writes the whole document; false (and an error line) when the store refused it.
+    // Hands the whole document to the store writer and returns at once; false when saving is off.
     bool SaveProgress();
+    // Waits until every save handed over is on disk (quitting, the console, tests); true when the
+    // last one succeeded.
+    bool WaitForSaves();
     // The document as SaveProgress would write it now.
     std::string CurrentDocumentText();
 
-    // A problem met while loading that the player should be told about (empty when none); the message
-    // line shows it once the interface is up.
+    LoadOutcome loadOutcome() const { return loadOutcome_; }
+    // What the player was told about loading (empty when nothing went wrong).
     const std::string& loadProblem() const { return loadProblem_; }
+    // The fields that were reset while loading, "path: reason" each.
+    const std::vector<std::string>& resetFields() const { return resetFields_; }
+    // Empty while saving works; else why not: the store cannot be used, or the last save failed.
+    std::string savingProblem() const;
+    bool savingDisabled() const { return !disabledReason_.empty(); }
+    // Saves handed to the writer so far.
     int writeCount() const { return writeCount_; }
 
 private:
+    std::optional<std::string> ReadKey(const char* key);
+    // Keeps `text` under a new backup key; the key, or empty when it could not be stored.
+    std::string KeepUnreadable(const std::string& text, const char* suffix);
+    void TellPlayer(std::string text);
     eng::Routine TellPlayerOfLoadProblem();
-    bool TryRead(const std::string& text, SavesYG& into, std::string& error) const;
+    void PollWriter();
 
-    std::string lastWritten_;
+    std::unique_ptr<eng::StoreWriter> writer_;
+    // The last document read or handed over whole: what the next save keeps as the previous copy.
+    std::shared_ptr<const std::string> lastGood_;
+    LoadOutcome loadOutcome_ = LoadOutcome::NewGame;
     std::string loadProblem_;
+    std::vector<std::string> resetFields_;
+    std::string disabledReason_;
+    std::string failingReason_;
+    bool failureTold_ = false;
     int writeCount_ = 0;
 
 public:

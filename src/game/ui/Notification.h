@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "game/ui/MessageType.h"
 
 namespace game {
 
@@ -21,6 +22,8 @@ public:
     eng::Ref<eng::Image> _iconMessage;
     eng::Ref<eng::Label> _message;
     eng::Ref<eng::Animator> _animator;
+    // What kind of notice the card is; its colour follows from it.
+    MessageType type = MessageType::Default;
 
     void SetData(const std::string& message, const eng::Sprite& icon, const eng::Color& messageColor);
     // Destroys the card's object.

@@ -42,12 +42,19 @@ void NotificationManager::_SetNotificaiton(const std::string& message, const eng
     } else {
         eng::Log::Error("notifications: no colour for message type {}", index);
     }
+    notification->type = messageType;
     notification->SetData(message, icon, color);
     if (UISound::manager) UISound::manager->PlaySound(UISound::manager->_popSound, true);
 }
 
 std::vector<std::string> NotificationManager::CardTexts() const {
     std::vector<std::string> texts;
+    for (const auto& card : Cards()) texts.push_back(card.text);
+    return texts;
+}
+
+std::vector<NotificationManager::Card> NotificationManager::Cards() const {
+    std::vector<Card> texts;
     const eng::GameObject* storage = _storage.get();
     if (!storage) return texts;
     for (const eng::GameObject* child : storage->children()) {
@@ -55,7 +62,7 @@ std::vector<std::string> NotificationManager::CardTexts() const {
         const Notification* card = child->GetComponent<Notification>();
         if (!card) continue;
         const eng::Label* label = card->_message.get();
-        texts.push_back(label ? label->plainText() : std::string());
+        texts.push_back({label ? label->plainText() : std::string(), card->type});
     }
     return texts;
 }

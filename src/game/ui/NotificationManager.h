@@ -28,6 +28,11 @@ public:
 
     // The texts of the cards on screen now, oldest first.
     std::vector<std::string> CardTexts() const;
+    struct Card {
+        std::string text;
+        MessageType type;
+    };
+    std::vector<Card> Cards() const;
 
     void OnCreate() override;
     void OnDestroy() override;

@@ -9,6 +9,7 @@
 #include "game/ui/Page.h"
 #include "game/ui/PageManager.h"
 #include "game/ui/PauseManager.h"
+#include "game/ui/SaveWarning.h"
 #include "game/ui/ShellButton.h"
 #include "game/ui/Tutorial.h"
 #include "game/ui/TutorialLine.h"
@@ -22,6 +23,7 @@ void RegisterUiComponents(eng::ComponentRegistry& registry) {
     registry.Register<PageManager>("PageManager");
     registry.Register<PauseManager>("PauseManager");
     registry.Register<Message>("Message");
+    registry.Register<SaveWarning>("SaveWarning");
     registry.Register<NotificationManager>("NotificationManager");
     registry.Register<Notification>("Notification");
     registry.Register<MessageView>("MessageView");

@@ -58,7 +58,12 @@ void RegisterUiConsole(eng::Console& console) {
     console.RegisterState("live", "notifications", [] {
         nlohmann::json texts = nlohmann::json::array();
         if (NotificationManager::instance) {
-            for (const auto& text : NotificationManager::instance->CardTexts()) texts.push_back(text);
+            for (const auto& card : NotificationManager::instance->Cards()) {
+                static constexpr const char* kTypes[] = {"Default", "Succses", "Error"};
+                const auto index = static_cast<size_t>(card.type);
+                texts.push_back(
+                    {{"text", card.text}, {"type", index < std::size(kTypes) ? kTypes[index] : "Default"}});
+            }
         }
         return Dump(texts);
     });

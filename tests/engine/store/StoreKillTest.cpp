@@ -105,7 +105,7 @@ std::string NumberedDocument(uint64_t n) {
     alarm(60);  // never outlive a test that failed to kill us
     SettingsStore store;
     if (!store.Open(file)) _exit(2);
-    eng::StoreWriter writer(store);
+    eng::StoreWriter writer(std::move(store));
     uint64_t reported = 0;
     for (uint64_t n = 1;; ++n) {
         writer.Write({{"PlayerData", eng::MakeText(NumberedDocument(n))}});

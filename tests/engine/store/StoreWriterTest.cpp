@@ -69,7 +69,7 @@ TEST_F(StoreWriterTest, BurstsAreCoalescedNewestWinsAndNeverGoBack) {
         "BEGIN INSERT INTO written VALUES(new.value); END");
     constexpr int kWrites = 200;
     {
-        StoreWriter writer(store);
+        StoreWriter writer(std::move(store));
         // Hold the file's write lock for a while, as a backup tool might: the writer must wait,
         // and the main thread must not.
         raw.Exec("BEGIN IMMEDIATE");
@@ -102,7 +102,7 @@ TEST_F(StoreWriterTest, BurstsAreCoalescedNewestWinsAndNeverGoBack) {
 TEST_F(StoreWriterTest, ClosingWaitsForTheLastWrite) {
     const std::string big(4u << 20, 'q');
     {
-        StoreWriter writer(store);
+        StoreWriter writer(std::move(store));
         writer.Write({{"doc", MakeText("first")}});
         writer.Write({{"doc", MakeText(big)}});
     }
@@ -122,7 +122,7 @@ std::uintmax_t LogSize(const fs::path& file) {
 // few megabytes, whatever the document's size.
 TEST_F(StoreWriterTest, AnHourOfSavesKeepsTheLogSmall) {
     constexpr std::uintmax_t kLimit = 4u << 20;
-    StoreWriter writer(store);
+    StoreWriter writer(std::move(store));
     std::uintmax_t largest = 0;
     for (int i = 0; i < 720; ++i) {
         // A farm that grows and shrinks: from a few kilobytes to half a megabyte and more.
@@ -146,7 +146,7 @@ TEST_F(StoreWriterTest, RefusedWriteIsReportedAndRetriedWithTheNext) {
             std::_Exit(1);
         };
         eng::Log::SetPrinting(false);
-        StoreWriter writer(store);
+        StoreWriter writer(std::move(store));
         writer.Write({{"PlayerData", MakeText("old")}});
         if (!writer.Drain()) fail("setup failed");
         rlimit saved{};

@@ -27,7 +27,7 @@ TEST_F(StartUpTest, DayOneGivesTwoCarrotSeedsAndTheNextDayComesTwentyFourHoursLa
     ASSERT_EQ(2u, live["inventory"]["items"].size());
     EXPECT_EQ(1, live["inventory"]["items"][1]["itemId"]);
     EXPECT_EQ(2, live["inventory"]["items"][1]["amount"]);
-    EXPECT_EQ(json::array({"Reward received!"}), live["notifications"]);
+    EXPECT_EQ(json::parse(R"([{"text":"Reward received!","type":"Succses"}])"), live["notifications"]);
     EXPECT_TRUE(Days(live)[0]["claimed"].get<bool>());
     EXPECT_FALSE(Days(live)[0]["claimable"].get<bool>());
     EXPECT_TRUE(run->console.Execute("ui DailyRewardUI/Pages/DailyReward/Days/Day1").failed())
@@ -67,8 +67,33 @@ TEST_F(StartUpTest, AnUnreadableSaveIsKeptAsideAndThePlayerIsTold) {
     Wait(0.1);
     const json live = Live();
     EXPECT_EQ(777, live["coins"]);  // the document before the last write
-    EXPECT_EQ("Your save could not be read: the game goes on from the last good copy.", live["message"]);
-    EXPECT_TRUE(eng::Log::Contains("PlayerData.unreadable.", eng::LogLevel::Error));
+    EXPECT_EQ(
+        "Your save could not be read: the game goes on from the copy made before the last save. "
+        "The damaged save is kept in the store.",
+        live["message"]);
+    EXPECT_TRUE(eng::Log::Contains("PlayerData.unreadable.", eng::LogLevel::Warning));
+    EXPECT_EQ(json({{"state", "ok"}}), live["saving"]);
+}
+
+// A saved day outside the week is repaired to the last day claimed, so the week goes on.
+TEST_F(StartUpTest, ADayOutsideTheWeekIsRepairedAndTheWeekGoesOn) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    run.reset();
+    {
+        eng::SettingsStore store;
+        ASSERT_TRUE(store.Open(dir / "settings.db"));
+        ASSERT_TRUE(store.SetString(
+            "PlayerData",
+            R"({"playerData":{"currentDay":9,"rewardGiveDays":[true,true],"lastRewardTime":1}})"));
+    }
+    ASSERT_NO_FATAL_FAILURE(Start());
+    EXPECT_TRUE(eng::Log::Contains("saved day 9 is outside the week", eng::LogLevel::Warning));
+    json live = Live();
+    for (int d = 0; d < 7; ++d) EXPECT_EQ(Days(live)[d]["claimable"].get<bool>(), d == 2) << d;
+    Do("ui DailyRewardUI/OpenButton");
+    Do("ui DailyRewardUI/Pages/DailyReward/Days/Day3");
+    EXPECT_EQ(2, State()["save"]["playerData"]["currentDay"]);
+    EXPECT_TRUE(Days(Live())[2]["claimed"].get<bool>());
 }
 
 TEST(ContentTest, TheNamesListHoldsMoreThanFiftyDistinctNames) {

@@ -83,8 +83,11 @@ protected:
     // A last write, the game closed, and a new start `awaySeconds` later by the clock.
     void Restart(double awaySeconds = 0.0, const std::function<void()>& beforeCatalogue = {}) {
         saves->SaveProgress();
-        scene.reset();
-        game::ServerTime::offsetMilliseconds += static_cast<int64_t>(awaySeconds * 1000.0);
+        const int64_t quitting = game::ServerTime::DeviceMilliseconds();
+        scene.reset();  // quitting waits for the last save to reach the disk
+        // That wait is real time but no time away from the farm: only `awaySeconds` is.
+        game::ServerTime::offsetMilliseconds +=
+            static_cast<int64_t>(awaySeconds * 1000.0) - (game::ServerTime::DeviceMilliseconds() - quitting);
         Start(beforeCatalogue);
     }
 

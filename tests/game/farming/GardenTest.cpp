@@ -62,7 +62,10 @@ protected:
     Garden* Plot(int id) const { return manager->gardens[id].get(); }
     BuyGarden* Trigger(int id) const { return Plot(id)->_buyTrigger->GetComponent<BuyGarden>(); }
     int32_t& Coins() const { return saves->Save.playerData.coins; }
-    nlohmann::json Stored() const { return nlohmann::json::parse(*store.GetString(Saves::PlayerDataKey)); }
+    nlohmann::json Stored() const {
+        if (Saves::Instance) Saves::Instance->WaitForSaves();  // saves reach the file on their own thread
+        return nlohmann::json::parse(*store.GetString(Saves::PlayerDataKey));
+    }
 
     GardenManager* manager = nullptr;
     eng::NullAudioBackend* audio = nullptr;
@@ -114,12 +117,14 @@ TEST_F(GardenTest, WithoutEnoughCoinsNothingChanges) {
     Coins() = 999;
     ASSERT_TRUE(saves->SaveProgress());
     const int writes = saves->writeCount();
+    ASSERT_TRUE(saves->WaitForSaves());
     const std::string before = *store.GetString(Saves::PlayerDataKey);
     Trigger(3)->Action();
 
     EXPECT_EQ(999, Coins());
     EXPECT_FALSE(saves->Save.farmData.gardens[3]);
     EXPECT_EQ(writes, saves->writeCount());
+    ASSERT_TRUE(saves->WaitForSaves());
     EXPECT_EQ(before, *store.GetString(Saves::PlayerDataKey));
     ExpectLocked(*Plot(3), true);
     EXPECT_TRUE(audio->Plays("buy").empty());

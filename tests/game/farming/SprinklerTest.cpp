@@ -41,6 +41,7 @@ TEST_F(SprinklerTest, PulsesAtOnceThenEveryDelayAndGoesWhenItsLifetimeRunsOut) {
 
     // Unregistered and written.
     EXPECT_TRUE(saves->Save.farmData.sprinklersData.empty());
+    ASSERT_TRUE(Saves::Instance->WaitForSaves());
     const auto stored = nlohmann::json::parse(*store.GetString(Saves::PlayerDataKey));
     EXPECT_TRUE(stored["farmData"]["sprinklersData"].empty());
 }

@@ -199,6 +199,7 @@ protected:
 
     // A restart on a document whose inventory holds nothing (a new game carries the shovel).
     Inventory& StartEmpty(int quickSlots = 4) {
+        scene.reset();  // the game before quits first: its last saves land before the store is edited
         store.SetString(Saves::PlayerDataKey,
                         R"({"inventory":{"defaultItem":[],"harvestedVegetables":[],"seeds":[]}})");
         return Start(quickSlots);
@@ -208,6 +209,7 @@ protected:
 
     // The saved inventory as written to the store.
     nlohmann::json StoredInventory() {
+        if (Saves::Instance) Saves::Instance->WaitForSaves();  // saves reach the file on their own thread
         auto text = store.GetString(Saves::PlayerDataKey);
         return text ? nlohmann::json::parse(*text)["inventory"] : nlohmann::json();
     }

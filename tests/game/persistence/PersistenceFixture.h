@@ -40,7 +40,11 @@ protected:
         scene->Load([&] { saves = scene->CreateObject("Saves")->AddComponent<game::Saves>(); });
         return *saves;
     }
-    nlohmann::json Stored() { return nlohmann::json::parse(*store.GetString("PlayerData")); }
+    nlohmann::json Stored() {
+        if (game::Saves::Instance)
+            game::Saves::Instance->WaitForSaves();  // saves reach the file on their own thread
+        return nlohmann::json::parse(*store.GetString("PlayerData"));
+    }
 
     std::filesystem::path dir;
     eng::SettingsStore store;

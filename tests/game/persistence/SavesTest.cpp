@@ -115,7 +115,8 @@ TEST_F(SavesTest, AnUnreadableDocumentIsKeptAndThePreviousOneIsUsed) {
         saves.Save.playerData.coins = 44;
         ASSERT_TRUE(saves.SaveProgress());  // the 33-coin document is now the previous one
     }
-    const std::string broken = R"({"playerData":{"coins":"many"}})";
+    scene.reset();                                            // the game quits: its saves are on disk
+    const std::string broken = R"({"playerData":{"coins":)";  // cut short: not a document at all
     ASSERT_TRUE(store.SetString("PlayerData", broken));
     Saves& saves = Start();
     EXPECT_FALSE(saves.loadProblem().empty());
@@ -139,15 +140,9 @@ TEST_F(SavesTest, NotJsonAndNoPreviousStartsANewGameWithoutLosingTheText) {
     ASSERT_TRUE(saves.SaveProgress());
     EXPECT_EQ(20, Stored()["playerData"]["coins"]);
     int backups = 0;
-    for (const auto& l : eng::Log::Lines()) backups += l.text.find("kept it under") != std::string::npos;
+    for (const auto& l : eng::Log::Lines())
+        backups += l.text.find("kept the unreadable document under") != std::string::npos;
     EXPECT_EQ(1, backups);
-}
-
-TEST_F(SavesTest, AFailedWriteIsReportedNotSwallowed) {
-    Saves& saves = Start();
-    store.Close();
-    EXPECT_FALSE(saves.SaveProgress());
-    EXPECT_TRUE(eng::Log::Contains("could not be written", eng::LogLevel::Error));
 }
 
 TEST_F(SavesTest, WritingRestampsGrowingRecordsSoTimeAwayCountsOnce) {
