@@ -42,7 +42,7 @@ TEST(GlobalsTest, OneResetPutsEveryGlobalTheTestsTouchBack) {
     ServerTime::offsetMilliseconds = 3'600'000;
     ServerTime::heldDeviceMilliseconds = 5;
     ASSERT_TRUE(eng::Input::GetKey(eng::Key::Space));
-    ASSERT_TRUE(Texts::Has("save.unreadable"));
+    ASSERT_TRUE(Texts::Has("save.fromPrevious"));
 
     test::ResetAllGlobals();
 
@@ -55,7 +55,7 @@ TEST(GlobalsTest, OneResetPutsEveryGlobalTheTestsTouchBack) {
     EXPECT_EQ(eng::AudioListener::volume, 1.f);
     EXPECT_EQ(EnvironmentConst::Language, "en");
     EXPECT_FALSE(EnvironmentConst::IsDesktop);
-    EXPECT_FALSE(Texts::Has("save.unreadable"));
+    EXPECT_FALSE(Texts::Has("save.fromPrevious"));
     EXPECT_FALSE(ItemsManager::onCatalogueReady);
     EXPECT_FALSE(MessageLine::show);
     EXPECT_FALSE(PlayerLink::setAimRay);

@@ -83,11 +83,8 @@ protected:
     // A last write, the game closed, and a new start `awaySeconds` later by the clock.
     void Restart(double awaySeconds = 0.0, const std::function<void()>& beforeCatalogue = {}) {
         saves->SaveProgress();
-        const int64_t quitting = game::ServerTime::DeviceMilliseconds();
-        scene.reset();  // quitting waits for the last save to reach the disk
-        // That wait is real time but no time away from the farm: only `awaySeconds` is.
-        game::ServerTime::offsetMilliseconds +=
-            static_cast<int64_t>(awaySeconds * 1000.0) - (game::ServerTime::DeviceMilliseconds() - quitting);
+        scene.reset();
+        game::ServerTime::offsetMilliseconds += static_cast<int64_t>(awaySeconds * 1000.0);
         Start(beforeCatalogue);
     }
 

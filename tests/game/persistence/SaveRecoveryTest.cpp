@@ -86,8 +86,8 @@ TEST_F(SaveRecoveryTest, EveryKindOfDamagedDocumentLosesNothingReadable) {
     const Case cases[] = {
         {"truncated", R"({"idSave":0,"playerData":{"gender":0,"coins":5678,"purch)", Outcome::FromPrevious,
          Outcome::NewGameKept, 1234, 20, nullptr},
-        {"binary", std::string("\x89PNG\r\n\x1a\n\0\0\x01\xff", 12), Outcome::FromPrevious, Outcome::NewGameKept,
-         1234, 20, nullptr},
+        {"binary", std::string("\x89PNG\r\n\x1a\n\0\0\x01\xff", 12), Outcome::FromPrevious,
+         Outcome::NewGameKept, 1234, 20, nullptr},
         {"empty", "", Outcome::FromPrevious, Outcome::NewGameKept, 1234, 20, nullptr},
         {"null", "null", Outcome::FromPrevious, Outcome::NewGameKept, 1234, 20, nullptr},
         {"array", R"([{"coins":5678}])", Outcome::FromPrevious, Outcome::NewGameKept, 1234, 20, nullptr},
@@ -226,7 +226,8 @@ TEST_F(SaveRecoveryTest, RecordsNoPlantShowsAreWrittenBackUntouched) {
         R"("rotation":{"x":0,"y":0,"z":0},"weight":1,"isBig":false,"isGold":false,"isRainbow":false}],)"
         R"("progress":0.25,"totalGrowthTime":100,"plantedTime":1700000000000,"position":{"x":1,"y":0,"z":2},)"
         R"("rotation":{"x":0,"y":0,"z":0},"weight":0.5,"isBig":false,"isGold":false,"isRainbow":false})";
-    ASSERT_TRUE(store.SetString(Saves::PlayerDataKey, R"({"farmData":{"plantedVegetables":[)" + plant + "]}}"));
+    ASSERT_TRUE(
+        store.SetString(Saves::PlayerDataKey, R"({"farmData":{"plantedVegetables":[)" + plant + "]}}"));
     Saves& saves = StartAndShow();
     for (int i = 0; i < 3; ++i) {
         ASSERT_TRUE(saves.SaveProgress());
@@ -282,13 +283,15 @@ TEST_F(SaveRecoveryTest, AFullDiskKeepsTheOldSaveAndTellsThePlayerOnce) {
         if (shown.size() != 1 || shown[0].find(Texts::Read("save.failed").substr(0, 10)) != 0)
             fail("the failure was not told once");
         if (saves.savingProblem().empty()) fail("no lasting warning while saves fail");
-        if (json::parse(*store.GetString(Saves::PlayerDataKey))["playerData"]["coins"] != 5) fail("old save lost");
+        if (json::parse(*store.GetString(Saves::PlayerDataKey))["playerData"]["coins"] != 5)
+            fail("old save lost");
         setrlimit(RLIMIT_FSIZE, &saved);
         saves.SaveProgress();
         if (!saves.WaitForSaves()) fail("saving did not recover");
         scene->Step(1.0 / 60.0);
         if (!saves.savingProblem().empty()) fail("the warning stayed after a good save");
-        if (json::parse(*store.GetString(Saves::PlayerDataKey))["playerData"]["coins"] != 50) fail("not saved");
+        if (json::parse(*store.GetString(Saves::PlayerDataKey))["playerData"]["coins"] != 50)
+            fail("not saved");
         std::_Exit(0);
     };
     EXPECT_EXIT(check(), ::testing::ExitedWithCode(0), "");
