@@ -22,8 +22,7 @@ inline constexpr int kCarrot = 0, kTomatoBush = 4, kTomato = 6;
 
 class FarmBenchWorld {
 public:
-    // With colliders the plants carry their physics objects too (what a plant costs in memory); the
-    // frame benchmark measures the farm's own work without them.
+    // With colliders every plant carries its colliders in a physics world, as in the game.
     explicit FarmBenchWorld(bool withColliders = false);
     ~FarmBenchWorld();
 

@@ -1,9 +1,14 @@
-// Frame cost of a growing field. Goal: 10,000 plants (every fifth a fertile plant bearing three
-// fruits) under 1.7 ms per frame in a release build, growing linearly with the number of plants:
-// `per_plant_vs_100` stays near 1 when the cost per plant does not depend on the field's size.
+// Frame cost of a growing field with every plant's collider in the physics world. Goal: 10,000
+// plants (every fifth a fertile plant bearing three fruits) under 1.7 ms per frame in a release
+// build, growing linearly with the number of plants: `per_plant_vs_100` stays near 1 when the cost
+// per plant does not depend on the field's size.
+//
+// And loading: a saved field of 5,000 plants in a line (the order a save lists them, the worst for
+// the collision tree) from the first plant to the end of the first frame, within 300 ms.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <memory>
 
 #include "FarmBenchWorld.h"
 
@@ -14,7 +19,7 @@ constexpr double kFrame = 1.0 / 60.0;
 // Seconds per plant per frame of a 100-plant field, measured once as the baseline.
 double BaselinePerPlant() {
     static const double perPlant = [] {
-        bench::FarmBenchWorld world;
+        bench::FarmBenchWorld world(true);
         world.Populate(100);
         constexpr int kFrames = 20000;
         const auto start = std::chrono::steady_clock::now();
@@ -28,7 +33,7 @@ double BaselinePerPlant() {
 void BM_FarmFrame(benchmark::State& state) {
     const int plants = static_cast<int>(state.range(0));
     const double baseline = BaselinePerPlant();
-    bench::FarmBenchWorld world;
+    bench::FarmBenchWorld world(true);
     world.Populate(plants);
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) world.scene().Step(kFrame);
@@ -41,6 +46,22 @@ void BM_FarmFrame(benchmark::State& state) {
     state.counters["goal_ms_at_10000"] = 1.7;
 }
 
+void BM_LoadLineToFirstFrame(benchmark::State& state) {
+    const int plants = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto world = std::make_unique<bench::FarmBenchWorld>(true);
+        state.ResumeTiming();
+        world->Populate(plants);  // adds them along x, then runs the first frame
+        state.PauseTiming();
+        world.reset();
+        state.ResumeTiming();
+    }
+    state.counters["plants"] = plants;
+    state.counters["goal_ms"] = 300;
+}
+
 }  // namespace
 
-BENCHMARK(BM_FarmFrame)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FarmFrame)->Arg(100)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadLineToFirstFrame)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(2);

@@ -9,7 +9,10 @@ namespace eng {
 GameObject::GameObject(Scene& scene, std::string name)
     : scene_(&scene), name_(std::move(name)), transform_(*this) {}
 
-GameObject::~GameObject() = default;
+// Components go first, while the transform and name they may still read are there.
+GameObject::~GameObject() {
+    components_.clear();
+}
 
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;

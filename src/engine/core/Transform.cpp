@@ -56,11 +56,33 @@ Vec3 Transform::lossyScale() const {
 void Transform::SetPosition(Vec3 world) {
     const Transform* p = parent();
     localPosition_ = p ? Vec3(p->worldToLocalMatrix() * Vec4(world, 1.f)) : world;
+    Changed();
 }
 
 void Transform::SetRotation(Quat world) {
     const Transform* p = parent();
     localRotation_ = glm::normalize(p ? glm::inverse(p->rotation()) * world : world);
+    Changed();
+}
+
+void Transform::AddWatcher(TransformWatcher& watcher) {
+    watcher.nextWatcher_ = watchers_;
+    watchers_ = &watcher;
+}
+
+void Transform::RemoveWatcher(TransformWatcher& watcher) {
+    for (TransformWatcher** link = &watchers_; *link; link = &(*link)->nextWatcher_) {
+        if (*link == &watcher) {
+            *link = watcher.nextWatcher_;
+            watcher.nextWatcher_ = nullptr;
+            return;
+        }
+    }
+}
+
+void Transform::Changed() {
+    for (TransformWatcher* w = watchers_; w; w = w->nextWatcher_) w->OnTransformChanged();
+    for (GameObject* child : owner_->children()) child->transform().Changed();
 }
 
 Vec3 Transform::TransformPoint(Vec3 local) const {
@@ -96,6 +118,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
                            parentScale.y != 0.f ? worldScale.y / parentScale.y : worldScale.y,
                            parentScale.z != 0.f ? worldScale.z / parentScale.z : worldScale.z);
     }
+    Changed();
     owner_->RefreshActiveInHierarchy();
 }
 

@@ -6,6 +6,21 @@ namespace eng {
 
 class GameObject;
 
+// Told when a transform's world placement may have changed: its own local values were set, an
+// ancestor's were, or it was re-parented. Lets a system that keeps a copy of world placements (the
+// physics world) re-read only what moved. The callback must not add or remove watchers.
+class TransformWatcher {
+public:
+    virtual void OnTransformChanged() = 0;
+
+protected:
+    ~TransformWatcher() = default;
+
+private:
+    friend class Transform;
+    TransformWatcher* nextWatcher_ = nullptr;
+};
+
 class Transform {
 public:
     explicit Transform(GameObject& owner) : owner_(&owner) {}
@@ -17,10 +32,19 @@ public:
     Vec3 localPosition() const { return localPosition_; }
     Quat localRotation() const { return localRotation_; }
     Vec3 localScale() const { return localScale_; }
-    void SetLocalPosition(Vec3 p) { localPosition_ = p; }
-    void SetLocalRotation(Quat r) { localRotation_ = glm::normalize(r); }
-    void SetLocalScale(Vec3 s) { localScale_ = s; }
-    void SetLocalScale(float uniform) { localScale_ = Vec3(uniform); }
+    void SetLocalPosition(Vec3 p) {
+        localPosition_ = p;
+        Changed();
+    }
+    void SetLocalRotation(Quat r) {
+        localRotation_ = glm::normalize(r);
+        Changed();
+    }
+    void SetLocalScale(Vec3 s) {
+        localScale_ = s;
+        Changed();
+    }
+    void SetLocalScale(float uniform) { SetLocalScale(Vec3(uniform)); }
     Vec3 localEulerAngles() const { return EulerAngles(localRotation_); }
     void SetLocalEulerAngles(Vec3 degrees) { SetLocalRotation(Euler(degrees)); }
 
@@ -56,8 +80,16 @@ public:
     void SetParent(Transform* parent, bool worldPositionStays = true);
     void SetParent(GameObject* parent, bool worldPositionStays = true);
 
+    // Watchers hear of every change to this transform's world placement until removed.
+    void AddWatcher(TransformWatcher& watcher);
+    void RemoveWatcher(TransformWatcher& watcher);
+
 private:
+    // Tells this transform's watchers and those of every descendant.
+    void Changed();
+
     GameObject* owner_;
+    TransformWatcher* watchers_ = nullptr;
     Vec3 localPosition_{0.f};
     Quat localRotation_{1.f, 0.f, 0.f, 0.f};
     Vec3 localScale_{1.f};

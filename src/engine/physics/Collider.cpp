@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/physics/ColliderBody.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace eng {
@@ -13,6 +14,10 @@ Collider::~Collider() {
 
 detail::ColliderBody* detail::BodyOf(const Collider& collider) {
     return collider.body_;
+}
+
+void Collider::Refresh() {
+    if (body_) body_->MarkDirty();
 }
 
 int Collider::layer() const {

@@ -2,7 +2,9 @@
 // Base of the collision shapes placed on objects. A collider is in its scene's PhysicsWorld while
 // it is enabled on an active object (it joins in OnEnable and leaves in OnDisable/OnDestroy), and
 // follows its object's world position, rotation and scale; `center` is an offset in the object's
-// local space. With no PhysicsWorld in the scene a collider does nothing (one warning).
+// local space. With no PhysicsWorld in the scene a collider does nothing (one warning). Its fields
+// are read when it joins (values set right after AddComponent count) and whenever its object moves;
+// after changing them on a collider that stays put, call Refresh.
 //
 // A trigger (`isTrigger`) is a volume that queries may skip and that reports overlaps: see
 // PhysicsWorld for when OnTriggerEnter / OnTriggerExit are sent.
@@ -32,6 +34,9 @@ public:
     int layer() const;
     // In a physics world now (enabled on an active object in a scene that has one).
     bool inWorld() const { return body_ != nullptr; }
+
+    // Re-reads center, size, isTrigger and the rest before the next frame or query.
+    void Refresh();
 
     // The shape once `lossyScale` (the object's world scale) is applied.
     virtual ColliderShape WorldShape(Vec3 lossyScale) const = 0;

@@ -49,8 +49,18 @@ std::unique_ptr<btCollisionShape> BuildShape(const ColliderShape& s) {
 
 }  // namespace
 
-bool ColliderBody::Sync() {
+unsigned ColliderBody::Sync() {
     Collider& c = *collider;
+    unsigned change = None;
+    if (c.isTrigger != isTrigger) {
+        isTrigger = c.isTrigger;
+        // Rigid bodies pass through trigger volumes; the volumes only report.
+        int flags = object.getCollisionFlags();
+        flags = isTrigger ? flags | btCollisionObject::CF_NO_CONTACT_RESPONSE
+                          : flags & ~btCollisionObject::CF_NO_CONTACT_RESPONSE;
+        object.setCollisionFlags(flags);
+        change |= Trigger;
+    }
     const Transform& t = c.transform();
     const Vec3 scale = t.lossyScale();
     const Quat rot = t.rotation();
@@ -63,25 +73,21 @@ bool ColliderBody::Sync() {
             Log::Warning("collider on '{}' has a non-finite placement or size; kept where it was",
                          c.gameObject().name());
         }
-        return false;
+        return change;
     }
-    // Rigid bodies pass through trigger volumes; the volumes only report.
-    const int flags = object.getCollisionFlags();
-    const int wanted = c.isTrigger ? flags | btCollisionObject::CF_NO_CONTACT_RESPONSE
-                                   : flags & ~btCollisionObject::CF_NO_CONTACT_RESPONSE;
-    if (wanted != flags) object.setCollisionFlags(wanted);
     const bool shapeChanged = !shape || !(desc == shapeDesc);
     const bool moved = pos != position || rot != rotation;
-    if (!shapeChanged && !moved) return false;
+    if (!shapeChanged && !moved) return change;
     if (shapeChanged) {
         shapeDesc = desc;
         shape = BuildShape(desc);
         object.setCollisionShape(shape.get());
+        change |= Shape;
     }
     position = pos;
     rotation = rot;
     object.setWorldTransform(btTransform(ToBt(rot), ToBt(pos)));
-    return true;
+    return change | Placement;
 }
 
 void ColliderBody::EnsureShape() {

@@ -4,9 +4,11 @@
 #include <cmath>
 #include <cstdint>
 #include <deque>
+#include <random>
 #include <unordered_map>
 #include <utility>
 
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 #include <btBulletCollisionCommon.h>
 #include <btBulletDynamicsCommon.h>
 
@@ -20,6 +22,9 @@ namespace eng {
 namespace {
 
 using detail::ColliderBody;
+using detail::kNotListed;
+using detail::List;
+using detail::Unlist;
 
 btVector3 ToBt(Vec3 v) {
     return {v.x, v.y, v.z};
@@ -118,8 +123,12 @@ struct PairKeyHash {
     }
 };
 
+PairKey KeyOf(const ColliderBody& a, const ColliderBody& b) {
+    return a.id < b.id ? PairKey{a.id, b.id} : PairKey{b.id, a.id};
+}
+
 struct TouchingPair {
-    Ref<Collider> a;
+    Ref<Collider> a;  // the one that joined first
     Ref<Collider> b;
 };
 
@@ -127,6 +136,36 @@ struct TriggerEvent {
     Ref<Collider> a;
     Ref<Collider> b;
     bool enter;
+};
+
+// Colliders never move by themselves, so Bullet treats them as fixed and never pairs two of them:
+// their group is masked out of their own mask. Bodies of other groups (those that move by
+// themselves) still pair with them, and queries of the default group still find them.
+constexpr int kColliderGroup = btBroadphaseProxy::StaticFilter;
+constexpr int kColliderMask = btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter;
+
+// A leaf deeper than this (for a tree of `leaves`) means the tree has lost its balance.
+int DepthLimit(int leaves) {
+    int log2 = 0;
+    while ((1 << log2) < leaves) ++log2;
+    return 2 * log2 + 16;
+}
+
+int DepthOf(const btDbvtNode* node) {
+    int depth = 0;
+    for (; node && node->parent; node = node->parent) ++depth;
+    return depth;
+}
+
+// The colliders whose broadphase bounds overlap a box.
+struct BoundsCandidates : btBroadphaseAabbCallback {
+    std::vector<ColliderBody*>& found;
+    explicit BoundsCandidates(std::vector<ColliderBody*>& out) : found(out) {}
+    bool process(const btBroadphaseProxy* proxy) override {
+        if (ColliderBody* b = BodyOf(static_cast<const btCollisionObject*>(proxy->m_clientObject)))
+            found.push_back(b);
+        return true;
+    }
 };
 
 }  // namespace
@@ -145,10 +184,69 @@ struct PhysicsWorld::Impl {
     bool delivering = false;
     std::vector<ColliderBody*> scratch;
 
-    void SyncAll() {
-        for (auto& b : bodies) {
-            if (b->Sync()) world.updateSingleAabb(&b->object);
+    // Bodies whose transform (or anything else) changed since the last sync.
+    std::vector<ColliderBody*> dirty;
+    // Bodies that moved, joined or changed their trigger flag since the last trigger check.
+    std::vector<ColliderBody*> toCheck;
+    // Bodies that are triggers as of their last sync.
+    std::vector<ColliderBody*> triggers;
+    std::vector<ColliderBody*> joining;
+    std::minstd_rand rng{20261224};
+
+    Impl() {
+        // Nothing here moves by itself, so no bounds are refreshed wholesale; each change
+        // refreshes its own.
+        world.setForceUpdateAllAabbs(false);
+    }
+
+    // Brings every dirty body up to date: one bounds update each, whatever number of changes
+    // led to it. Bodies that joined since the last sync enter the broadphase here, together.
+    void Sync() {
+        if (dirty.empty()) return;
+        joining.clear();
+        for (ColliderBody* b : dirty) {
+            b->dirtyIndex = kNotListed;
+            const unsigned change = b->Sync();
+            if (change & ColliderBody::Trigger) {
+                if (b->isTrigger) {
+                    List(triggers, *b, &ColliderBody::triggerIndex);
+                } else {
+                    Unlist(triggers, *b, &ColliderBody::triggerIndex);
+                }
+            }
+            if (!b->inBroadphase) {
+                joining.push_back(b);
+                continue;
+            }
+            if (change & ColliderBody::Shape) {
+                broadphase.getOverlappingPairCache()->cleanProxyFromPairs(b->object.getBroadphaseHandle(),
+                                                                          &dispatcher);
+            }
+            if (change & ColliderBody::Placement) world.updateSingleAabb(&b->object);
+            if (change != ColliderBody::None) List(toCheck, *b, &ColliderBody::checkIndex);
         }
+        dirty.clear();
+        if (!joining.empty()) Join();
+    }
+
+    // Inserting into the tree in the order colliders arrive (a saved farm lists its plants row
+    // by row) builds a chain instead of a tree, so a batch goes in in random order; a leaf that
+    // still lands too deep has the trees rebuilt.
+    void Join() {
+        std::shuffle(joining.begin(), joining.end(), rng);
+        bool unbalanced = false;
+        for (ColliderBody* b : joining) {
+            b->EnsureShape();
+            world.addCollisionObject(&b->object, kColliderGroup, kColliderMask);
+            b->inBroadphase = true;
+            List(toCheck, *b, &ColliderBody::checkIndex);
+            if (!unbalanced) {
+                auto* proxy = static_cast<btDbvtProxy*>(b->object.getBroadphaseHandle());
+                unbalanced = DepthOf(proxy->leaf) > DepthLimit(int(bodies.size()));
+            }
+        }
+        joining.clear();
+        if (unbalanced) broadphase.optimize();
     }
 
     bool Touching(ColliderBody& a, ColliderBody& b) {
@@ -157,11 +255,16 @@ struct PhysicsWorld::Impl {
         return cb.touching;
     }
 
+    void EndPair(ColliderBody& a, ColliderBody& b) {
+        a.touching.erase(std::find(a.touching.begin(), a.touching.end(), &b));
+        b.touching.erase(std::find(b.touching.begin(), b.touching.end(), &a));
+    }
+
     void Query(Vec3 center, float radius, LayerMask mask, QueryTriggers triggers,
                std::vector<ColliderBody*>& out) {
         out.clear();
         if (!Finite(center) || !std::isfinite(radius) || radius < 0.f) return;
-        SyncAll();
+        Sync();
         btSphereShape sphere(std::max(radius, kMinShapeExtent));
         btCollisionObject probe;
         probe.setCollisionShape(&sphere);
@@ -182,7 +285,8 @@ btDiscreteDynamicsWorld& detail::BulletWorldOf(PhysicsWorld& world) {
 PhysicsWorld::~PhysicsWorld() {
     // The scene tears objects down before its systems, but a collider must never keep a dangling world.
     for (auto& b : impl_->bodies) {
-        impl_->world.removeCollisionObject(&b->object);
+        if (b->inBroadphase) impl_->world.removeCollisionObject(&b->object);
+        b->collider->transform().RemoveWatcher(*b);
         b->collider->world_ = nullptr;
         b->collider->body_ = nullptr;
     }
@@ -195,14 +299,14 @@ void PhysicsWorld::Add(Collider& c) {
     body->id = impl_->nextId++;
     body->index = impl_->bodies.size();
     body->object.setUserPointer(body.get());
-    // Kept active so the world never puts a collider to sleep and skips its updates.
-    body->object.setActivationState(DISABLE_DEACTIVATION);
-    body->Sync();
-    body->EnsureShape();
-    // The dynamics world would file a plain object as static and never pair it with another.
-    impl_->world.addCollisionObject(&body->object, btBroadphaseProxy::DefaultFilter,
-                                    btBroadphaseProxy::AllFilter);
-    impl_->world.updateSingleAabb(&body->object);
+    body->object.setCollisionFlags(body->object.getCollisionFlags() | btCollisionObject::CF_STATIC_OBJECT);
+    // Asleep, as Bullet keeps its fixed bodies: a simulation step then neither refreshes its bounds
+    // (the sync does, when it moves) nor tests it against other sleepers.
+    body->object.setActivationState(ISLAND_SLEEPING);
+    // Read at the next sync (the next frame or query), so values set right after joining count.
+    body->dirtyList = &impl_->dirty;
+    body->MarkDirty();
+    c.transform().AddWatcher(*body);
     c.world_ = this;
     c.body_ = body.get();
     impl_->bodies.push_back(std::move(body));
@@ -213,22 +317,26 @@ void PhysicsWorld::Remove(Collider& c, bool notify) {
     c.world_ = nullptr;
     c.body_ = nullptr;
     if (!body) return;
-    const uint64_t id = body->id;
+    Impl& m = *impl_;
     std::vector<std::pair<PairKey, TouchingPair>> ended;
-    for (auto it = impl_->touching.begin(); it != impl_->touching.end();) {
-        if (it->first.first == id || it->first.second == id) {
-            ended.emplace_back(it->first, std::move(it->second));
-            it = impl_->touching.erase(it);
-        } else {
-            ++it;
-        }
+    for (ColliderBody* other : body->touching) {
+        const PairKey key = KeyOf(*body, *other);
+        auto it = m.touching.find(key);
+        ended.emplace_back(key, std::move(it->second));
+        m.touching.erase(it);
+        other->touching.erase(std::find(other->touching.begin(), other->touching.end(), body));
     }
+    body->touching.clear();
     if (notify) {
         std::sort(ended.begin(), ended.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
-        for (auto& [key, pair] : ended) impl_->events.push_back({pair.a, pair.b, false});
+        for (auto& [key, pair] : ended) m.events.push_back({pair.a, pair.b, false});
     }
-    impl_->world.removeCollisionObject(&body->object);
-    auto& bodies = impl_->bodies;
+    c.transform().RemoveWatcher(*body);
+    Unlist(m.dirty, *body, &ColliderBody::dirtyIndex);
+    Unlist(m.toCheck, *body, &ColliderBody::checkIndex);
+    Unlist(m.triggers, *body, &ColliderBody::triggerIndex);
+    if (body->inBroadphase) m.world.removeCollisionObject(&body->object);
+    auto& bodies = m.bodies;
     const size_t i = body->index;
     std::swap(bodies[i], bodies.back());
     bodies[i]->index = i;
@@ -237,44 +345,66 @@ void PhysicsWorld::Remove(Collider& c, bool notify) {
 }
 
 void PhysicsWorld::BeforeTick(Scene&) {
-    SyncTransforms();
+    // A trigger switched off changes its contacts without moving; there are few triggers.
+    for (ColliderBody* t : impl_->triggers) {
+        if (!t->collider->isTrigger) t->MarkDirty();
+    }
+    impl_->Sync();
     UpdateTriggers();
     DeliverEvents();
 }
 
 void PhysicsWorld::SyncTransforms() {
-    impl_->SyncAll();
+    impl_->Sync();
 }
 
+// Only what changed since the last check can start or stop touching: each such body is tested
+// against what its bounds overlap now and what it touched before.
 void PhysicsWorld::UpdateTriggers() {
     Impl& m = *impl_;
-    m.broadphase.calculateOverlappingPairs(&m.dispatcher);
-    btBroadphasePairArray& pairs = m.broadphase.getOverlappingPairCache()->getOverlappingPairArray();
-
-    std::unordered_map<PairKey, TouchingPair, PairKeyHash> now;
-    for (int i = 0; i < pairs.size(); ++i) {
-        ColliderBody* a = BodyOf(static_cast<const btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject));
-        ColliderBody* b = BodyOf(static_cast<const btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject));
-        if (!a || !b) continue;
-        if (!a->collider->isTrigger && !b->collider->isTrigger) continue;
-        if (&a->collider->gameObject() == &b->collider->gameObject()) continue;
-        if (a->id > b->id) std::swap(a, b);
-        if (!m.Touching(*a, *b)) continue;
-        now.emplace(PairKey{a->id, b->id}, TouchingPair{a->collider, b->collider});
+    std::vector<std::pair<PairKey, TriggerEvent>> changes;
+    std::vector<ColliderBody*> candidates;
+    std::vector<ColliderBody*> checking;
+    checking.swap(m.toCheck);
+    for (ColliderBody* b : checking) b->checkIndex = kNotListed;
+    for (ColliderBody* b : checking) {
+        candidates.clear();
+        // A solid body with nothing to enter and nothing entered has nothing to check.
+        if (b->isTrigger || !m.triggers.empty() || !b->touching.empty()) {
+            btVector3 lo, hi;
+            m.broadphase.getAabb(b->object.getBroadphaseHandle(), lo, hi);
+            BoundsCandidates cb(candidates);
+            m.broadphase.aabbTest(lo, hi, cb);
+        }
+        candidates.insert(candidates.end(), b->touching.begin(), b->touching.end());
+        std::sort(candidates.begin(), candidates.end());
+        candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
+        for (ColliderBody* other : candidates) {
+            if (other == b) continue;
+            const PairKey key = KeyOf(*b, *other);
+            const bool was = m.touching.count(key) != 0;
+            const bool now = (b->isTrigger || other->isTrigger) &&
+                             &b->collider->gameObject() != &other->collider->gameObject() &&
+                             m.Touching(*b, *other);
+            if (now == was) continue;
+            ColliderBody* first = b->id < other->id ? b : other;
+            ColliderBody* second = first == b ? other : b;
+            if (now) {
+                m.touching.emplace(key, TouchingPair{first->collider, second->collider});
+                b->touching.push_back(other);
+                other->touching.push_back(b);
+            } else {
+                m.touching.erase(key);
+                m.EndPair(*b, *other);
+            }
+            changes.push_back({key, {first->collider, second->collider, now}});
+        }
     }
     // Enter and exit events go out in join order of the pairs' colliders, for repeatable runs.
-    std::vector<std::pair<PairKey, TriggerEvent>> changes;
-    for (auto& [key, pair] : now) {
-        if (!m.touching.count(key)) changes.push_back({key, {pair.a, pair.b, true}});
-    }
-    for (auto& [key, pair] : m.touching) {
-        if (!now.count(key)) changes.push_back({key, {pair.a, pair.b, false}});
-    }
     std::sort(changes.begin(), changes.end(), [](const auto& x, const auto& y) {
         if (x.second.enter != y.second.enter) return !x.second.enter;  // exits first
         return x.first < y.first;
     });
-    m.touching = std::move(now);
     for (auto& [key, event] : changes) m.events.push_back(std::move(event));
 }
 
@@ -325,7 +455,7 @@ bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, L
     if (!(len > 1e-8f)) return false;
     const Vec3 dir = ray.direction / len;
     const float distance = std::min(maxDistance, kMaxRayDistance);
-    impl_->SyncAll();
+    impl_->Sync();
     RayCandidates cb(ray.origin, dir, distance, mask, triggers);
     impl_->broadphase.rayTest(ToBt(ray.origin), ToBt(ray.origin + dir * distance), cb);
     if (!cb.best) return false;
@@ -359,6 +489,13 @@ size_t PhysicsWorld::colliderCount() const {
 }
 size_t PhysicsWorld::touchingPairCount() const {
     return impl_->touching.size();
+}
+size_t PhysicsWorld::broadphasePairCount() const {
+    return static_cast<size_t>(impl_->broadphase.getOverlappingPairCache()->getNumOverlappingPairs());
+}
+int PhysicsWorld::treeDepth() const {
+    const btDbvt* sets = impl_->broadphase.m_sets;
+    return std::max(btDbvt::maxdepth(sets[0].m_root), btDbvt::maxdepth(sets[1].m_root));
 }
 
 }  // namespace eng

@@ -3,19 +3,27 @@
 // Added once per scene: `scene.AddSystem(std::make_unique<PhysicsWorld>())`, before its colliders
 // are enabled (a collider enabled earlier stays out until it is enabled again).
 //
-// Transforms. Before each frame's ticks every collider takes its object's world position,
-// rotation and scale; every query does the same first, so an object moved earlier in the frame
-// is found where it now is.
+// Transforms. A collider takes its object's world position, rotation and scale, and its own fields
+// (center, size, isTrigger, ...), at the first sync after it joins and again whenever its object
+// or a parent moves; a sync runs before each frame's ticks and before every query, so an object
+// moved earlier in the frame is found where it now is. Nothing is re-read for colliders that did
+// not move; Collider::Refresh asks for fields changed on a collider that stays put.
+//
+// Colliders never move by themselves: Bullet keeps them as fixed bodies that never pair with each
+// other. Bodies that join in one go (a loaded farm) enter the tree together, in random order, so
+// the tree stays shallow whatever order they come in.
 //
 // Triggers. A pair of colliders on different objects, at least one of them a trigger, whose shapes
 // overlap is "touching". When a pair starts touching, every live component of each object (enabled
 // or not, so a component can switch itself on in response) gets OnTriggerEnter(the other object's
 // collider); when it stops, OnTriggerExit. Touching is checked before each frame's ticks, so a
-// pair that meets and parts within one frame reports nothing. A pair also stops touching, with
-// exit events sent at once, when either collider leaves the world: disabled, destroyed, or its
-// object deactivated. Layers do not filter triggers. Events raised while others are being
-// delivered wait their turn, so every pair sees enter before its exit. Of a pair, the object whose
-// collider joined the world first hears first.
+// pair that meets and parts within one frame reports nothing; only colliders that moved, joined or
+// changed since the last check are tested (a trigger switched off is noticed there too), against
+// what they overlap and what they touched. A pair also stops touching, with exit events sent at
+// once, when either collider leaves the world: disabled, destroyed, or its object deactivated.
+// Layers do not filter triggers. Events raised while others are being delivered wait their turn,
+// so every pair sees enter before its exit. Of a pair, the object whose collider joined the world
+// first hears first.
 //
 // Bodies that move by themselves share this world: the character collider sweeps through it and
 // rigid bodies (Rigidbody) are simulated in it; both reach Bullet through detail::BulletWorldOf.
@@ -56,7 +64,7 @@ public:
 
     void BeforeTick(Scene&) override;
 
-    // Brings every collider to its object's current placement.
+    // Brings every collider to its object's current placement now (only those that moved cost).
     void SyncTransforms();
 
     // The nearest collider on `mask` that the ray enters within `maxDistance`; a collider that
@@ -76,6 +84,10 @@ public:
     size_t colliderCount() const;
     // Pairs touching as of the last check.
     size_t touchingPairCount() const;
+    // Levels of the deepest path in the broadphase tree, as of the last sync (0 when empty).
+    int treeDepth() const;
+    // Pairs Bullet's broadphase keeps: only bodies that move by themselves make any.
+    size_t broadphasePairCount() const;
 
 private:
     friend class Collider;

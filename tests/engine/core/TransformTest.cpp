@@ -1,3 +1,5 @@
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/Camera.h"
@@ -81,6 +83,89 @@ TEST(TransformTree, ReparentKeepsWorldOrLocalPlacement) {
     b->transform().SetParent(a, false);
     a->transform().SetParent(b);
     EXPECT_EQ(nullptr, a->parent());
+}
+
+namespace {
+struct CountingWatcher : TransformWatcher {
+    int heard = 0;
+    void OnTransformChanged() override { ++heard; }
+};
+}  // namespace
+
+TEST(TransformWatchers, HearEveryChangeOfTheirWorldPlacementAndNothingElse) {
+    // A root with a child and a grandchild, a sibling root, each watched by one watcher (the
+    // grandchild by two); every case says who hears the change.
+    struct Case {
+        const char* what;
+        void (*change)(GameObject& root, GameObject& child, GameObject& other);
+        int root, child, grandchild, other;
+    };
+    const Case cases[] = {
+        {"own local position",
+         [](GameObject&, GameObject& c, GameObject&) {
+             c.transform().SetLocalPosition({1, 0, 0});
+         },
+         0, 1, 1, 0},
+        {"own world position",
+         [](GameObject&, GameObject& c, GameObject&) {
+             c.transform().SetPosition({1, 0, 0});
+         },
+         0, 1, 1, 0},
+        {"own rotation",
+         [](GameObject&, GameObject& c, GameObject&) {
+             c.transform().SetEulerAngles({0, 30, 0});
+         },
+         0, 1, 1, 0},
+        {"own scale", [](GameObject&, GameObject& c, GameObject&) { c.transform().SetLocalScale(2.f); }, 0, 1,
+         1, 0},
+        {"parent moved",
+         [](GameObject& r, GameObject&, GameObject&) {
+             r.transform().Translate({0, 1, 0});
+         },
+         1, 1, 1, 0},
+        {"re-parented", [](GameObject&, GameObject& c, GameObject& o) { c.transform().SetParent(&o, false); },
+         0, 1, 1, 0},
+        {"sibling moved",
+         [](GameObject&, GameObject&, GameObject& o) {
+             o.transform().SetPosition({0, 0, 3});
+         },
+         0, 0, 0, 1},
+        {"only read",
+         [](GameObject& r, GameObject& c, GameObject&) {
+             (void)r.transform().position(), (void)c.transform().lossyScale();
+         },
+         0, 0, 0, 0},
+    };
+    for (const Case& k : cases) {
+        Scene scene;
+        GameObject* root = scene.CreateObject("Root");
+        GameObject* child = scene.CreateObject("Child", root);
+        GameObject* grandchild = scene.CreateObject("Grandchild", child);
+        GameObject* other = scene.CreateObject("Other");
+        CountingWatcher wr, wc, wg1, wg2, wo;
+        root->transform().AddWatcher(wr);
+        child->transform().AddWatcher(wc);
+        grandchild->transform().AddWatcher(wg1);
+        grandchild->transform().AddWatcher(wg2);
+        other->transform().AddWatcher(wo);
+        k.change(*root, *child, *other);
+        EXPECT_EQ(wr.heard, k.root) << k.what;
+        EXPECT_EQ(wc.heard, k.child) << k.what;
+        EXPECT_EQ(wg1.heard, k.grandchild) << k.what;
+        EXPECT_EQ(wg2.heard, k.grandchild) << k.what;
+        EXPECT_EQ(wo.heard, k.other) << k.what;
+        for (auto* w : {&wr, &wc, &wg1, &wg2, &wo}) w->heard = 0;
+
+        // A removed watcher hears nothing more; the one beside it still does.
+        grandchild->transform().RemoveWatcher(wg1);
+        root->transform().SetLocalPosition({7, 7, 7});
+        EXPECT_EQ(wg1.heard, 0) << k.what;
+        EXPECT_EQ(wg2.heard, k.what == std::string("re-parented") ? 0 : 1) << k.what;
+        grandchild->transform().RemoveWatcher(wg2);
+        root->transform().RemoveWatcher(wr);
+        child->transform().RemoveWatcher(wc);
+        other->transform().RemoveWatcher(wo);
+    }
 }
 
 TEST(CameraProjection, WorldToScreenAndBack) {

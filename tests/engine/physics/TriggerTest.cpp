@@ -164,3 +164,43 @@ TEST_F(Triggers, ExitCausedInsideAnEnterHandlerComesAfterTheEnter) {
 }
 
 }  // namespace
+
+TEST_F(Triggers, EnteringByAParentsMoveOrByTheTriggerMovingOntoStillColliders) {
+    // The ball rides on a cart: only the cart is moved.
+    eng::GameObject* cart = Object("Cart", {10, 0, 0});
+    ball->transform().SetParent(cart, false);
+    ball->transform().SetLocalPosition(Vec3(0.f));
+    Frame();
+    log.clear();
+    cart->transform().SetPosition({0.5f, 0, 0});
+    Frame();
+    EXPECT_EQ(log, (Log{"zone.enter:Ball", "ball.enter:Zone"}));
+
+    // The zone slides off the ball onto a box that never moves, then away from both.
+    auto* crate = Box("Crate", {0, 0, 6});
+    crate->gameObject().AddComponent<TriggerLog>(log, "crate");
+    Frame();
+    log.clear();
+    zone->transform().SetPosition({0, 0, 5});
+    Frame();
+    EXPECT_EQ(log, (Log{"zone.exit:Ball", "ball.exit:Zone", "zone.enter:Crate", "crate.enter:Zone"}));
+    log.clear();
+    zone->transform().SetPosition({0, 0, -20});
+    Frame();
+    EXPECT_EQ(log, (Log{"zone.exit:Crate", "crate.exit:Zone"}));
+}
+
+TEST_F(Triggers, AmongManyStillCollidersOnlyTheOverlappedOnesAreTouched) {
+    // A field of 30 x 30 boxes one metre apart, with a 3 m zone over its corner from the start.
+    for (int i = 0; i < 900; ++i) Box("Plant", {float(20 + i % 30), 0, float(i / 30)}, Vec3(0.8f));
+    auto* field = Box("FieldZone", {21, 0, 1}, Vec3(2.5f), 0, true);
+    Frame();
+    // It reaches x, z in [19.75, 22.25]: three columns by three rows.
+    EXPECT_EQ(world->touchingPairCount(), 9u);
+    // Walking it one metre along x trades one column for another; the rest stay silent.
+    field->transform().SetPosition({22, 0, 1});
+    Frame();
+    EXPECT_EQ(world->touchingPairCount(), 9u);
+    field->gameObject().SetActive(false);
+    EXPECT_EQ(world->touchingPairCount(), 0u);
+}
