@@ -56,25 +56,21 @@ struct TouchCallback : btCollisionWorld::ContactResultCallback {
     }
 };
 
-struct OverlapCallback : btCollisionWorld::ContactResultCallback {
-    const btCollisionObject* probe;
+// The colliders on the mask that a sphere overlaps, tested exactly on each shape.
+struct SphereCandidates : btBroadphaseAabbCallback {
+    Vec3 center;
+    float radius;
     LayerMask mask;
     QueryTriggers triggers;
     std::vector<ColliderBody*>& found;
-    OverlapCallback(const btCollisionObject* p, LayerMask m, QueryTriggers t, std::vector<ColliderBody*>& out)
-        : probe(p), mask(m), triggers(t), found(out) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return Wanted(BodyOf(static_cast<const btCollisionObject*>(proxy->m_clientObject)), mask, triggers);
-    }
-    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int,
-                             const btCollisionObjectWrapper* b, int, int) override {
-        if (cp.getDistance() > 0.f) return 0.f;
-        const btCollisionObject* other =
-            a->getCollisionObject() == probe ? b->getCollisionObject() : a->getCollisionObject();
-        if (ColliderBody* body = BodyOf(other)) {
-            if (std::find(found.begin(), found.end(), body) == found.end()) found.push_back(body);
-        }
-        return 0.f;
+    SphereCandidates(Vec3 c, float r, LayerMask m, QueryTriggers t, std::vector<ColliderBody*>& out)
+        : center(c), radius(r), mask(m), triggers(t), found(out) {}
+    bool process(const btBroadphaseProxy* proxy) override {
+        ColliderBody* body = BodyOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        if (!Wanted(body, mask, triggers)) return true;
+        const Vec3 local = glm::inverse(body->rotation) * (center - body->position);
+        if (detail::SphereTouchesShape(body->shapeDesc, local, radius)) found.push_back(body);
+        return true;
     }
 };
 
@@ -265,12 +261,9 @@ struct PhysicsWorld::Impl {
         out.clear();
         if (!Finite(center) || !std::isfinite(radius) || radius < 0.f) return;
         Sync();
-        btSphereShape sphere(std::max(radius, kMinShapeExtent));
-        btCollisionObject probe;
-        probe.setCollisionShape(&sphere);
-        probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(center)));
-        OverlapCallback cb(&probe, mask, triggers, out);
-        world.contactTest(&probe, cb);
+        const float r = std::max(radius, kMinShapeExtent);
+        SphereCandidates cb(center, r, mask, triggers, out);
+        broadphase.aabbTest(ToBt(center - Vec3(r)), ToBt(center + Vec3(r)), cb);
         std::sort(out.begin(), out.end(),
                   [](const ColliderBody* x, const ColliderBody* y) { return x->id < y->id; });
     }

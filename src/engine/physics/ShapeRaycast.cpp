@@ -123,6 +123,29 @@ bool ShapeContains(const ColliderShape& s, Vec3 p) {
     return false;
 }
 
+bool SphereTouchesShape(const ColliderShape& s, Vec3 c, float r) {
+    Vec3 q(0.f);  // the point of the shape's core nearest to c
+    float reach = r;
+    switch (s.kind) {
+        case ColliderShape::Kind::Box: {
+            const Vec3 h = glm::max(s.halfExtents, Vec3(kMinShapeExtent));
+            q = glm::clamp(c, -h, h);
+            break;
+        }
+        case ColliderShape::Kind::Sphere:
+            reach += std::max(s.radius, kMinShapeExtent);
+            break;
+        case ColliderShape::Kind::Capsule: {
+            const CapsuleFrame cap = CapsuleOf(s);
+            q[s.axis] = std::clamp(c[s.axis], -cap.half, cap.half);
+            reach += cap.radius;
+            break;
+        }
+    }
+    const Vec3 gap = c - q;
+    return glm::dot(gap, gap) <= reach * reach;
+}
+
 bool RaycastShape(const ColliderShape& s, Vec3 o, Vec3 d, float maxDistance, float& distance, Vec3& normal) {
     if (ShapeContains(s, o)) return false;
     float t = 0.f;

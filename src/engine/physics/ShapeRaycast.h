@@ -1,5 +1,5 @@
 #pragma once
-// Exact ray and point tests against a collider shape in its own frame (centred at the origin,
+// Exact ray, point and sphere tests against a collider shape in its own frame (centred at the origin,
 // unrotated). The world's broadphase picks the candidates; these decide the hit.
 #include "engine/core/Math.h"
 #include "engine/physics/ColliderShape.h"
@@ -16,5 +16,8 @@ bool RaycastShape(const ColliderShape& shape, Vec3 origin, Vec3 direction, float
 
 // Whether a point lies inside the shape or on its surface.
 bool ShapeContains(const ColliderShape& shape, Vec3 point);
+
+// Whether a sphere of `radius` at `center` overlaps the shape (touching counts).
+bool SphereTouchesShape(const ColliderShape& shape, Vec3 center, float radius);
 
 }  // namespace eng::detail

@@ -52,6 +52,35 @@ TEST_F(Overlap, SphereAgainstBoxFacesEdgesAndCorners) {
     EXPECT_EQ(eng::Physics::OverlapSphere({1.55f, 0, 0}, 1.f).size(), 1u);
 }
 
+// A capsule lying along x (core from x = -0.5 to 0.5, radius 0.5) and a sphere of radius 0.5 on an
+// object scaled by 2, against spheres of radius 1: just within reach and just beyond it.
+TEST_F(Overlap, SphereAgainstCapsuleSidesAndCapsAndScaledSpheres) {
+    auto* capsule = Object("Capsule", Vec3(0.f))->AddComponent<eng::CapsuleCollider>();
+    capsule->direction = 0;
+    auto* ball = Sphere("Ball", {0, 0, 20}, 0.5f);
+    ball->transform().SetLocalScale(2.f);
+    Frame();
+    const float d = 1.f / std::sqrt(2.f);
+    struct Case {
+        const char* what;
+        Vec3 centre;  // at a reach of 1.45 from the surface's core, or 1.55 when `found` is false
+        bool found;
+    };
+    const Case cases[] = {
+        {"capsule side", {0.3f, 1.45f, 0}, true},
+        {"capsule side, apart", {0.3f, 1.55f, 0}, false},
+        {"capsule cap end", {1.95f, 0, 0}, true},
+        {"capsule cap end, apart", {2.05f, 0, 0}, false},
+        {"capsule cap diagonal", {0.5f + 1.45f * d, 0, 1.45f * d}, true},
+        {"capsule cap diagonal, apart (inside the box around it)", {0.5f + 1.55f * d, 0, 1.55f * d}, false},
+        {"scaled sphere", {0, 1.95f, 20}, true},
+        {"scaled sphere, apart", {0, 2.05f, 20}, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(eng::Physics::OverlapSphere(c.centre, 1.f).size(), c.found ? 1u : 0u) << c.what;
+    }
+}
+
 TEST_F(Overlap, FindsExactlyTheCollidersInRangeOnTheMask) {
     Box("NearBox", {1, 0, 0}, Vec3(1.f), 3);                             // surface at x = 0.5
     Sphere("NearSphere", {0, 0, 2.5f}, 0.6f)->gameObject().SetLayer(3);  // surface at 1.9
