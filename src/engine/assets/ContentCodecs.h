@@ -17,7 +17,8 @@
 #include "engine/assets/AudioClip.h"
 #include "engine/assets/ContentLoadContext.h"
 #include "engine/assets/Sprite.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
 #include "engine/core/Template.h"
 #include "engine/serial/Json.h"
 
@@ -30,18 +31,25 @@ inline void AppendString(std::string& out, const std::string& s) {
 inline ReadResult Fail(std::string message) {
     return ReadResult{false, std::move(message)};
 }
+// The object side lives in ContentLoadContext.cpp, so headers with Ref<> fields need no GameObject.
+void AppendObjectPath(std::string& out, const GameObject* object);  // "null" for none
+void AppendObjectPath(std::string& out, const Ref<GameObject>& object);
+Ref<GameObject> RefTo(GameObject* object);
+Component* FindComponentOn(const GameObject& object, bool (*match)(const Component&));
+template <class T>
+bool IsA(const Component& c) {
+    return dynamic_cast<const T*>(&c) != nullptr;
+}
 }  // namespace content_detail
 
 template <class T>
 struct Codec<Ref<T>> {
     static void Write(std::string& out, const Ref<T>& v) {
-        T* target = v.get();
-        if (!target) {
-            out += "null";
-        } else if constexpr (std::is_same_v<T, GameObject>) {
-            content_detail::AppendString(out, target->path());
+        if constexpr (std::is_same_v<T, GameObject>) {
+            content_detail::AppendObjectPath(out, v);
         } else {
-            content_detail::AppendString(out, target->gameObject().path());
+            T* target = v.get();
+            content_detail::AppendObjectPath(out, target ? &target->gameObject() : nullptr);
         }
     }
     static ReadResult Read(const nlohmann::json& v, Ref<T>& out) {
@@ -56,9 +64,9 @@ struct Codec<Ref<T>> {
         GameObject* object = ctx->FindObject(path);
         if (!object) return content_detail::Fail(fmt::format("no object '{}'", path));
         if constexpr (std::is_same_v<T, GameObject>) {
-            out = object;
+            out = content_detail::RefTo(object);
         } else {
-            T* c = object->GetComponent<T>();
+            T* c = dynamic_cast<T*>(content_detail::FindComponentOn(*object, &content_detail::IsA<T>));
             if (!c)
                 return content_detail::Fail(
                     fmt::format("object '{}' has no {}", path, ctx->TypeName(typeid(T))));

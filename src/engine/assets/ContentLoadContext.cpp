@@ -1,6 +1,7 @@
 #include "engine/assets/ContentLoadContext.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/ContentCodecs.h"
 #include "engine/core/Scene.h"
 
 namespace eng {
@@ -39,3 +40,30 @@ ContentLoadContext::Scope::~Scope() {
 }
 
 }  // namespace eng
+
+namespace eng::serial::content_detail {
+
+void AppendObjectPath(std::string& out, const GameObject* object) {
+    if (object) {
+        AppendString(out, object->path());
+    } else {
+        out += "null";
+    }
+}
+
+void AppendObjectPath(std::string& out, const Ref<GameObject>& object) {
+    AppendObjectPath(out, object.get());
+}
+
+Ref<GameObject> RefTo(GameObject* object) {
+    return Ref<GameObject>(object);
+}
+
+Component* FindComponentOn(const GameObject& object, bool (*match)(const Component&)) {
+    for (const auto& c : object.components()) {
+        if (c->alive() && match(*c)) return c.get();
+    }
+    return nullptr;
+}
+
+}  // namespace eng::serial::content_detail

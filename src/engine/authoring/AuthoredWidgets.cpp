@@ -1,6 +1,7 @@
 #include "engine/authoring/AuthoredWidgets.h"
 
 #include "engine/assets/AssetLoader.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
 namespace eng {

@@ -2,6 +2,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/GameObject.h"
+
 namespace eng {
 
 Camera* Camera::main = nullptr;

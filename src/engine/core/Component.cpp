@@ -4,6 +4,36 @@
 
 namespace eng {
 
+const std::vector<std::unique_ptr<Component>>& Component::ownerComponents() const {
+    return owner_->components();
+}
+
+Component* Component::FindInParent(Match match) const {
+    for (const GameObject* o = owner_; o; o = o->parent()) {
+        for (const auto& c : o->components()) {
+            if (c->alive() && match(*c)) return c.get();
+        }
+    }
+    return nullptr;
+}
+
+namespace {
+Component* FindBelow(const GameObject& o, bool (*match)(const Component&), bool includeInactive) {
+    if (!includeInactive && !o.activeInHierarchy()) return nullptr;
+    for (const auto& c : o.components()) {
+        if (c->alive() && match(*c)) return c.get();
+    }
+    for (const GameObject* child : o.children()) {
+        if (Component* found = FindBelow(*child, match, includeInactive)) return found;
+    }
+    return nullptr;
+}
+}  // namespace
+
+Component* Component::FindInChildren(Match match, bool includeInactive) const {
+    return FindBelow(*owner_, match, includeInactive);
+}
+
 Transform& Component::transform() const {
     return owner_->transform();
 }

@@ -7,8 +7,8 @@
 //  OnEnable     each time the component becomes enabled on an active object (after OnCreate).
 //  OnStart      once, before the component's first OnTick, at the start of the next frame.
 //  OnTick       every frame while enabled on an active object.
-//               The timed routines run after all ticks of a frame,
-//  OnLateTick   then every late tick.
+//  (routines)   the timed routines resume once every OnTick of the frame has run.
+//  OnLateTick   every frame, after the ticks and the routines.
 //  OnDisable    when disabled, deactivated or destroyed while enabled.
 //  OnDestroy    once, when the object (or the component) is destroyed. Destruction requested with
 //               Scene::Destroy happens at the end of the frame and takes the children along; Ref<>
@@ -18,6 +18,7 @@
 //
 // Nothing of a component survives a save on its own: persistent state lives in the save document.
 #include <cstdint>
+#include <memory>
 #include <type_traits>
 #include <vector>
 
@@ -79,6 +80,17 @@ private:
     friend class GameObject;
     void RefreshRunning();
 
+    // The lookups run here, in Component.cpp, so this header needs no GameObject: a change to the
+    // object's header then recompiles only the code that uses objects.
+    using Match = bool (*)(const Component&);
+    template <class T>
+    static bool IsA(const Component& c) {
+        return dynamic_cast<const T*>(&c) != nullptr;
+    }
+    const std::vector<std::unique_ptr<Component>>& ownerComponents() const;
+    Component* FindInParent(Match match) const;
+    Component* FindInChildren(Match match, bool includeInactive) const;
+
     GameObject* owner_ = nullptr;
     bool enabled_ = true;
     bool created_ = false;
@@ -94,22 +106,22 @@ private:
 
 }  // namespace eng
 
-// Template members need the full GameObject.
-#include "engine/core/GameObject.h"
-
 namespace eng {
 
 template <class T>
 T* Component::GetComponent() const {
-    return owner_->GetComponent<T>();
+    for (const auto& c : ownerComponents()) {
+        if (auto* t = dynamic_cast<T*>(c.get()); t && c->alive()) return t;
+    }
+    return nullptr;
 }
 template <class T>
 T* Component::GetComponentInParent() const {
-    return owner_->GetComponentInParent<T>();
+    return dynamic_cast<T*>(FindInParent(&IsA<T>));
 }
 template <class T>
 T* Component::GetComponentInChildren(bool includeInactive) const {
-    return owner_->GetComponentInChildren<T>(includeInactive);
+    return dynamic_cast<T*>(FindInChildren(&IsA<T>, includeInactive));
 }
 
 }  // namespace eng

@@ -14,6 +14,10 @@ GameObject::~GameObject() {
     components_.clear();
 }
 
+bool GameObject::Alive(const Component* c) {
+    return c->alive();
+}
+
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;

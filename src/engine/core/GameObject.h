@@ -67,6 +67,9 @@ private:
     friend class Scene;
     friend class Transform;
     void SetParentRaw(GameObject* parent, size_t index = SIZE_MAX);
+    // Out of line, so this header needs no Component: the templates below see Component only when
+    // they are used, where the component's own header has brought it in.
+    static bool Alive(const Component* c);
     void RefreshActiveInHierarchy();
 
     Scene* scene_;
@@ -85,16 +88,13 @@ private:
 
 }  // namespace eng
 
-// Template members need the full Component.
-#include "engine/core/Component.h"
-
 namespace eng {
 
 template <class T, class... Args>
 T* GameObject::AddComponent(Args&&... args) {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = component.get();
-    Component::DeclareHooks<T>(*raw);
+    T::template DeclareHooks<T>(*raw);
     AddComponent(std::unique_ptr<Component>(std::move(component)));
     return raw;
 }
@@ -102,7 +102,7 @@ T* GameObject::AddComponent(Args&&... args) {
 template <class T>
 T* GameObject::GetComponent() const {
     for (const auto& c : components_) {
-        if (auto* t = dynamic_cast<T*>(c.get()); t && c->alive()) return t;
+        if (auto* t = dynamic_cast<T*>(c.get()); t && Alive(c.get())) return t;
     }
     return nullptr;
 }
@@ -111,7 +111,7 @@ template <class T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> out;
     for (const auto& c : components_) {
-        if (auto* t = dynamic_cast<T*>(c.get()); t && c->alive()) out.push_back(t);
+        if (auto* t = dynamic_cast<T*>(c.get()); t && Alive(c.get())) out.push_back(t);
     }
     return out;
 }

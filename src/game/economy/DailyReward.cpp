@@ -1,5 +1,6 @@
 #include "game/economy/DailyReward.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/core/UTF.h"
 #include "game/economy/ValueSystem.h"

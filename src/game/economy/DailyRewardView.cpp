@@ -1,5 +1,7 @@
 #include "game/economy/DailyRewardView.h"
 
+#include "engine/core/GameObject.h"
+
 namespace game {
 
 void DailyRewardView::OnCreate() {

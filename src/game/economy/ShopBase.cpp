@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/FloatingText.h"
 #include "game/core/UTF.h"

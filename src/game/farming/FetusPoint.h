@@ -4,7 +4,6 @@
 #include <boost/describe.hpp>
 
 #include "engine/assets/ContentCodecs.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "game/farming/VegetableBase.h"
 

@@ -1,5 +1,6 @@
 #include "game/farming/Garden.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/economy/ValueSystem.h"
 #include "game/persistence/Saves.h"

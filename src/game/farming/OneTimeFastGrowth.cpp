@@ -1,5 +1,6 @@
 #include "game/farming/OneTimeFastGrowth.h"
 
+#include "engine/core/Transform.h"
 #include "game/farming/SphereBoost.h"
 #include "game/farming/VegetableBase.h"
 

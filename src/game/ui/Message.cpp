@@ -1,6 +1,7 @@
 #include "game/ui/Message.h"
 
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "game/core/MessageLine.h"
 #include "game/world/UISound.h"
 

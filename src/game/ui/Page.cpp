@@ -1,5 +1,7 @@
 #include "game/ui/Page.h"
 
+#include "engine/core/GameObject.h"
+
 namespace game {
 
 void Page::CloseAndOpenOtherObjects(bool value) {

@@ -1,5 +1,6 @@
 #include "game/ui/ShellButton.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "game/ui/PageManager.h"

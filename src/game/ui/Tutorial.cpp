@@ -1,5 +1,6 @@
 #include "game/ui/Tutorial.h"
 
+#include "engine/core/GameObject.h"
 #include "game/core/Texts.h"
 #include "game/core/UTF.h"
 #include "game/persistence/Saves.h"

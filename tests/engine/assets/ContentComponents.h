@@ -9,6 +9,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Sprite.h"
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 
 namespace test {

@@ -12,6 +12,7 @@
 #include "game/persistence/Saves.h"
 
 #include <filesystem>
+#include <set>
 #include "engine/assets/TemplateLibrary.h"
 #include "engine/authoring/EngineComponents.h"
 #include "engine/ui/Button.h"
@@ -82,7 +83,12 @@ TEST_F(ShellSceneTest, LoadsWithoutErrorsAndEveryManagerIsInPlace) {
     ASSERT_NE(AmbientController::manager, nullptr);
     EXPECT_TRUE(AmbientController::manager->_audioSource);
     ASSERT_NE(PageManager::instance, nullptr);
-    EXPECT_EQ(PageManager::instance->pages.size(), 7u);
+    std::set<std::string> names;
+    for (const auto& page : PageManager::instance->pages) {
+        ASSERT_TRUE(page);
+        EXPECT_FALSE(page->pageName.empty());
+        EXPECT_TRUE(names.insert(page->pageName).second) << "two pages named " << page->pageName;
+    }
     EXPECT_THAT(PageManager::instance->OpenPageNames(), IsEmpty());
     ASSERT_NE(PauseManager::instance, nullptr);
     ASSERT_NE(Message::instance, nullptr);
@@ -118,9 +124,17 @@ TEST_F(ShellSceneTest, ThePauseButtonOpensSettingsAndItsCloseButtonResumes) {
     EXPECT_EQ(null->Plays("Audio/UI/Click").size(), 2u);
 }
 
+TEST_F(ShellSceneTest, EveryPageTheGameOpensByNameIsInTheSceneAndOpensAlone) {
+    for (const char* name :
+         {"Settings", "AdPause", "Shop", "ShopGadget", "VegetableSellerInterface", "DailyReward"}) {
+        PageManager::OpenPageByName(name);
+        EXPECT_THAT(PageManager::instance->OpenPageNames(), ElementsAre(name));
+        PageManager::CloseAllPages();
+        EXPECT_THAT(PageManager::instance->OpenPageNames(), IsEmpty()) << name;
+    }
+}
+
 TEST_F(ShellSceneTest, ANotificationCardComesFromTheTemplateAndEndsItself) {
-    if (!registry.Find("Animator"))
-        GTEST_SKIP() << "content cannot place an Animator yet, so cards cannot end";
     NotificationManager::SetNotification("Reward received!", UIHelper::GetErrorIcon(), MessageType::Succses);
     EXPECT_THAT(NotificationManager::instance->CardTexts(), ElementsAre("Reward received!"));
     for (int i = 0; i < 300; ++i) scene.Step(0.05);
