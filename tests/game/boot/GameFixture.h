@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "engine/store/TempFolder.h"
 #include "game/boot/GameBoot.h"
 
 namespace test {
@@ -32,16 +33,9 @@ class GameFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         eng::Log::SetPrintLevel(eng::LogLevel::Error);
-        dir = std::filesystem::temp_directory_path() /
-              ("greenplot-game-" +
-               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(dir);
         eng::Random::Seed(7);
     }
-    void TearDown() override {
-        run.reset();
-        std::filesystem::remove_all(dir);
-    }
+    void TearDown() override { run.reset(); }
 
     void Start() {
         run.reset();
@@ -70,7 +64,7 @@ protected:
     json Live() { return State()["live"]; }
     int TrainingState() { return State()["save"]["playerData"]["trainingState"]; }
 
-    std::filesystem::path dir;
+    TempFolder dir;                   // its own per run: test processes run side by side
     double clockOffsetSeconds = 0.0;  // for the next Start
     std::unique_ptr<GameRun> run;
 };

@@ -14,6 +14,7 @@
 #include "engine/input/InputEvent.h"
 #include "engine/input/InputSystem.h"
 #include "engine/store/SettingsStore.h"
+#include "engine/store/TempFolder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiSystem.h"
 #include "game/core/EnvironmentConst.h"
@@ -34,10 +35,6 @@ protected:
     void SetUp() override {
         eng::Log::SetPrintLevel(eng::LogLevel::Error);
         eng::AssetLoader::instance = &assets;
-        dir = std::filesystem::temp_directory_path() /
-              ("greenplot-inventory-content-" +
-               std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-        std::filesystem::remove_all(dir);
         ASSERT_TRUE(store.Open(dir / "settings.db"));
         Saves::store = &store;
         eng::RegisterEngineComponents(registry);
@@ -49,14 +46,13 @@ protected:
         scene.reset();
         Saves::store = nullptr;
         store.Close();
-        std::filesystem::remove_all(dir);
         eng::AssetLoader::instance = nullptr;
     }
 
     eng::AssetLoader assets{GREENPLOT_CONTENT_DIR};
     eng::ComponentRegistry registry;
     eng::TemplateLibrary templates{registry};
-    std::filesystem::path dir;
+    TempFolder dir;  // its own per run: test processes run side by side
     eng::SettingsStore store;
     std::unique_ptr<eng::Scene> scene;
 };

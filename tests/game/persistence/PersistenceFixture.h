@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/store/SettingsStore.h"
+#include "engine/store/TempFolder.h"
 #include "game/persistence/Saves.h"
 
 namespace test {
@@ -18,10 +19,6 @@ class PersistenceFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         eng::Log::SetPrintLevel(eng::LogLevel::Error);
-        dir = std::filesystem::temp_directory_path() /
-              ("greenplot-saves-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
         ASSERT_TRUE(store.Open(dir / "settings.db"));
         game::Saves::store = &store;
     }
@@ -29,7 +26,6 @@ protected:
         scene.reset();
         game::Saves::store = nullptr;
         store.Close();
-        std::filesystem::remove_all(dir);
     }
 
     // A new scene holding the save store, as a start of the game does.
@@ -46,7 +42,7 @@ protected:
         return nlohmann::json::parse(*store.GetString("PlayerData"));
     }
 
-    std::filesystem::path dir;
+    TempFolder dir;  // its own per run: test processes run side by side
     eng::SettingsStore store;
     std::unique_ptr<eng::Scene> scene;
 };

@@ -5,6 +5,7 @@
 
 #include "engine/assets/AssetLoader.h"
 #include "engine/store/SettingsStore.h"
+#include "engine/store/TempFolder.h"
 #include "game/core/EnvironmentConst.h"
 #include "game/core/PlayerLink.h"
 #include "game/core/Texts.h"
@@ -19,11 +20,7 @@ namespace {
 class TutorialTest : public test::ShellFixture {
 protected:
     TutorialTest() {
-        file = std::filesystem::temp_directory_path() /
-               ("greenplot-tutorial-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".db");
-        std::filesystem::remove(file);
-        EXPECT_TRUE(store.Open(file));
+        EXPECT_TRUE(store.Open(folder / "tutorial.db"));
         Saves::store = &store;
         eng::AssetLoader loader(GREENPLOT_CONTENT_DIR);
         Texts::Load(loader);
@@ -31,7 +28,6 @@ protected:
     ~TutorialTest() override {
         Saves::store = nullptr;
         store.Close();
-        std::filesystem::remove(file);
     }
 
     // The scene's tutorial objects as they load: save store, guide targets, text, line, tutorial.
@@ -65,7 +61,7 @@ protected:
 
     eng::Vec3 Target(int i) const { return eng::Vec3{float(i) * 10.f, 0.5f, 5.f}; }
 
-    std::filesystem::path file;
+    TempFolder folder;  // its own per run: test processes run side by side
     eng::SettingsStore store;
     Saves* saves = nullptr;
     std::vector<eng::GameObject*> targets;
