@@ -106,7 +106,7 @@ TEST_F(SaveRecoveryTest, EveryKindOfDamagedDocumentLosesNothingReadable) {
             SCOPED_TRACE(std::string(c.name) + (withPrevious ? ", with a previous copy" : ", without"));
             scene.reset();
             store.Close();
-            std::filesystem::remove_all(dir);
+            std::filesystem::remove_all(dir.path());
             ASSERT_TRUE(store.Open(dir / "settings.db"));
             SaveTwice();
             if (!withPrevious) {
@@ -239,7 +239,7 @@ TEST_F(SaveRecoveryTest, RecordsNoPlantShowsAreWrittenBackUntouched) {
 // never pretends it did.
 TEST_F(SaveRecoveryTest, AStoreThatCannotBeOpenedDisablesSavingAndSaysWhy) {
     store.Close();
-    ASSERT_FALSE(store.Open(dir));  // a folder
+    ASSERT_FALSE(store.Open(dir.path()));  // a folder
     Saves& saves = StartAndShow();
     EXPECT_TRUE(saves.savingDisabled());
     EXPECT_NE(saves.savingProblem().find(Texts::Read("save.disabled").substr(0, 10)), std::string::npos);
