@@ -11,6 +11,7 @@
 #include "game/farming/FieldComponents.h"
 #include "game/farming/FieldConsole.h"
 #include "game/interaction/InteractionComponents.h"
+#include "game/interaction/InteractionConsole.h"
 #include "game/inventory/InventoryComponents.h"
 #include "game/inventory/InventoryConsole.h"
 #include "game/persistence/PersistenceComponents.h"
@@ -43,6 +44,8 @@ void RegisterGameConsole(eng::Console& console) {
     RegisterInventoryConsole(console);
     RegisterEconomyConsole(console);
     RegisterUiConsole(console);
+    // Replaces the farming console's direct `use` with the one through the chooser.
+    RegisterInteractionConsole(console);
 }
 
 }  // namespace game

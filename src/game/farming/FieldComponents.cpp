@@ -8,12 +8,14 @@
 #include "game/farming/GroundSprite.h"
 #include "game/farming/OneTimeFastGrowth.h"
 #include "game/farming/Radius.h"
+#include "game/farming/RaycastController.h"
 #include "game/farming/Sprinkler.h"
 
 namespace game {
 
 void RegisterFieldComponents(eng::ComponentRegistry& registry) {
     registry.Register<Sprinkler>("Sprinkler");
+    registry.Register<RaycastController>("RaycastController");
     registry.Register<Radius>("Radius");
     registry.Register<GroundSprite>("GroundSprite");
     registry.Register<OneTimeFastGrowth>("OneTimeFastGrowth");

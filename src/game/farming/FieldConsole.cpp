@@ -10,6 +10,7 @@
 #include "engine/core/Scene.h"
 #include "engine/serial/Json.h"
 #include "game/farming/Garden.h"
+#include "game/farming/RaycastController.h"
 #include "game/farming/Sprinkler.h"
 
 namespace game {
@@ -31,6 +32,27 @@ struct PlotState {
     int32_t price = 0;
 };
 BOOST_DESCRIBE_STRUCT(PlotState, (), (object, id, unlocked, price))
+
+struct FieldInfoState {
+    bool shown = false;
+    std::string title;
+    std::string line;
+};
+BOOST_DESCRIBE_STRUCT(FieldInfoState, (), (shown, title, line))
+
+// The real player's panel: the one controller of the scene.
+FieldInfoState CollectFieldInfo() {
+    FieldInfoState out;
+    eng::Scene* scene = eng::Scene::Current();
+    if (!scene) return out;
+    const auto controllers = scene->FindObjectsOfType<RaycastController>(false);
+    if (controllers.empty()) return out;
+    const RaycastController* controller = controllers.front();
+    out.shown = controller->panelShown();
+    out.title = controller->panelTitle();
+    out.line = controller->panelLine();
+    return out;
+}
 
 std::vector<SprinklerState> CollectSprinklers() {
     std::vector<SprinklerState> out;
@@ -59,6 +81,7 @@ std::vector<PlotState> CollectPlots() {
 
 void RegisterFieldConsole(eng::Console& console) {
     console.RegisterState("live", "sprinklers", [] { return eng::serial::ToJson(CollectSprinklers()); });
+    console.RegisterState("live", "fieldInfo", [] { return eng::serial::ToJson(CollectFieldInfo()); });
     console.RegisterState("live", "plots", [] { return eng::serial::ToJson(CollectPlots()); });
 }
 

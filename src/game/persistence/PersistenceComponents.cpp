@@ -5,6 +5,7 @@
 #include "game/persistence/Saves.h"
 #include "game/persistence/ServerTime.h"
 #include "game/persistence/SessionData.h"
+#include "game/persistence/Settings.h"
 
 namespace game {
 
@@ -12,6 +13,7 @@ void RegisterPersistenceComponents(eng::ComponentRegistry& registry) {
     registry.Register<Saves>("Saves");
     registry.Register<ServerTime>("ServerTime");
     registry.Register<SessionData>("SessionData");
+    registry.Register<Settings>("Settings");
     registry.Register<PlayTime>("PlayTime");
 }
 

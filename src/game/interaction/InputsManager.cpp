@@ -1,0 +1,77 @@
+#include "game/interaction/InputsManager.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "game/core/EnvironmentConst.h"
+
+namespace game {
+
+namespace {
+void ShowAll(const std::vector<eng::Ref<eng::GameObject>>& objects, bool shown) {
+    for (const auto& object : objects) {
+        if (eng::GameObject* o = object.get()) o->SetActive(shown);
+    }
+}
+// The on-screen joystick's axis. TODO(joystick): read the touch controls' axes once the engine
+// input carries them; until then the touch mode has no movement input.
+float JoystickAxis(std::string_view) {
+    return 0.f;
+}
+}  // namespace
+
+void InputsManager::OnStart() {
+    if (!thisRealPlayer) return;
+    const bool desktop = EnvironmentConst::IsDesktop;
+    SelectType(desktop);
+    ShowAll(_desktopObjectActive, desktop);
+    ShowAll(_mobileObjectActive, !desktop);
+}
+
+void InputsManager::OnTick() {
+    InputDirectionHandler();
+    JumpHandler();
+    RunHandler();
+    if (!EnvironmentConst::IsDesktop) return;
+    if (eng::Input::GetMouseButtonDown(1)) {
+        ScreenClamped(true);
+    } else if (eng::Input::GetMouseButtonUp(1)) {
+        ScreenClamped(false);
+    }
+}
+
+void InputsManager::SelectType(bool isDesktop) {
+    if (eng::GameObject* desktop = _desktopController.get()) desktop->SetActive(isDesktop);
+    if (eng::GameObject* mobile = _mobileController.get()) mobile->SetActive(!isDesktop);
+}
+
+void InputsManager::ScreenClamped(bool value) {
+    screenClamped = value;
+    if (!EnvironmentConst::IsDesktop) return;
+    eng::Input::SetCursorVisible(!value);
+    eng::Input::SetCursorLockState(value ? eng::CursorLockMode::Locked : eng::CursorLockMode::Confined);
+}
+
+void InputsManager::Jump(bool) {
+    jump = true;
+}
+
+void InputsManager::Run(bool) {}
+
+void InputsManager::InputDirectionHandler() {
+    if (EnvironmentConst::IsDesktop) {
+        inputDirection = {eng::Input::GetAxisRaw("Horizontal"), eng::Input::GetAxisRaw("Vertical")};
+    } else {
+        inputDirection = {JoystickAxis("Horizontal"), JoystickAxis("Vertical")};
+    }
+}
+
+void InputsManager::JumpHandler() {
+    if (eng::Input::GetKeyDown(eng::Key::Space)) jump = true;
+}
+
+void InputsManager::RunHandler() {
+    // Polled as the controls expect, but the run state is authored.
+    (void)eng::Input::GetKey(eng::Key::LeftShift);
+}
+
+}  // namespace game

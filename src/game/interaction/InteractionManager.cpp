@@ -1,0 +1,196 @@
+#include "game/interaction/InteractionManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/ui/FaderGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "game/core/EnvironmentConst.h"
+#include "game/core/UTF.h"
+#include "game/interaction/FollowWorld.h"
+#include "game/interaction/Interaction.h"
+
+namespace game {
+
+namespace {
+constexpr float kMinOffsetSquared = 1e-10f;
+constexpr float kFadeDone = 0.01f;
+}  // namespace
+
+void InteractionManager::OnCreate() {
+    instance = this;
+    if (eng::PointerEvents* button = _actionButton.get()) {
+        downListener_ = button->onDown.Add([this] { SetDownState(true); });
+        upListener_ = button->onUp.Add([this] { SetDownState(false); });
+    }
+}
+
+void InteractionManager::OnDestroy() {
+    if (instance == this) instance = nullptr;
+    if (eng::PointerEvents* button = _actionButton.get()) {
+        button->onDown.Remove(downListener_);
+        button->onUp.Remove(upListener_);
+    }
+}
+
+void InteractionManager::OnStart() {
+    StartRoutine(SearchRoutine());
+}
+
+eng::Routine InteractionManager::SearchRoutine() {
+    while (true) {
+        Search();
+        co_await eng::GameSeconds{checkInterval};
+    }
+}
+
+void InteractionManager::Search() {
+    const eng::Vec3 center = transform().position();
+    Interaction* nearest = nullptr;
+    float nearestDistance = 0.f;
+    for (eng::Collider* collider : eng::Physics::OverlapSphere(center, checkRadius, interactionLayer)) {
+        eng::GameObject& object = collider->gameObject();
+        auto* candidate = object.GetComponent<Interaction>();
+        if (!candidate || !candidate->canInteraction) continue;
+        const float distance = eng::Distance(center, object.transform().position());
+        // Only a strictly nearer one replaces the kept one: of equals, the first reported wins.
+        if (!nearest || distance < nearestDistance) {
+            nearest = candidate;
+            nearestDistance = distance;
+        }
+    }
+    if (nearest) {
+        _SetInteraction(nearest, UTF::ReadLanguageDirectory(nearest->title), nearest->offset);
+    } else if (currentInteraction) {
+        NullInteraction();
+    }
+}
+
+void InteractionManager::SetInteraction(Interaction* interaction, const std::string& title, eng::Vec3 offset) {
+    if (instance) instance->_SetInteraction(interaction, title, offset);
+}
+
+void InteractionManager::_SetInteraction(Interaction* interaction, const std::string& title, eng::Vec3 offset) {
+    if (!interaction) {
+        NullInteraction();
+        return;
+    }
+    if (interaction == currentInteraction.get()) return;
+    if (!interaction->canInteraction) {
+        NullInteraction();
+        return;
+    }
+    // The one replaced is not told: the player is still near it.
+    currentInteraction = interaction;
+    if (eng::Label* label = _title.get()) label->SetText(title);
+    FollowWorld* prompt = followInteraction.get();
+    if (prompt && glm::dot(offset, offset) >= kMinOffsetSquared) prompt->offset = offset;
+    SetVisibleUI(true);
+    if (prompt) prompt->lookAt = &interaction->gameObject();
+}
+
+void InteractionManager::NullInteraction() {
+    isUIVisible = false;
+    isFading = true;
+    if (Interaction* current = currentInteraction.get()) {
+        currentInteraction.reset();
+        current->Exit();
+    }
+    currentInteraction.reset();
+    if (eng::Label* label = _title.get()) label->SetText("");
+}
+
+void InteractionManager::Action() {
+    if (eng::Image* fill = _fillImage.get()) fill->SetFillAmount(0.f);
+    isUIVisible = false;
+    isFading = true;
+    if (Interaction* current = currentInteraction.get()) {
+        if (!current->canInteraction) return;
+        current->Action();
+    }
+    currentInteraction.reset();
+}
+
+void InteractionManager::SetDownState(bool state) {
+    isDown = state;
+}
+
+void InteractionManager::SetCanAction(bool state) {
+    canAction = state;
+}
+
+void InteractionManager::SetVisibleUI(bool visible) {
+    isUIVisible = visible;
+    isFading = true;
+    if (visible) {
+        if (eng::GameObject* prompt = PromptObject()) prompt->SetActive(true);
+    }
+}
+
+void InteractionManager::OnTick() {
+    if (EnvironmentConst::IsDesktop) {
+        if (eng::Input::GetKeyDown(eng::Key::E)) {
+            isDown = true;
+        } else if (eng::Input::GetKeyUp(eng::Key::E)) {
+            isDown = false;
+        }
+    }
+    const float now = eng::Time::time();
+    if (isDown && currentInteraction && now > _lastDelayAction + _actionDelay) {
+        if (canAction) Action();
+        _lastDelayAction = now;
+    }
+    if (isFading) Fade();
+}
+
+void InteractionManager::Fade() {
+    eng::FaderGroup* fader = PromptFader();
+    const float target = isUIVisible ? 1.f : 0.f;
+    if (!fader) {
+        isFading = false;
+        return;
+    }
+    const float step = std::clamp(fadeSpeed * eng::Time::deltaTime(), 0.f, 1.f);
+    const float alpha = fader->alpha() + (target - fader->alpha()) * step;
+    if (std::fabs(target - alpha) < kFadeDone) {
+        fader->SetAlpha(target);
+        isFading = false;
+        if (!isUIVisible) {
+            if (eng::GameObject* prompt = PromptObject()) prompt->SetActive(false);
+        }
+        return;
+    }
+    fader->SetAlpha(alpha);
+}
+
+eng::GameObject* InteractionManager::PromptObject() const {
+    FollowWorld* prompt = followInteraction.get();
+    return prompt ? &prompt->gameObject() : nullptr;
+}
+
+eng::FaderGroup* InteractionManager::PromptFader() const {
+    FollowWorld* prompt = followInteraction.get();
+    if (!prompt) return nullptr;
+    if (eng::FaderGroup* group = prompt->canvasGroup.get()) return group;
+    // The prompt may not have started yet (it waits inactive until first shown).
+    return prompt->GetComponent<eng::FaderGroup>();
+}
+
+std::string InteractionManager::promptText() const {
+    const eng::Label* label = _title.get();
+    return label ? label->plainText() : std::string();
+}
+
+float InteractionManager::promptAlpha() const {
+    const eng::FaderGroup* fader = PromptFader();
+    return fader ? fader->alpha() : 0.f;
+}
+
+}  // namespace game
