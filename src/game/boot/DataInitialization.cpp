@@ -13,6 +13,7 @@ void DataInitialization::OnEnable() {
 }
 
 void DataInitialization::Initialization() {
+    if (auto* settings = _settings.get()) settings->InitializationSettings();
     if (auto* wallet = _valuySystem.get()) wallet->InitializationBalance();
     if (auto* items = _itemsManager.get()) items->InitializationItems();
     if (auto* session = _sessionData.get()) session->InitializationSession();

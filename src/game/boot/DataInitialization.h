@@ -1,5 +1,5 @@
 #pragma once
-// Runs the start-up sequence once, when its object first becomes active: wallet, catalogue (which
+// Runs the start-up sequence once, when its object first becomes active: settings, wallet, catalogue (which
 // makes the farm rebuild the saved plants), session. Each step runs only when its reference is set.
 #include <boost/describe.hpp>
 
@@ -9,11 +9,13 @@
 #include "game/core/ItemsManager.h"
 #include "game/economy/ValueSystem.h"
 #include "game/persistence/SessionData.h"
+#include "game/persistence/Settings.h"
 
 namespace game {
 
 class DataInitialization : public eng::Component {
 public:
+    eng::Ref<Settings> _settings;
     eng::Ref<ValueSystem> _valuySystem;
     eng::Ref<ItemsManager> _itemsManager;
     eng::Ref<SessionData> _sessionData;
@@ -23,8 +25,8 @@ public:
     void OnEnable() override;
     void Initialization();
 
-    BOOST_DESCRIBE_CLASS(DataInitialization, (eng::Component), (_valuySystem, _itemsManager, _sessionData),
-                         (), ())
+    BOOST_DESCRIBE_CLASS(DataInitialization, (eng::Component),
+                         (_settings, _valuySystem, _itemsManager, _sessionData), (), ())
 
 private:
     bool done_ = false;

@@ -193,7 +193,8 @@ void RaycastController::BeginSprinklerPlacement() {
     _isPlacingSprinkler = true;
     // A ghost left by an earlier placement that was never finished goes first.
     if (eng::GameObject* old = _sprinklerPhantom.get()) scene().Destroy(old);
-    eng::GameObject* phantom = item->prefabForPlaceTemplate->Instantiate(scene(), eng::Vec3{0.f}, kNoRotation);
+    eng::GameObject* phantom =
+        item->prefabForPlaceTemplate->Instantiate(scene(), eng::Vec3{0.f}, kNoRotation);
     _sprinklerPhantom = phantom;
     if (phantom) phantom->SetActive(false);
 }
@@ -339,7 +340,8 @@ void RaycastController::RefreshPanel() {
     eng::Label* line = _vegetableProgress_info.get();
     if (_currentInfoType == InfoType::Sprinkler) {
         Sprinkler* sprinkler = _currentSprinkler.get();
-        if (title && sprinkler->sprinklerItem) title->SetText(UTF::ReadLanguageDirectory(sprinkler->sprinklerItem->itemName));
+        if (title && sprinkler->sprinklerItem)
+            title->SetText(UTF::ReadLanguageDirectory(sprinkler->sprinklerItem->itemName));
         if (line) {
             line->gameObject().SetActive(true);
             line->SetText(FormatTime(sprinkler->sprinklerData->lifeTime));
@@ -351,7 +353,8 @@ void RaycastController::RefreshPanel() {
         return;
     }
     VegetableBase* vegetable = _currentVegetable.get();
-    if (title && vegetable->_vegetable) title->SetText(UTF::ReadLanguageDirectory(vegetable->_vegetable->itemName));
+    if (title && vegetable->_vegetable)
+        title->SetText(UTF::ReadLanguageDirectory(vegetable->_vegetable->itemName));
     if (!line) return;
     const float progress = vegetable->vegetableData->progress;
     const bool growing = progress < 1.f;

@@ -3,8 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/ui/RectTransform.h"
-#include "game/interaction/ScreenPlacement.h"
 #include "game/core/EnvironmentConst.h"
+#include "game/interaction/ScreenPlacement.h"
 
 namespace game {
 

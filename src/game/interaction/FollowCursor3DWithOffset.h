@@ -6,8 +6,8 @@
 
 #include "engine/assets/ContentCodecs.h"
 #include "engine/core/Component.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/core/Math.h"
+#include "engine/ui/RectTransform.h"
 
 namespace game {
 

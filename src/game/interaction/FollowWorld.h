@@ -4,10 +4,10 @@
 #include <boost/describe/class.hpp>
 
 #include "engine/assets/ContentCodecs.h"
-#include "engine/core/Component.h"
 #include "engine/core/Camera.h"
-#include "engine/ui/FaderGroup.h"
+#include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/ui/FaderGroup.h"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include <boost/describe.hpp>
 #include <fmt/format.h>
+#include <boost/describe.hpp>
 
 #include "engine/console/Console.h"
 #include "engine/core/Camera.h"
@@ -77,7 +77,8 @@ eng::CommandResult Use(const eng::CommandArgs& a) {
     // The chooser offers only usable objects that are in the world.
     if (!interaction->canInteraction || !interaction->isActiveAndEnabled())
         return eng::CommandResult::Ok(fmt::format("'{}' cannot be used now", a[0]));
-    chooser->_SetInteraction(interaction, UTF::ReadLanguageDirectory(interaction->title), interaction->offset);
+    chooser->_SetInteraction(interaction, UTF::ReadLanguageDirectory(interaction->title),
+                             interaction->offset);
     chooser->Action();
     return eng::CommandResult::Ok();
 }
@@ -86,7 +87,8 @@ InteractionState Collect() {
     InteractionState state;
     const InteractionManager* chooser = InteractionManager::instance;
     if (!chooser) return state;
-    if (const Interaction* current = chooser->currentInteraction.get()) state.object = current->gameObject().name();
+    if (const Interaction* current = chooser->currentInteraction.get())
+        state.object = current->gameObject().name();
     state.prompt = chooser->promptText();
     const FollowWorld* prompt = chooser->followInteraction.get();
     state.promptShown = prompt && prompt->gameObject().activeInHierarchy() && chooser->promptAlpha() > 0.f;

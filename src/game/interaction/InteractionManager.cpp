@@ -73,11 +73,13 @@ void InteractionManager::Search() {
     }
 }
 
-void InteractionManager::SetInteraction(Interaction* interaction, const std::string& title, eng::Vec3 offset) {
+void InteractionManager::SetInteraction(Interaction* interaction, const std::string& title,
+                                        eng::Vec3 offset) {
     if (instance) instance->_SetInteraction(interaction, title, offset);
 }
 
-void InteractionManager::_SetInteraction(Interaction* interaction, const std::string& title, eng::Vec3 offset) {
+void InteractionManager::_SetInteraction(Interaction* interaction, const std::string& title,
+                                         eng::Vec3 offset) {
     if (!interaction) {
         NullInteraction();
         return;

@@ -9,14 +9,14 @@
 
 #include "engine/assets/ContentCodecs.h"
 #include "engine/core/Component.h"
-#include "engine/ui/FaderGroup.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Label.h"
-#include "engine/ui/PointerEvents.h"
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/LayerMaskCodec.h"
+#include "engine/ui/FaderGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/PointerEvents.h"
 #include "game/interaction/FollowWorld.h"
 #include "game/interaction/Interaction.h"
 

@@ -20,8 +20,8 @@ void VegetableRadiusInput::OnTick() {
 }
 
 void VegetableRadiusInput::Check() {
-    const int count = eng::Physics::OverlapSphereNonAlloc(transform().position(), _checkRadius,
-                                                          _colliderBuffer.data(), kBufferSize, _vegetableLayer);
+    const int count = eng::Physics::OverlapSphereNonAlloc(
+        transform().position(), _checkRadius, _colliderBuffer.data(), kBufferSize, _vegetableLayer);
     const bool near = count > 0;
     eng::GameObject* button = _inputObject.get();
     if (!button || near == button->activeSelf()) return;

@@ -20,7 +20,8 @@ float ValueOf(const eng::Ref<eng::Slider>& slider, float otherwise) {
 void Settings::OnCreate() {
     eng::Slider* sliders[3] = {sensitivity_slider.get(), volume_slider.get(), musicVolume_slider.get()};
     for (int i = 0; i < 3; ++i) {
-        if (sliders[i]) sliderListeners_[i] = sliders[i]->onValueChanged.Add([this](float) { WriteNewSettings(); });
+        if (sliders[i])
+            sliderListeners_[i] = sliders[i]->onValueChanged.Add([this](float) { WriteNewSettings(); });
     }
     if (eng::Button* save = _saveButton.get()) saveListener_ = save->onClick.Add([this] { SaveSettings(); });
 }
@@ -53,7 +54,8 @@ void Settings::InitializationSliders() {
 }
 
 void Settings::SetNewSettings() {
-    if (CameraSensitivityReceiver* look = _playerCharacteristics.get()) look->SetCameraSensitivity(SENSITIVITY);
+    if (CameraSensitivityReceiver* look = _playerCharacteristics.get())
+        look->SetCameraSensitivity(SENSITIVITY);
     ApplyVolumes();
 }
 

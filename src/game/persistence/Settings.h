@@ -5,8 +5,8 @@
 #include <boost/describe/class.hpp>
 
 #include "engine/assets/ContentCodecs.h"
-#include "engine/core/Component.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Component.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "game/core/CameraSensitivityReceiver.h"
