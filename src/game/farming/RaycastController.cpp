@@ -18,15 +18,16 @@
 #include "game/core/EnvironmentConst.h"
 #include "game/core/Item.h"
 #include "game/core/ItemType.h"
+#include "game/core/PlayerLink.h"
 #include "game/core/SprinklerData.h"
 #include "game/core/SprinklerItem.h"
 #include "game/core/UTF.h"
 #include "game/core/Vegetable.h"
 #include "game/farming/Farm.h"
+#include "game/farming/FieldActions.h"
 #include "game/farming/Garden.h"
 #include "game/farming/Sprinkler.h"
 #include "game/farming/VegetableBase.h"
-#include "game/farming/FieldActions.h"
 #include "game/interaction/FollowCursor3DWithOffset.h"
 #include "game/inventory/Inventory.h"
 #include "game/inventory/Slot.h"
@@ -71,6 +72,8 @@ bool RaycastController::IsHoldingShovel() {
 }
 
 void RaycastController::OnCreate() {
+    // The quick slots pause the field's rays while the pointer is over them.
+    PlayerLink::setAimRay = [this](bool state) { SetRayState(state); };
     if (eng::Button* accept = _acceptButton.get())
         acceptListener_ = accept->onClick.Add([this] { MobilePlacementSprinkler(); });
     if (eng::Button* cancel = _cancelButton.get())
@@ -82,6 +85,7 @@ void RaycastController::OnStart() {
 }
 
 void RaycastController::OnDestroy() {
+    PlayerLink::setAimRay = nullptr;
     if (eng::Button* accept = _acceptButton.get()) accept->onClick.Remove(acceptListener_);
     if (eng::Button* cancel = _cancelButton.get()) cancel->onClick.Remove(cancelListener_);
     if (eng::GameObject* phantom = _sprinklerPhantom.get()) scene().Destroy(phantom);

@@ -220,7 +220,8 @@ TEST_F(PointerActionsTest, ThePanelShowsASprinklersLifetimeAndItsRadiusOnceAndNe
 
     // A ghost with a body of its own under the pointer is not a sprinkler to show.
     scene->Load([&] {
-        eng::GameObject* ghost = ghostTemplate->Instantiate(*scene, {-1.f, 0.f, 1.f}, eng::Quat(1.f, 0.f, 0.f, 0.f));
+        eng::GameObject* ghost =
+            ghostTemplate->Instantiate(*scene, {-1.f, 0.f, 1.f}, eng::Quat(1.f, 0.f, 0.f, 0.f));
         ghost->SetLayer(kPlantLayer);
         ghost->AddComponent<eng::BoxCollider>()->size = eng::Vec3(0.4f);
         ghost->GetComponent<game::Sprinkler>()->SetData(record);
@@ -240,7 +241,8 @@ TEST_F(PointerActionsTest, AClickOnTheInterfaceNeverActsOnTheFieldBehindIt) {
         canvas->AddComponent<eng::RectTransform>()->Stretch();
         eng::GameObject* button = scene->CreateObject("Button", canvas);
         const float scale = canvas->GetComponent<eng::Canvas>()->scaleFactor();
-        button->AddComponent<eng::RectTransform>()->Place({0.f, 0.f}, over / scale - eng::Vec2(40.f), {80.f, 80.f});
+        button->AddComponent<eng::RectTransform>()->Place({0.f, 0.f}, over / scale - eng::Vec2(40.f),
+                                                          {80.f, 80.f});
         button->AddComponent<eng::Image>();
         button->AddComponent<eng::Button>();
     });

@@ -57,7 +57,8 @@ protected:
                 item = std::make_shared<game::Item>();
             }
             item->id = id;
-            item->itemName = {"ru" + std::to_string(id), "en" + std::to_string(id), "tr" + std::to_string(id)};
+            item->itemName = {"ru" + std::to_string(id), "en" + std::to_string(id),
+                              "tr" + std::to_string(id)};
             catalogue.push_back(item);
         }
     }
