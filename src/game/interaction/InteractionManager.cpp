@@ -41,6 +41,10 @@ void InteractionManager::OnDestroy() {
 }
 
 void InteractionManager::OnStart() {
+    // A prompt that waits hidden starts transparent, so the first one fades in like the others.
+    if (eng::GameObject* prompt = PromptObject(); prompt && !prompt->activeSelf()) {
+        if (eng::FaderGroup* fader = PromptFader()) fader->SetAlpha(0.f);
+    }
     StartRoutine(SearchRoutine());
 }
 

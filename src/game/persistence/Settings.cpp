@@ -19,6 +19,10 @@ float ValueOf(const eng::Ref<eng::Slider>& slider, float otherwise) {
 
 void Settings::OnCreate() {
     eng::Slider* sliders[3] = {sensitivity_slider.get(), volume_slider.get(), musicVolume_slider.get()};
+    if (sliders[0]) sliders[0]->SetRange(sensitivityRange.min, sensitivityRange.max);
+    for (eng::Slider* volume : {sliders[1], sliders[2]}) {
+        if (volume) volume->SetRange(volumeRange.min, volumeRange.max);
+    }
     for (int i = 0; i < 3; ++i) {
         if (sliders[i])
             sliderListeners_[i] = sliders[i]->onValueChanged.Add([this](float) { WriteNewSettings(); });

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "game/core/CameraSensitivityReceiver.h"
+#include "game/core/MinMaxFloat.h"
 
 #include "engine/ui/UiEvent.h"
 
@@ -29,6 +30,9 @@ public:
     // The control that confirms the page (its close button): it stores the values. Moving a slider
     // applies its value at once without storing it.
     eng::Ref<eng::Button> _saveButton;
+    // What the sliders offer; the volumes are fractions of full.
+    MinMaxFloat sensitivityRange{50.f, 1000.f};
+    MinMaxFloat volumeRange{0.f, 1.f};
 
     // The first start-up step: the stored values into the fields and the sliders, then applied.
     void InitializationSettings();
@@ -41,7 +45,7 @@ public:
 
     BOOST_DESCRIBE_CLASS(Settings, (eng::Component),
                          (sensitivity_slider, volume_slider, musicVolume_slider, _playerCharacteristics,
-                          _musicSource, _saveButton),
+                          _musicSource, _saveButton, sensitivityRange, volumeRange),
                          (), ())
 
     void OnCreate() override;

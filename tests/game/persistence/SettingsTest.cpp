@@ -37,7 +37,6 @@ protected:
             music = withMusic ? scene->CreateObject("Music")->AddComponent<eng::AudioSource>() : nullptr;
             eng::GameObject* page = scene->CreateObject("SettingsPage");
             sensitivity = scene->CreateObject("Sensitivity", page)->AddComponent<eng::Slider>();
-            sensitivity->SetRange(50.f, 1000.f);
             volume = scene->CreateObject("Volume", page)->AddComponent<eng::Slider>();
             musicVolume = scene->CreateObject("Music", page)->AddComponent<eng::Slider>();
             confirm = scene->CreateObject("Close", page)->AddComponent<eng::Button>();
