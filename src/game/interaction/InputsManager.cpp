@@ -12,11 +12,6 @@ void ShowAll(const std::vector<eng::Ref<eng::GameObject>>& objects, bool shown) 
         if (eng::GameObject* o = object.get()) o->SetActive(shown);
     }
 }
-// The on-screen joystick's axis. TODO(joystick): read the touch controls' axes once the engine
-// input carries them; until then the touch mode has no movement input.
-float JoystickAxis(std::string_view) {
-    return 0.f;
-}
 }  // namespace
 
 void InputsManager::OnStart() {
@@ -61,7 +56,7 @@ void InputsManager::InputDirectionHandler() {
     if (EnvironmentConst::IsDesktop) {
         inputDirection = {eng::Input::GetAxisRaw("Horizontal"), eng::Input::GetAxisRaw("Vertical")};
     } else {
-        inputDirection = {JoystickAxis("Horizontal"), JoystickAxis("Vertical")};
+        inputDirection = {eng::Input::GetScreenAxis("Horizontal"), eng::Input::GetScreenAxis("Vertical")};
     }
 }
 

@@ -121,6 +121,10 @@ TEST_F(InputsManagerTest, EachModeShowsItsOwnControlsAndTheTouchModeIgnoresTheRi
     Frames(1);
     EXPECT_FALSE(inputs->screenClamped);
     EXPECT_EQ(inputs->inputDirection, eng::Vec2(0.f));  // the keyboard does not move in this mode
+    eng::Input::SetScreenAxis("Horizontal", -0.5f);
+    eng::Input::SetScreenAxis("Vertical", 0.8f);
+    Frames(1);
+    EXPECT_EQ(inputs->inputDirection, (eng::Vec2{-0.5f, 0.8f}));  // the on-screen joystick does
     // The look pad clamps through the interface, and the cursor is left alone.
     inputs->ScreenClamped(true);
     EXPECT_TRUE(inputs->screenClamped);
