@@ -127,6 +127,19 @@ TEST_F(Executable, MissingScriptFileIsAnError) {
     EXPECT_THAT(r.err, HasSubstr("no-such-script.txt"));
 }
 
+// The default store that cannot be used does not stop the game: it runs, and says it cannot save.
+TEST_F(Executable, AnUnusableDefaultStoreRunsUnsavedAndSaysSo) {
+    Write("xdg", "a file where the data folder should be");
+    const Ran r = Run("--headless", "state\nsave\n", "XDG_DATA_HOME='" + (dir_ / "xdg").string() + "'", "");
+    EXPECT_EQ(r.status, 2) << "the save command must fail";
+    const auto lines = r.outLines();
+    ASSERT_EQ(lines.size(), 1u) << r.out;
+    const auto saving = nlohmann::json::parse(lines[0])["live"]["saving"];
+    EXPECT_EQ(saving["state"], "disabled");
+    EXPECT_THAT(saving["reason"].get<std::string>(), HasSubstr("Progress cannot be saved"));
+    EXPECT_THAT(r.err, HasSubstr("save: the document could not be written"));
+}
+
 // A script, store or clock that cannot be used stops the game with a clear line before anything runs,
 // and leaves the files it names as they were.
 TEST_F(Executable, UnusableFilesAndClockAreRefusedBeforeTheGameStarts) {

@@ -27,16 +27,30 @@ void StoreWriter::MergeUnder(Values& newer, Values older) {
 }
 
 uint64_t StoreWriter::Write(Values values) {
+    return Queue(std::move(values), nullptr);
+}
+
+uint64_t StoreWriter::Write(Producer produce) {
+    return Queue({}, std::move(produce));
+}
+
+uint64_t StoreWriter::Queue(Values values, Producer produce) {
     uint64_t ticket;
+    Producer superseded;  // released outside the lock: it may hold a whole document
     {
         std::lock_guard lock(mutex_);
         ticket = ++status_.submitted;
-        // A write still waiting, or the values of one that failed, go along under the newer values.
-        if (pending_)
-            MergeUnder(values, std::move(*pending_));
-        else
-            MergeUnder(values, std::exchange(unwritten_, {}));
-        pending_ = std::move(values);
+        if (!pending_) {
+            pending_.emplace();
+            // The values of a write that failed go along under the newer ones.
+            pending_->values = std::exchange(unwritten_, {});
+        }
+        MergeUnder(values, std::move(pending_->values));
+        pending_->values = std::move(values);
+        if (produce) {
+            superseded = std::move(pending_->produce);
+            pending_->produce = std::move(produce);
+        }
         pendingTicket_ = ticket;
     }
     wake_.notify_one();
@@ -64,11 +78,18 @@ void StoreWriter::Run() {
     for (;;) {
         wake_.wait(lock, [&] { return pending_.has_value() || stopping_; });
         if (!pending_) return;  // stopping with nothing left to write
-        Values values = std::move(*pending_);
+        Pending next = std::move(*pending_);
         const uint64_t ticket = pendingTicket_;
         pending_.reset();
         writing_ = true;
         lock.unlock();
+
+        Values values;
+        if (next.produce) {
+            values = next.produce();
+            next.produce = nullptr;
+        }
+        MergeUnder(values, std::move(next.values));
 
         std::vector<KeyValue> views;
         views.reserve(values.size());
@@ -93,7 +114,7 @@ void StoreWriter::Run() {
             ++status_.failures;
             // Nothing handed over is dropped: it rides along with the next write.
             if (pending_) {
-                MergeUnder(*pending_, std::move(values));
+                MergeUnder(pending_->values, std::move(values));
                 values.clear();
             } else {
                 unwritten_ = std::move(values);

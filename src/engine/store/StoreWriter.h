@@ -12,6 +12,7 @@
 // through the writer's own connection, waiting for a write in progress.
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -50,6 +51,11 @@ public:
 
     // Queues the values as one write and returns its ticket at once.
     uint64_t Write(Values values);
+    // The same, with values the writer's thread makes when it takes the write (a snapshot turned
+    // into text there, so the frame does not pay for it). A newer producer replaces one still
+    // waiting, which then never runs; a key it makes wins over the same key given as a value.
+    using Producer = std::function<Values()>;
+    uint64_t Write(Producer produce);
     // Waits until every write handed over so far has been tried. True when the last one is on disk.
     bool Drain();
     Status status() const;
@@ -69,8 +75,14 @@ private:
     mutable std::mutex mutex_;
     std::condition_variable wake_;
     std::condition_variable idle_;
-    std::optional<Values> pending_;
+    // What the next write holds: given values, and the newest producer.
+    struct Pending {
+        Values values;
+        Producer produce;
+    };
+    std::optional<Pending> pending_;
     Values unwritten_;
+    uint64_t Queue(Values values, Producer produce);
     uint64_t pendingTicket_ = 0;
     bool writing_ = false;
     bool stopping_ = false;

@@ -152,7 +152,8 @@ void Saves::LoadSaves() {
     plantedVegetables.clear();
     loadProblem_.clear();
     resetFields_.clear();
-    lastGood_.reset();
+    // A cell of its own: saves still queued keep the one they were made with.
+    lastGood_ = std::make_shared<std::shared_ptr<const std::string>>();
     loadOutcome_ = LoadOutcome::NewGame;
     if (savingDisabled()) return;  // a new document that cannot be saved; the warning says so
 
@@ -176,7 +177,7 @@ void Saves::LoadSaves() {
     bool previousChecked = false;
     if (current.kind == Attempt::Whole && version <= kFormatVersion) {
         Save = std::move(current.doc);
-        lastGood_ = std::make_shared<const std::string>(*text);
+        *lastGood_ = std::make_shared<const std::string>(*text);
         loadOutcome_ = LoadOutcome::Read;
     } else if (current.kind != Attempt::Unreadable) {
         // Every readable field is kept; the original text is kept too, and it is no longer the
@@ -205,7 +206,7 @@ void Saves::LoadSaves() {
         }
         if (earlier.kind == Attempt::Whole) {
             Save = std::move(earlier.doc);
-            lastGood_ = std::make_shared<const std::string>(*previous);
+            *lastGood_ = std::make_shared<const std::string>(*previous);
             loadOutcome_ = LoadOutcome::FromPrevious;
             loadProblem_ = Texts::Read("save.fromPrevious");
             eng::Log::Info("save: continuing from the copy before the last save");
@@ -235,7 +236,7 @@ void Saves::LoadSaves() {
     MarkKeptAsRead(plantedVegetables);
 }
 
-std::string Saves::CurrentDocumentText() {
+void Saves::PrepareDocument() {
     const int64_t now = ServerTime::DeviceMilliseconds() + ServerTime::offsetMilliseconds;
     for (const auto& plant : plantedVegetables) {
         if (!plant) continue;
@@ -245,20 +246,49 @@ std::string Saves::CurrentDocumentText() {
         }
     }
     Save.farmData.plantedVegetables = VegetableDataMapper::MapToSeedDataList(plantedVegetables);
+}
+
+std::string Saves::CurrentDocumentText() {
+    PrepareDocument();
     return eng::serial::ToJson(Save);
 }
 
+namespace {
+// A copy of the document that shares nothing with the live one: the records behind its pointers
+// change during play while the writer's thread turns the copy into text.
+template <class T>
+std::vector<std::shared_ptr<T>> DeepCopy(const std::vector<std::shared_ptr<T>>& list) {
+    std::vector<std::shared_ptr<T>> out;
+    out.reserve(list.size());
+    for (const auto& item : list) out.push_back(item ? std::make_shared<T>(*item) : nullptr);
+    return out;
+}
+
+std::shared_ptr<const SavesYG> Snapshot(const SavesYG& doc) {
+    auto copy = std::make_shared<SavesYG>(doc);
+    copy->inventory.defaultItem = DeepCopy(doc.inventory.defaultItem);
+    copy->inventory.harvestedVegetables = DeepCopy(doc.inventory.harvestedVegetables);
+    copy->inventory.seeds = DeepCopy(doc.inventory.seeds);
+    copy->farmData.sprinklersData = DeepCopy(doc.farmData.sprinklersData);
+    return copy;
+}
+}  // namespace
+
 bool Saves::SaveProgress() {
     if (!writer_) return false;
-    auto text = std::make_shared<const std::string>(CurrentDocumentText());
-    eng::StoreWriter::Values values;
-    values.reserve(3);
-    values.emplace_back(PlayerDataKey, text);
-    values.emplace_back(FormatVersionKey, eng::MakeText(std::to_string(kFormatVersion)));
-    // The texts are shared with the writer, never copied; comparing them costs far less than a copy.
-    if (lastGood_ && *lastGood_ != *text) values.emplace_back(PreviousDataKey, lastGood_);
-    writer_->Write(std::move(values));
-    lastGood_ = std::move(text);
+    PrepareDocument();
+    // The frame pays for a copy of the document; the text is made on the writer's thread, which
+    // also keeps the document before it as the previous copy.
+    writer_->Write([doc = Snapshot(Save), lastGood = lastGood_]() {
+        auto text = std::make_shared<const std::string>(eng::serial::ToJson(*doc));
+        eng::StoreWriter::Values values;
+        values.reserve(3);
+        values.emplace_back(PlayerDataKey, text);
+        values.emplace_back(FormatVersionKey, eng::MakeText(std::to_string(kFormatVersion)));
+        if (*lastGood && **lastGood != *text) values.emplace_back(PreviousDataKey, *lastGood);
+        *lastGood = std::move(text);
+        return values;
+    });
     ++writeCount_;
     return true;
 }

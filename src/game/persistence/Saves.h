@@ -84,6 +84,8 @@ public:
 
 private:
     std::optional<std::string> ReadKey(const char* key);
+    // Restamps the growing records and maps the live planted list into the document.
+    void PrepareDocument();
     // Keeps `text` under a new backup key; the key, or empty when it could not be stored.
     std::string KeepUnreadable(const std::string& text, const char* suffix);
     void TellPlayer(std::string text);
@@ -91,8 +93,10 @@ private:
     void PollWriter();
 
     std::unique_ptr<eng::StoreWriter> writer_;
-    // The last document read or handed over whole: what the next save keeps as the previous copy.
-    std::shared_ptr<const std::string> lastGood_;
+    // The last document read or saved whole: what the next save keeps as the previous copy. Read
+    // and changed on the writer's thread once saving has begun.
+    std::shared_ptr<std::shared_ptr<const std::string>> lastGood_ =
+        std::make_shared<std::shared_ptr<const std::string>>();
     LoadOutcome loadOutcome_ = LoadOutcome::NewGame;
     std::string loadProblem_;
     std::vector<std::string> resetFields_;

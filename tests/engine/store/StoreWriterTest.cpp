@@ -1,5 +1,6 @@
 #include "engine/store/StoreWriter.h"
 
+#include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -96,6 +97,36 @@ TEST_F(StoreWriterTest, BurstsAreCoalescedNewestWinsAndNeverGoBack) {
     EXPECT_LT(written.size(), static_cast<size_t>(kWrites)) << "nothing was coalesced";
     for (size_t i = 1; i < written.size(); ++i) EXPECT_LT(std::stoi(written[i - 1]), std::stoi(written[i]));
     EXPECT_EQ(written.back(), std::to_string(kWrites));
+}
+
+// Values made on the writer's thread: a producer still waiting when a newer one comes never runs,
+// and plain values queued beside them are kept.
+TEST_F(StoreWriterTest, ProducersRunOnTheWriterAndOnlyTheNewestWaitingOne) {
+    RawConnection raw(file);
+    std::atomic<int> runs{0};
+    const auto mainThread = std::this_thread::get_id();
+    std::atomic<bool> ranOnMain{false};
+    constexpr int kWrites = 50;
+    {
+        StoreWriter writer(std::move(store));
+        raw.Exec("BEGIN IMMEDIATE");  // the disk is busy: writes pile up
+        for (int i = 1; i <= kWrites; ++i) {
+            writer.Write([&, i] {
+                ++runs;
+                if (std::this_thread::get_id() == mainThread) ranOnMain = true;
+                return StoreWriter::Values{{"doc", MakeText(std::to_string(i))}};
+            });
+            if (i == 20) writer.Write({{"backup", MakeText("kept")}});
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        raw.Exec("COMMIT");
+        EXPECT_TRUE(writer.Drain());
+        EXPECT_EQ(writer.Read("doc"), std::to_string(kWrites));
+        EXPECT_EQ(writer.Read("backup"), "kept");
+        EXPECT_EQ(writer.status().done, static_cast<uint64_t>(kWrites + 1));
+    }
+    EXPECT_LE(runs.load(), 3) << "superseded producers ran";
+    EXPECT_FALSE(ranOnMain.load());
 }
 
 // Closing the writer right after handing over a write still stores it.

@@ -42,6 +42,7 @@ protected:
         Saves& saves = Start();
         saves.Save.playerData.coins = 1234;
         ASSERT_TRUE(saves.SaveProgress());
+        ASSERT_TRUE(saves.WaitForSaves());  // saves seconds apart: neither is merged into the other
         saves.Save.playerData.coins = 5678;
         ASSERT_TRUE(saves.SaveProgress());
         scene.reset();  // quitting waits for the saves

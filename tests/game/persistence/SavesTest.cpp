@@ -112,6 +112,7 @@ TEST_F(SavesTest, AnUnreadableDocumentIsKeptAndThePreviousOneIsUsed) {
         Saves& saves = Start();
         saves.Save.playerData.coins = 33;
         ASSERT_TRUE(saves.SaveProgress());
+        ASSERT_TRUE(saves.WaitForSaves());  // written, not merged into the next
         saves.Save.playerData.coins = 44;
         ASSERT_TRUE(saves.SaveProgress());  // the 33-coin document is now the previous one
     }
