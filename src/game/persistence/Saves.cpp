@@ -126,7 +126,9 @@ eng::Routine Saves::TellPlayerOfLoadProblem() {
 
 std::optional<std::string> Saves::ReadKey(const char* key) {
     if (writer_) return writer_->Read(key);
-    return store->GetString(key);
+    auto value = store->GetString(key);
+    if (!value && !store->lastError().empty() && readError_.empty()) readError_ = store->lastError();
+    return value;
 }
 
 std::string Saves::KeepUnreadable(const std::string& text, const char* suffix) {
@@ -157,8 +159,16 @@ void Saves::LoadSaves() {
     loadOutcome_ = LoadOutcome::NewGame;
     if (savingDisabled()) return;  // a new document that cannot be saved; the warning says so
 
+    readError_.clear();
     const auto text = ReadKey(PlayerDataKey);
     const auto previous = ReadKey(PreviousDataKey);
+    if (!readError_.empty()) {
+        // What is stored may be fine but could not be read now: saving over it could lose it.
+        disabledReason_ = fmt::format("{}: {}", store->path(), readError_);
+        eng::Log::Error("save: the stored document could not be read ({}); this run is not saved",
+                        readError_);
+        return;
+    }
     if (!text) {
         if (previous) eng::Log::Warning("save: no document but a previous copy; starting a new game");
         return;  // first start: a new document, written with the first save

@@ -101,6 +101,7 @@ private:
     std::string loadProblem_;
     std::vector<std::string> resetFields_;
     std::string disabledReason_;
+    std::string readError_;
     std::string failingReason_;
     bool failureTold_ = false;
     int writeCount_ = 0;

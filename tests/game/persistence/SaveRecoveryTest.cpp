@@ -3,6 +3,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <limits>
 
 #include <sys/resource.h>
@@ -248,6 +249,37 @@ TEST_F(SaveRecoveryTest, AStoreThatCannotBeOpenedDisablesSavingAndSaysWhy) {
     EXPECT_FALSE(saves.SaveProgress());
     EXPECT_FALSE(saves.WaitForSaves());
     EXPECT_EQ(saves.Save.playerData.coins, 20);
+}
+
+// A store whose pages cannot be read (a damaged file): the game does not take that for a first
+// start, and saves nothing over what may still be recovered from it.
+TEST_F(SaveRecoveryTest, AStoreThatCannotBeReadIsNeverSavedOver) {
+    SaveTwice();
+    store.Close();
+    const auto file = dir / "settings.db";
+    {
+        // Scramble every page but the first (the file header and its table of contents).
+        std::fstream io(file, std::ios::in | std::ios::out | std::ios::binary);
+        const auto size = std::filesystem::file_size(file);
+        for (std::uintmax_t at = eng::SettingsStore::kPageSize; at < size; at += 97) {
+            io.seekp(static_cast<std::streamoff>(at));
+            io.put(static_cast<char>(at * 31));
+        }
+    }
+    const std::string damaged = [&] {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }();
+    ASSERT_TRUE(store.Open(file)) << store.lastError();
+    Saves& saves = StartAndShow();
+    EXPECT_TRUE(saves.savingDisabled());
+    EXPECT_FALSE(saves.savingProblem().empty());
+    EXPECT_FALSE(saves.SaveProgress());
+    scene.reset();
+    store.Close();
+    std::ifstream in(file, std::ios::binary);
+    EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(in), {}) == damaged)
+        << "the damaged file was written";
 }
 
 // A disk that refuses the writes (the file-size limit stands in for a full disk): the old document
