@@ -2,10 +2,12 @@
 #include "app/GameApp.h"
 #include "app/GreenplotGame.h"
 #include "app/Options.h"
+#include "engine/core/Allocator.h"
 
 int main(int argc, char** argv) {
     app::AppOptions options;
     if (const auto exitCode = app::ParseAppOptions(argc, argv, options)) return *exitCode;
+    if (!options.headless) eng::TuneAllocatorForFrames();
     app::GreenplotGame game;
     return app::GameApp(options, game).Run();
 }

@@ -23,9 +23,11 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/WorldLabel.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FaderGroup.h"
@@ -104,6 +106,8 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Register<Light>("Light");
     registry.Register<RenderSettings>("RenderSettings");
     registry.Register<ParticleEmitter>("ParticleEmitter");
+    registry.Register<WorldLabel>("WorldLabel");
+    registry.Register<LineRenderer>("LineRenderer");
     registry.Register<AudioSource>("AudioSource");
     registry.Register<RectTransform>("RectTransform");
     registry.Register<Canvas>("Canvas");

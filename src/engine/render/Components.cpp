@@ -28,3 +28,16 @@ void RenderSettings::OnDisable() {
 }
 
 }  // namespace eng
+
+#include "engine/render/LineRenderer.h"
+
+namespace eng {
+
+void LineRenderer::OnEnable() {
+    RenderWorld::Of(scene()).Add(*this);
+}
+void LineRenderer::OnDisable() {
+    if (auto* w = scene().GetSystem<RenderWorld>()) w->Remove(*this);
+}
+
+}  // namespace eng

@@ -44,7 +44,11 @@ void DrawList::Build(RenderWorld& world, const ViewParams& view) {
         const Mesh* mesh = r->meshPtr_;
         if (!mesh || mesh->indices.empty()) continue;
 
-        const Mat4 m = r->gameObject().transform().localToWorldMatrix();
+        Mat4 m = r->gameObject().transform().localToWorldMatrix();
+        if (const Vec3 extra = r->drawScale(); extra != Vec3{1.f}) {
+            if (extra.x == 0.f || extra.y == 0.f || extra.z == 0.f) continue;  // shrunk to nothing
+            m = glm::scale(m, extra);
+        }
         const Vec3 center = Vec3(m * Vec4(mesh->center, 1.f));
         const float scale =
             std::max({glm::length(Vec3(m[0])), glm::length(Vec3(m[1])), glm::length(Vec3(m[2]))});

@@ -7,11 +7,13 @@
 #include "engine/core/Time.h"
 #include "engine/render/GlShaders.h"
 #include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderWorld.h"
+#include "engine/render/WorldLabel.h"
 
 namespace eng {
 
@@ -33,12 +35,35 @@ Vec3 Rgb(Vec4 c) {
 
 }  // namespace
 
-std::unique_ptr<GlRenderer> GlRenderer::Create(std::string& error) {
+std::unique_ptr<GlRenderer> GlRenderer::Create(std::string& error, const std::string& fontFile) {
     std::unique_ptr<GlRenderer> r(new GlRenderer());
     if (!r->mesh_.Build(gl_shaders::kMeshVertex, gl_shaders::kMeshFragment, error)) return nullptr;
     if (!r->sky_.Build(gl_shaders::kSkyVertex, gl_shaders::kSkyFragment, error)) return nullptr;
+    if (!r->text_.Build(gl_shaders::kTextVertex, gl_shaders::kTextFragment, error)) return nullptr;
+    if (!r->line_.Build(gl_shaders::kTextVertex, gl_shaders::kLineFragment, error)) return nullptr;
     glGenVertexArrays(1, &r->skyVao_);
     glGenBuffers(1, &r->instanceBuffer_);
+    r->atlas_.Open(fontFile);
+    glGenTextures(1, &r->atlasTexture_);
+    glBindTexture(GL_TEXTURE_2D, r->atlasTexture_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, GlyphAtlas::kSize, GlyphAtlas::kSize, 0, GL_RED, GL_UNSIGNED_BYTE,
+                 nullptr);
+    glGenVertexArrays(1, &r->textVao_);
+    glBindVertexArray(r->textVao_);
+    glGenBuffers(1, &r->textBuffer_);
+    glBindBuffer(GL_ARRAY_BUFFER, r->textBuffer_);
+    constexpr GLsizei stride = 9 * sizeof(float);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(3 * sizeof(float)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(5 * sizeof(float)));
+    glBindVertexArray(0);
     return r;
 }
 
@@ -50,6 +75,9 @@ GlRenderer::~GlRenderer() {
     }
     glDeleteBuffers(1, &instanceBuffer_);
     glDeleteVertexArrays(1, &skyVao_);
+    glDeleteBuffers(1, &textBuffer_);
+    glDeleteVertexArrays(1, &textVao_);
+    glDeleteTextures(1, &atlasTexture_);
 }
 
 GlRenderer::GpuMesh& GlRenderer::Upload(const Mesh& mesh) {
@@ -233,16 +261,144 @@ FrameStats GlRenderer::Render(Scene& scene, const Camera* camera, glm::ivec2 pix
     mesh_.Use();
     boundMaterial_ = nullptr;
     DrawBatches(list_.transparent(), offsets, list_.opaque().size());
+    DrawLines(world, view);
+    DrawText(world, view);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glBindVertexArray(0);
 
     FrameStats stats = list_.stats();
+    for (size_t triangles : {textTriangles_, lineTriangles_}) {
+        if (triangles == 0) continue;
+        ++stats.drawCalls;
+        stats.triangles += triangles;
+    }
     if (!list_.shadows().empty()) {
         ++stats.drawCalls;
         stats.triangles += list_.shadows().size() * 16;
     }
     return stats;
+}
+
+void GlRenderer::DrawText(RenderWorld& world, const ViewParams& view) {
+    textTriangles_ = 0;
+    if (!atlas_.ok() || world.labels().empty()) return;
+    textVertices_.clear();
+    const Vec3 cameraRight = view.cameraRotation * kRight;
+    const Vec3 cameraUp = view.cameraRotation * kUp;
+    // Text on the ground is turned to the camera's heading, so it always reads from where it is seen.
+    Vec3 flatUp = view.cameraRotation * kForward;
+    flatUp.y = 0.f;
+    flatUp = glm::length(flatUp) > 1e-4f ? glm::normalize(flatUp) : kForward;
+    const Vec3 flatRight = glm::cross(kUp, flatUp);
+    auto quad = [this](Vec3 o, Vec3 right, Vec3 up, const PlacedGlyph& g, Vec4 c) {
+        const Vec3 corners[4] = {o + right * g.min.x + up * g.min.y, o + right * g.max.x + up * g.min.y,
+                                 o + right * g.max.x + up * g.max.y, o + right * g.min.x + up * g.max.y};
+        const Vec2 uvs[4] = {
+            {g.uvMin.x, g.uvMax.y}, {g.uvMax.x, g.uvMax.y}, {g.uvMax.x, g.uvMin.y}, {g.uvMin.x, g.uvMin.y}};
+        for (int i : {0, 1, 2, 0, 2, 3}) {
+            textVertices_.insert(textVertices_.end(), {corners[i].x, corners[i].y, corners[i].z, uvs[i].x,
+                                                       uvs[i].y, c.r, c.g, c.b, c.a});
+        }
+    };
+    for (const WorldLabel* label : world.labels()) {
+        if (!label->gameObject().activeInHierarchy()) continue;
+        const std::string text = label->shownText();
+        if (text.empty()) continue;
+        const Vec3 at = label->transform().position();
+        if (!view.frustum.Intersects(at, label->height * static_cast<float>(text.size()))) continue;
+        const Vec3 right = (label->faceCamera ? cameraRight : flatRight) * label->height;
+        const Vec3 up = (label->faceCamera ? cameraUp : flatUp) * label->height;
+        const Vec3 lift = label->faceCamera ? Vec3{0.f} : Vec3{0.f, 0.03f, 0.f};
+        const Vec3 shadowShift = label->faceCamera
+                                     ? (right - up) * 0.04f - view.cameraRotation * kForward * 0.01f
+                                     : (right - up) * 0.05f;
+        const auto glyphs = atlas_.Layout(text);
+        for (const PlacedGlyph& g : glyphs) quad(at + lift + shadowShift, right, up, g, label->shadowColor);
+        for (const PlacedGlyph& g : glyphs) quad(at + lift * 1.3f, right, up, g, label->color);
+    }
+    if (textVertices_.empty()) return;
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, atlasTexture_);
+    if (atlasVersion_ != atlas_.version()) {
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, GlyphAtlas::kSize, GlyphAtlas::kSize, GL_RED,
+                        GL_UNSIGNED_BYTE, atlas_.pixels().data());
+        atlasVersion_ = atlas_.version();
+    }
+    text_.Use();
+    text_.Set("uViewProjection", view.viewProjection);
+    text_.Set("uAtlas", 0);
+    const RenderSettings* settings = world.settings();
+    const RenderSettings defaults;
+    const RenderSettings& s = settings ? *settings : defaults;
+    text_.Set("uFogColor", Rgb(s.fogColor));
+    text_.Set("uFogDensity", s.fogDensity);
+    text_.Set("uCameraPosition", view.cameraPosition);
+    glBindVertexArray(textVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, textBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(textVertices_.size() * sizeof(float)),
+                 textVertices_.data(), GL_STREAM_DRAW);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-2.f, -2.f);
+    const auto vertices = static_cast<GLsizei>(textVertices_.size() / 9);
+    glDrawArrays(GL_TRIANGLES, 0, vertices);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glEnable(GL_CULL_FACE);
+    textTriangles_ = static_cast<size_t>(vertices) / 3;
+}
+
+void GlRenderer::DrawLines(RenderWorld& world, const ViewParams& view) {
+    lineTriangles_ = 0;
+    if (world.lines().empty()) return;
+    textVertices_.clear();
+    auto vertex = [this](Vec3 p, float u, float v, Vec4 c) {
+        textVertices_.insert(textVertices_.end(), {p.x, p.y, p.z, u, v, c.r, c.g, c.b, c.a});
+    };
+    for (const LineRenderer* line : world.lines()) {
+        if (!line->gameObject().activeInHierarchy() || line->points.size() < 2) continue;
+        const Material& m = world.materials().Resolve(line->material.name);
+        const float repeat = std::max(line->patternLength, 0.01f);
+        float along = 0.f;
+        for (size_t i = 0; i + 1 < line->points.size(); ++i) {
+            const Vec3 a = line->points[i], b = line->points[i + 1];
+            const float length = glm::length(b - a);
+            if (length < 1e-4f) continue;
+            // The band lies across the line and faces the camera as well as it can.
+            const Vec3 dir = (b - a) / length;
+            Vec3 side = glm::cross(dir, view.cameraPosition - (a + b) * 0.5f);
+            side = glm::length(side) > 1e-5f ? glm::normalize(side) * (line->width * 0.5f)
+                                             : Vec3{line->width * 0.5f, 0, 0};
+            const float u0 = along / repeat + line->textureOffset,
+                        u1 = (along + length) / repeat + line->textureOffset;
+            vertex(a - side, u0, 0.f, m.baseColor);
+            vertex(b - side, u1, 0.f, m.baseColor);
+            vertex(b + side, u1, 1.f, m.baseColor);
+            vertex(a - side, u0, 0.f, m.baseColor);
+            vertex(b + side, u1, 1.f, m.baseColor);
+            vertex(a + side, u0, 1.f, m.baseColor);
+            along += length;
+        }
+    }
+    if (textVertices_.empty()) return;
+    line_.Use();
+    line_.Set("uViewProjection", view.viewProjection);
+    const RenderSettings* settings = world.settings();
+    const RenderSettings defaults;
+    const RenderSettings& s = settings ? *settings : defaults;
+    line_.Set("uFogColor", Rgb(s.fogColor));
+    line_.Set("uFogDensity", s.fogDensity);
+    line_.Set("uCameraPosition", view.cameraPosition);
+    glBindVertexArray(textVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, textBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(textVertices_.size() * sizeof(float)),
+                 textVertices_.data(), GL_STREAM_DRAW);
+    glDisable(GL_CULL_FACE);
+    const auto vertices = static_cast<GLsizei>(textVertices_.size() / 9);
+    glDrawArrays(GL_TRIANGLES, 0, vertices);
+    glEnable(GL_CULL_FACE);
+    lineTriangles_ = static_cast<size_t>(vertices) / 3;
 }
 
 void GlRenderer::DrawSky(RenderWorld& world, const ViewParams& view) {

@@ -12,6 +12,7 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/render/GlProgram.h"
+#include "engine/render/GlyphAtlas.h"
 #include "engine/render/Renderer.h"
 
 namespace eng {
@@ -20,8 +21,10 @@ class RenderWorld;
 
 class GlRenderer : public Renderer {
 public:
-    // Null, with the reason, when the programs do not build on this GL.
-    static std::unique_ptr<GlRenderer> Create(std::string& error);
+    // Null, with the reason, when the programs do not build on this GL. World text uses `fontFile`;
+    // without it text is left out.
+    static std::unique_ptr<GlRenderer> Create(std::string& error, const std::string& fontFile = kDefaultFont);
+    static constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
     ~GlRenderer() override;
 
     FrameStats Render(Scene& scene, const Camera* camera, glm::ivec2 pixels) override;
@@ -42,9 +45,21 @@ private:
     void DrawShadows(RenderWorld& world);
     void DrawSky(RenderWorld& world, const ViewParams& view);
     void SetMaterial(const Material& m);
+    void DrawText(RenderWorld& world, const ViewParams& view);
+    void DrawLines(RenderWorld& world, const ViewParams& view);
 
     GlProgram mesh_;
     GlProgram sky_;
+    GlProgram text_;
+    GlProgram line_;
+    size_t lineTriangles_ = 0;
+    GlyphAtlas atlas_;
+    GLuint atlasTexture_ = 0;
+    unsigned atlasVersion_ = ~0u;
+    GLuint textVao_ = 0;
+    GLuint textBuffer_ = 0;
+    std::vector<float> textVertices_;
+    size_t textTriangles_ = 0;
     GLuint skyVao_ = 0;
     GLuint instanceBuffer_ = 0;
     size_t instanceCapacity_ = 0;

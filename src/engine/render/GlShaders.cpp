@@ -128,4 +128,59 @@ void main() {
 }
 )";
 
+// World text: quads already placed in the world, letters from the glyph atlas.
+const char* const kTextVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProjection;
+out vec2 vUv;
+out vec4 vColor;
+out vec3 vWorld;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    vWorld = aPosition;
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const kTextFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+in vec3 vWorld;
+out vec4 outColor;
+uniform sampler2D uAtlas;
+uniform vec3 uFogColor;
+uniform float uFogDensity;
+uniform vec3 uCameraPosition;
+void main() {
+    float coverage = texture(uAtlas, vUv).r;
+    if (coverage < 0.02) discard;
+    float fog = exp(-pow(uFogDensity * length(uCameraPosition - vWorld), 2.0));
+    outColor = vec4(mix(uFogColor, vColor.rgb, fog), vColor.a * coverage);
+}
+)";
+
+// World lines share the text's vertices: u runs along the line in pattern repeats, v across it.
+// The pattern is a row of arrow heads pointing from the first point to the last.
+const char* const kLineFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+in vec3 vWorld;
+out vec4 outColor;
+uniform vec3 uFogColor;
+uniform float uFogDensity;
+uniform vec3 uCameraPosition;
+void main() {
+    float across = abs(vUv.y - 0.5) * 2.0;
+    float phase = fract(vUv.x - across * 0.35);
+    float arrow = smoothstep(0.0, 0.06, phase) * (1.0 - smoothstep(0.42, 0.5, phase));
+    float edge = 1.0 - smoothstep(0.85, 1.0, across);
+    float alpha = vColor.a * edge * mix(0.35, 1.0, arrow);
+    float fog = exp(-pow(uFogDensity * length(uCameraPosition - vWorld), 2.0));
+    outColor = vec4(mix(uFogColor, vColor.rgb * mix(0.8, 1.15, arrow), fog), alpha);
+}
+)";
+
 }  // namespace eng::gl_shaders

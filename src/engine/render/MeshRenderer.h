@@ -8,6 +8,7 @@
 #include <boost/describe/class.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/render/MaterialRef.h"
 
 namespace eng {
@@ -21,6 +22,9 @@ public:
     MaterialRef material;
     // Drawn with a soft round shadow on the ground below it (plants, figures, props).
     bool blobShadow = false;
+
+    // A scale of the mesh inside the object, before its transform (a circle sized to a radius).
+    virtual Vec3 drawScale() const { return Vec3{1.f}; }
 
     void OnEnable() override;
     void OnDisable() override;

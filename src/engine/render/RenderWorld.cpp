@@ -4,9 +4,11 @@
 
 #include "engine/core/Scene.h"
 #include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/WorldLabel.h"
 
 namespace eng {
 
@@ -47,6 +49,20 @@ void RenderWorld::Add(ParticleEmitter& e) {
 }
 void RenderWorld::Remove(ParticleEmitter& e) {
     Erase(emitters_, &e);
+}
+
+void RenderWorld::Add(WorldLabel& l) {
+    if (std::find(labels_.begin(), labels_.end(), &l) == labels_.end()) labels_.push_back(&l);
+}
+void RenderWorld::Remove(WorldLabel& l) {
+    Erase(labels_, &l);
+}
+
+void RenderWorld::Add(LineRenderer& l) {
+    if (std::find(lines_.begin(), lines_.end(), &l) == lines_.end()) lines_.push_back(&l);
+}
+void RenderWorld::Remove(LineRenderer& l) {
+    Erase(lines_, &l);
 }
 
 void RenderWorld::Add(Light& l) {

@@ -12,9 +12,11 @@
 namespace eng {
 
 class Light;
+class LineRenderer;
 class MeshRenderer;
 class ParticleEmitter;
 class RenderSettings;
+class WorldLabel;
 class Scene;
 
 class RenderWorld : public SceneSystem {
@@ -29,6 +31,8 @@ public:
 
     const std::vector<MeshRenderer*>& renderers() const { return renderers_; }
     const std::vector<ParticleEmitter*>& emitters() const { return emitters_; }
+    const std::vector<WorldLabel*>& labels() const { return labels_; }
+    const std::vector<LineRenderer*>& lines() const { return lines_; }
     // The first enabled of each, or null.
     Light* sun() const { return lights_.empty() ? nullptr : lights_.front(); }
     RenderSettings* settings() const { return settings_.empty() ? nullptr : settings_.front(); }
@@ -37,6 +41,10 @@ public:
     void Remove(MeshRenderer& r);
     void Add(ParticleEmitter& e);
     void Remove(ParticleEmitter& e);
+    void Add(WorldLabel& l);
+    void Remove(WorldLabel& l);
+    void Add(LineRenderer& l);
+    void Remove(LineRenderer& l);
     void Add(Light& l);
     void Remove(Light& l);
     void Add(RenderSettings& s);
@@ -47,6 +55,8 @@ private:
     MeshLibrary meshes_;
     std::vector<MeshRenderer*> renderers_;
     std::vector<ParticleEmitter*> emitters_;
+    std::vector<WorldLabel*> labels_;
+    std::vector<LineRenderer*> lines_;
     std::vector<Light*> lights_;
     std::vector<RenderSettings*> settings_;
 };

@@ -1,5 +1,6 @@
 #include "game/ui/TutorialLine.h"
 
+#include "engine/core/Camera.h"
 #include "engine/core/Time.h"
 #include "game/core/PlayerLink.h"
 
@@ -13,20 +14,40 @@ eng::Vec3 Raised(eng::Vec3 p) {
 
 void TutorialLine::OnStart() {
     FollowPlayer();
+    UpdateRenderer();
 }
 
 void TutorialLine::OnTick() {
     FollowPlayer();
     textureOffsetX_ -= kTextureScrollPerSecond * eng::Time::deltaTime();
+    UpdateRenderer();
 }
 
 void TutorialLine::SetPosition(eng::Vec3 position) {
     points_[1] = Raised(position);
+    UpdateRenderer();
 }
 
 void TutorialLine::FollowPlayer() {
-    if (!PlayerLink::position) return;
-    if (const auto position = PlayerLink::position()) points_[0] = Raised(*position);
+    if (PlayerLink::position) {
+        if (const auto position = PlayerLink::position()) {
+            points_[0] = Raised(*position);
+            return;
+        }
+    }
+    // No character yet: start from where the camera looks at the ground.
+    if (const eng::Camera* camera = eng::Camera::main) {
+        const eng::Vec3 from = camera->transform().position();
+        const eng::Vec3 dir = camera->transform().forward();
+        if (dir.y < -1e-3f) points_[0] = Raised(from + dir * (-from.y / dir.y));
+    }
+}
+
+void TutorialLine::UpdateRenderer() {
+    eng::LineRenderer* line = _lineRenderer.get();
+    if (!line) return;
+    line->points.assign(points_.begin(), points_.end());
+    line->textureOffset = textureOffsetX_;
 }
 
 }  // namespace game

@@ -1,13 +1,15 @@
 #pragma once
 // The tutorial's guide line: a two-point line in the world from the real player's character (point 0)
-// to the next target (point 1), both raised by 0.5, with its texture scrolling along it. The points
-// are data here; the renderer draws them while the line is shown.
+// to the next target (point 1), both raised by 0.5, with its texture scrolling along it, drawn by its
+// `_lineRenderer` while the line is shown. Until there is a player, point 0 is where the main camera
+// looks at the ground.
 #include <array>
 
 #include <boost/describe/class.hpp>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/render/LineRenderer.h"
 
 namespace game {
 
@@ -25,13 +27,16 @@ public:
     // Drawn now: the component is enabled on an active object.
     bool shown() const { return isActiveAndEnabled(); }
 
+    eng::Ref<eng::LineRenderer> _lineRenderer;
+
     void OnStart() override;
     void OnTick() override;
 
-    BOOST_DESCRIBE_CLASS(TutorialLine, (eng::Component), (), (), ())
+    BOOST_DESCRIBE_CLASS(TutorialLine, (eng::Component), (_lineRenderer), (), ())
 
 private:
     void FollowPlayer();
+    void UpdateRenderer();
 
     std::array<eng::Vec3, 2> points_{};
     float textureOffsetX_ = 0.f;
