@@ -89,7 +89,8 @@ void Plant(int count) {
         d->weight = 0.5f + 0.1f * static_cast<float>(i % 5);
         d->plantedTime = game::ServerTime::Instance->CurrentServerTime();
         game::Saves::Instance->plantedVegetables.push_back(d);
-        game::Farm::manager->SetVegetable(d, at, eng::Vec3{0.f, static_cast<float>(i * 37 % 360), 0.f}, false);
+        game::Farm::manager->SetVegetable(d, at, eng::Vec3{0.f, static_cast<float>(i * 37 % 360), 0.f},
+                                          false);
     }
 }
 

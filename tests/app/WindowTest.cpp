@@ -66,6 +66,17 @@ public:
         if (n == 0) return {};
         return {static_cast<int>(r / n), static_cast<int>(g / n), static_cast<int>(b / n)};
     }
+    // Pixels of leaf green within `half` pixels of (x, y).
+    int CountGreen(double x, double y, int half) const {
+        int n = 0;
+        for (int dy = -half; dy <= half; ++dy) {
+            for (int dx = -half; dx <= half; ++dx) {
+                const Rgb c = At(x + dx, y + dy, 0);
+                n += c.g > c.r + 10 && c.g > c.b + 30;
+            }
+        }
+        return n;
+    }
     size_t DistinctColours() const {
         std::set<int> seen;
         for (size_t i = 0; i + 2 < pixels_.size(); i += 3) {
@@ -195,9 +206,11 @@ quit
     const json& plants = later.lines[0]["live"]["plants"];
     ASSERT_EQ(1u, plants.size());
     EXPECT_TRUE(plants[0]["isGrown"].get<bool>());
-    const Rgb sprout = seedling.At(plant.x, plant.y, 1), grown = Shot("grown.png").At(plant.x, plant.y, 1);
-    EXPECT_GT(sprout.distance(grown), 30) << sprout << " " << grown;
-    EXPECT_GT(grown.g, grown.r) << grown;  // green leaves
+    // Leaves cover much more of the plant's corner of the picture than the sprout did.
+    const int sproutGreen = seedling.CountGreen(plant.x, plant.y, 30);
+    const int grownGreen = Shot("grown.png").CountGreen(plant.x, plant.y, 30);
+    EXPECT_GT(grownGreen, 60);
+    EXPECT_GE(grownGreen, 3 * sproutGreen) << sproutGreen << " " << grownGreen;
 
     // Harvested, the plot shows its dirt again once the harvest's sparkles have flown.
     const std::string name = plants[0]["object"].get<std::string>();

@@ -24,7 +24,8 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    BOOST_DESCRIBE_CLASS(LineRenderer, (Component), (points, width, material, textureOffset, patternLength), (), ())
+    BOOST_DESCRIBE_CLASS(LineRenderer, (Component), (points, width, material, textureOffset, patternLength),
+                         (), ())
 };
 
 }  // namespace eng

@@ -18,7 +18,8 @@ TEST(GlyphAtlas, DecodesUtf8AndSkipsBrokenBytes) {
 class GlyphAtlasFont : public testing::Test {
 protected:
     void SetUp() override {
-        if (!std::filesystem::exists(GlRenderer::kDefaultFont)) GTEST_SKIP() << "the DejaVu font is not installed";
+        if (!std::filesystem::exists(GlRenderer::kDefaultFont))
+            GTEST_SKIP() << "the DejaVu font is not installed";
         ASSERT_TRUE(atlas.Open(GlRenderer::kDefaultFont));
     }
     GlyphAtlas atlas;

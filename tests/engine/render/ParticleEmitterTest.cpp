@@ -51,7 +51,8 @@ TEST(ParticleEmitter, BurstsRatesLivesAndTheCap) {
         e->lifetime = 1.f;
         e->Play();
         for (float t = 0.f; t < c.seconds - 1e-4f; t += 0.1f) e->Simulate(0.1f);
-        EXPECT_NEAR(static_cast<double>(c.alive), static_cast<double>(e->particles().size()), c.rate > 0 ? 2.0 : 0.0);
+        EXPECT_NEAR(static_cast<double>(c.alive), static_cast<double>(e->particles().size()),
+                    c.rate > 0 ? 2.0 : 0.0);
     }
 }
 
