@@ -2,6 +2,7 @@
 
 #include "engine/core/Camera.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "game/core/PlayerLink.h"
 
 namespace game {
