@@ -168,7 +168,8 @@ screenshot bought.png
 give 1 3
 select 2
 plant Garden1
-frames 2
+# the planting burst has settled
+wait 1.5
 screenpoint -3.5 0.12 4
 screenshot seedling.png
 state
