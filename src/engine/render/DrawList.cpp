@@ -23,6 +23,7 @@ ViewParams ViewParams::FromCamera(const Camera& camera, float aspect) {
     v.cameraPosition = camera.transform().position();
     v.cameraRotation = camera.transform().rotation();
     v.frustum = Frustum(v.viewProjection);
+    v.pixelsPerUnit = camera.screenSize.y * 0.5f / std::tan(glm::radians(camera.fieldOfView) * 0.5f);
     return v;
 }
 
@@ -56,6 +57,10 @@ void DrawList::Build(RenderWorld& world, const ViewParams& view) {
         if (!view.frustum.Intersects(center, radius)) {
             ++stats_.culled;
             continue;
+        }
+        if (mesh->lod) {
+            const float distance = std::max(glm::length(center - view.cameraPosition), 1e-3f);
+            if (radius / distance * view.pixelsPerUnit < view.lodPixels) mesh = mesh->lod;
         }
         DrawBatch& batch = BatchFor(mesh, r->materialPtr_);
         batch.instances.push_back(m);

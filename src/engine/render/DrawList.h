@@ -34,6 +34,10 @@ struct ViewParams {
     Mat4 viewProjection{1.f};
     Vec3 cameraPosition{0.f};
     Quat cameraRotation{1.f, 0.f, 0.f, 0.f};
+    // Pixels per world unit at distance 1 (for how big something looks), and below how many pixels
+    // of radius a mesh is drawn with its simpler version.
+    float pixelsPerUnit = 600.f;
+    float lodPixels = 10.f;
     Frustum frustum;
 
     static ViewParams FromCamera(const Camera& camera, float aspect);

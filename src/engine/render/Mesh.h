@@ -25,6 +25,9 @@ struct Mesh {
     Vec3 center{0.f};
     float radius = 0.f;
 
+    // A simpler version for when the mesh is small on screen (null when this one is simple enough).
+    const Mesh* lod = nullptr;
+
     size_t triangleCount() const { return indices.size() / 3; }
     void ComputeBounds();
     // Appends `other` placed by `transform`, tinted by `color` (rgba 0 ... 1).

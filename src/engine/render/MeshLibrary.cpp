@@ -4,6 +4,7 @@
 #include <charconv>
 #include <optional>
 
+#include <meshoptimizer.h>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/assets/AssetLoader.h"
@@ -118,6 +119,29 @@ const Mesh* MeshLibrary::Find(std::string_view name) {
     return Build(std::string(name));
 }
 
+void MeshLibrary::MakeLod(Mesh& mesh) {
+    constexpr size_t kSimpleEnough = 24;
+    if (mesh.triangleCount() <= kSimpleEnough || mesh.name.starts_with("(")) return;
+    // Sloppy simplification also merges the separate parts of a model, which a far view wants.
+    std::vector<uint32_t> indices(mesh.indices.size());
+    const size_t target = std::max<size_t>(kSimpleEnough / 2, mesh.triangleCount() / 4) * 3;
+    const size_t count = meshopt_simplifySloppy(indices.data(), mesh.indices.data(), mesh.indices.size(),
+                                                &mesh.vertices[0].position.x, mesh.vertices.size(),
+                                                sizeof(MeshVertex), target, 0.25f, nullptr);
+    if (count == 0 || count * 2 > mesh.indices.size()) return;
+    Mesh lod;
+    lod.name = mesh.name + " (far)";
+    lod.vertices = mesh.vertices;
+    lod.indices.assign(indices.begin(), indices.begin() + static_cast<std::ptrdiff_t>(count));
+    lod.boundsMin = mesh.boundsMin;
+    lod.boundsMax = mesh.boundsMax;
+    lod.center = mesh.center;
+    lod.radius = mesh.radius;
+    auto& slot = meshes_[lod.name];
+    slot = std::make_unique<Mesh>(std::move(lod));
+    mesh.lod = slot.get();
+}
+
 const Mesh* MeshLibrary::Existing(std::string_view name) const {
     auto it = meshes_.find(std::string(name));
     return it == meshes_.end() ? nullptr : it->second.get();
@@ -126,7 +150,9 @@ const Mesh* MeshLibrary::Existing(std::string_view name) const {
 const Mesh* MeshLibrary::Build(const std::string& name) {
     if (auto shape = Shape(name)) {
         shape->name = name;
-        return &Add(std::move(*shape));
+        Mesh& made = Add(std::move(*shape));
+        MakeLod(made);
+        return &made;
     }
     auto model = models_.find(name);
     if (model == models_.end() || std::find(building_.begin(), building_.end(), name) != building_.end()) {
@@ -153,7 +179,9 @@ const Mesh* MeshLibrary::Build(const std::string& name) {
         merged.Append(*piece, t, ReadColor(part));
     }
     building_.pop_back();
-    return &Add(std::move(merged));
+    Mesh& made = Add(std::move(merged));
+    MakeLod(made);
+    return &made;
 }
 
 }  // namespace eng

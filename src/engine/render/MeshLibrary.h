@@ -4,7 +4,9 @@
 // "Cone:5", "Capsule:8", "Plane:8", "Torus:12x6", "Disc:24", "Ring:48", "Quad", "Wedge", "Star:4", "Hoop:32".
 // Models are content (content/Models/*.json): parts of shapes or other models, each placed, scaled and
 // coloured, merged into one mesh so a whole prop draws at once (see docs/content-format.md).
-// Meshes never move in memory once made; an unknown name gives null and one log line.
+// Meshes never move in memory once made; an unknown name gives null and one log line. Every mesh of
+// more than a few dozen triangles also gets a version with about a quarter of them, which the
+// renderer draws where the mesh covers only a few pixels.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -37,6 +39,8 @@ public:
 
 private:
     const Mesh* Build(const std::string& name);
+    // Gives a mesh of many triangles its simpler version, made with meshoptimizer.
+    void MakeLod(Mesh& mesh);
 
     std::unordered_map<std::string, std::unique_ptr<Mesh>> meshes_;
     std::unordered_map<std::string, nlohmann::json> models_;  // described, built on first use

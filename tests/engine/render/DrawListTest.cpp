@@ -54,13 +54,13 @@ TEST_F(DrawListTest, DrawCallsFollowDistinctMeshMaterialPairsNotObjects) {
         SCOPED_TRACE(c.copies);
         std::vector<GameObject*> made;
         for (int i = 0; i < c.copies; ++i) {
-            const Vec3 at{static_cast<float>(i % 10) - 5.f, 0.f, 20.f + static_cast<float>(i / 10) * 0.5f};
+            const Vec3 at{static_cast<float>(i % 10) - 5.f, 0.f, 10.f + static_cast<float>(i / 10) * 0.3f};
             made.push_back(&Add(at, "Box", "A")->gameObject());
             made.push_back(&Add(at, "Box", "B")->gameObject());
             made.push_back(&Add(at, "Sphere", "A")->gameObject());
         }
         const FrameStats s = Draw();
-        EXPECT_EQ(3u, s.drawCalls);
+        EXPECT_EQ(3u, s.drawCalls);  // all near enough to keep their full meshes
         EXPECT_EQ(static_cast<size_t>(c.copies) * 3, s.instances);
         EXPECT_EQ(static_cast<size_t>(c.copies) * (12 * 2 + 100), s.triangles);
         for (GameObject* o : made) scene.DestroyImmediate(o);
@@ -168,6 +168,33 @@ TEST_F(DrawListTest, BlobShadowsLieOnTheGroundUnderTheirRenderers) {
     EXPECT_FLOAT_EQ(0.f, blob.position.y);
     EXPECT_FLOAT_EQ(10.f, blob.position.z);
     EXPECT_NEAR(0.6f * 2.f, blob.radius, 1e-4f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DrawListTest, FarMeshesDrawTheirSimplerVersion) {
+    struct Case {
+        const char* name;
+        float distance;
+        bool simpler;
+    };
+    const Case cases[] = {{"near", 5.f, false}, {"far", 90.f, true}};
+    const size_t full = RenderWorld::Of(scene).meshes().Find("Sphere:16x12")->triangleCount();
+    ASSERT_NE(nullptr, RenderWorld::Of(scene).meshes().Find("Sphere:16x12")->lod);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MeshRenderer* r = Add({0, 0, c.distance}, "Sphere:16x12");
+        const FrameStats s = Draw();
+        EXPECT_EQ(1u, s.instances);
+        if (c.simpler) {
+            EXPECT_LT(s.triangles * 2, full);
+        } else {
+            EXPECT_EQ(full, s.triangles);
+        }
+        scene.DestroyImmediate(&r->gameObject());
+    }
 }
 
 }  // namespace
