@@ -17,6 +17,10 @@ void DataInitialization::Initialization() {
     if (auto* wallet = _valuySystem.get()) wallet->InitializationBalance();
     if (auto* items = _itemsManager.get()) items->InitializationItems();
     if (auto* session = _sessionData.get()) session->InitializationSession();
+    if (auto* players = _playersManager.get()) {
+        players->ReadNames();
+        players->InitializationAllPlayers();
+    }
 }
 
 }  // namespace game

@@ -1,11 +1,13 @@
 #pragma once
-// Runs the start-up sequence once, when its object first becomes active: settings, wallet, catalogue (which
-// makes the farm rebuild the saved plants), session. Each step runs only when its reference is set.
+// Runs the start-up sequence once, when its object first becomes active: settings, wallet, catalogue
+// (which makes the farm rebuild the saved plants), session, names and players. Each step runs only when
+// its reference is set.
 #include <boost/describe.hpp>
 
 #include "engine/assets/ContentCodecs.h"
 #include "engine/core/Component.h"
 
+#include "game/actors/PlayersManager.h"
 #include "game/core/ItemsManager.h"
 #include "game/economy/ValueSystem.h"
 #include "game/persistence/SessionData.h"
@@ -19,6 +21,7 @@ public:
     eng::Ref<ValueSystem> _valuySystem;
     eng::Ref<ItemsManager> _itemsManager;
     eng::Ref<SessionData> _sessionData;
+    eng::Ref<PlayersManager> _playersManager;
 
     // OnEnable, not OnStart: the sequence must come before the inventory's first activation, which
     // happens in the same activation phase of the scene load.
@@ -26,7 +29,7 @@ public:
     void Initialization();
 
     BOOST_DESCRIBE_CLASS(DataInitialization, (eng::Component),
-                         (_settings, _valuySystem, _itemsManager, _sessionData), (), ())
+                         (_settings, _valuySystem, _itemsManager, _sessionData, _playersManager), (), ())
 
 private:
     bool done_ = false;

@@ -2,6 +2,8 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/authoring/EngineComponents.h"
+#include "game/actors/ActorsComponents.h"
+#include "game/actors/ActorsConsole.h"
 #include "game/boot/DataInitialization.h"
 #include "game/core/CoreComponents.h"
 #include "game/economy/EconomyComponents.h"
@@ -34,6 +36,7 @@ void RegisterGameComponents(eng::ComponentRegistry& registry) {
     RegisterEconomyComponents(registry);
     RegisterWorldComponents(registry);
     RegisterUiComponents(registry);
+    RegisterActorsComponents(registry);
 }
 
 void RegisterGameConsole(eng::Console& console) {
@@ -46,6 +49,7 @@ void RegisterGameConsole(eng::Console& console) {
     RegisterUiConsole(console);
     // Replaces the farming console's direct `use` with the one through the chooser.
     RegisterInteractionConsole(console);
+    RegisterActorsConsole(console);
 }
 
 }  // namespace game

@@ -1,0 +1,124 @@
+#include "game/actors/ActorsConsole.h"
+
+#include <string>
+#include <vector>
+
+#include <boost/describe.hpp>
+
+#include "engine/camera/CameraRig.h"
+#include "engine/camera/VirtualCamera.h"
+#include "engine/console/Console.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/physics/CharacterCollider.h"
+#include "engine/serial/Json.h"
+#include "game/actors/CameraController.h"
+#include "game/actors/Entity.h"
+#include "game/actors/Health.h"
+#include "game/actors/Player.h"
+#include "game/actors/PlayerController.h"
+#include "game/actors/PlayerState.h"
+#include "game/actors/PlayersManager.h"
+
+namespace game {
+
+namespace {
+
+struct PlayerLive {
+    std::string nickname;
+    eng::Vec3 position{0.f};
+    eng::Vec3 velocity{0.f};
+    bool grounded = false;
+    bool onLadder = false;
+    float health = 0.f;
+    bool burning = false;
+    bool dying = false;
+    bool ragdoll = false;
+};
+BOOST_DESCRIBE_STRUCT(PlayerLive, (),
+                      (nickname, position, velocity, grounded, onLadder, health, burning, dying, ragdoll))
+
+struct BotLive {
+    std::string nickname;
+    eng::Vec3 position{0.f};
+};
+BOOST_DESCRIBE_STRUCT(BotLive, (), (nickname, position))
+
+struct CameraLive {
+    float distance = 0.f;
+    float fieldOfView = 0.f;
+};
+BOOST_DESCRIBE_STRUCT(CameraLive, (), (distance, fieldOfView))
+
+std::string PlayerState_() {
+    const PlayersManager* m = PlayersManager::instance;
+    const Player* p = m ? m->realPlayer.get() : nullptr;
+    if (!p) return "null";
+    PlayerLive live;
+    live.nickname = p->nickname;
+    live.position = p->Root().transform().position();
+    if (const PlayerController* c = p->playerController) live.velocity = c->velocity;
+    if (p->_controller && p->_controller->enabled() && eng::Time::deltaTime() > 0.f)
+        live.velocity = p->_controller->velocity;
+    if (const PlayerState* s = p->playerState.get()) {
+        live.grounded = s->isGrounded;
+        live.onLadder = s->onLadder;
+        live.dying = s->isDeath;
+        live.ragdoll = s->isRagdoll;
+    }
+    if (const Health* h = p->GetComponent<Health>()) live.health = h->currentHealth;
+    if (const Entity* e = p->GetComponent<Entity>()) live.burning = e->isFire;
+    return eng::serial::ToJson(live);
+}
+
+std::string BotsState() {
+    std::vector<BotLive> out;
+    for (const Player* p : PlayersManager::GetAllPlayers()) {
+        if (p->thisRealPlayer) continue;
+        out.push_back({p->nickname, p->Root().transform().position()});
+    }
+    return eng::serial::ToJson(out);
+}
+
+std::string CameraState_() {
+    CameraLive live;
+    eng::Scene* scene = eng::Scene::Current();
+    const eng::VirtualCamera* v = scene ? eng::CameraRig::Of(*scene).live() : nullptr;
+    if (!v) return "null";
+    live.fieldOfView = v->fieldOfView;
+    if (const auto* zoom = v->GetComponent<CameraController>()) live.distance = zoom->distance();
+    return eng::serial::ToJson(live);
+}
+
+}  // namespace
+
+void RegisterActorsConsole(eng::Console& console) {
+    console.Register("tp", "tp OBJECT|X Y Z", [](const eng::CommandArgs& a) {
+        PlayersManager* m = PlayersManager::instance;
+        Player* p = m ? m->realPlayer.get() : nullptr;
+        if (!p) return eng::CommandResult::Error("tp: there is no player");
+        if (a.size() == 3) {
+            eng::Vec3 at;
+            for (int i = 0; i < 3; ++i) {
+                const auto v = eng::CommandArgs::ParseNumber(a[static_cast<size_t>(i)]);
+                if (!v) return eng::CommandResult::BadUsage();
+                at[i] = static_cast<float>(*v);
+            }
+            p->TeleportPlayer(at);
+            return eng::CommandResult::Ok();
+        }
+        if (a.size() != 1) return eng::CommandResult::BadUsage();
+        eng::Scene* scene = eng::Scene::Current();
+        eng::GameObject* target = scene ? scene->Find(a[0]) : nullptr;
+        if (!target && scene) target = scene->FindByName(a[0]);
+        if (!target) return eng::CommandResult::Error("tp: no object named '" + std::string(a[0]) + "'");
+        p->TeleportPlayer(target->transform().position());
+        return eng::CommandResult::Ok();
+    });
+    console.RegisterState("live", "player", PlayerState_);
+    console.RegisterState("live", "bots", BotsState);
+    console.RegisterState("live", "camera", CameraState_);
+}
+
+}  // namespace game
