@@ -6,6 +6,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/FaderGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "game/actors/BuffObject.h"
 #include "game/actors/CameraController.h"

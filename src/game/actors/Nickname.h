@@ -1,11 +1,15 @@
 #pragma once
-// A character's floating name: the label's object sits `heightOffset` above its target after every
-// tick, and shows `text`.
+// A character's floating name: this object sits `heightOffset` above its target after every tick;
+// `label`, an interface text that floats over this object, shows `text` while this object is shown.
 #include <string>
 
 #include <boost/describe/class.hpp>
 
 #include "engine/core/Component.h"
+
+namespace eng {
+class Label;
+}
 
 namespace game {
 
@@ -14,11 +18,14 @@ public:
     eng::Ref<eng::GameObject> target;
     float heightOffset = 2.f;
     std::string text;
+    eng::Ref<eng::Label> label;
 
-    void SetText(std::string value) { text = std::move(value); }
+    void SetText(std::string value);
+    void OnEnable() override;
+    void OnDisable() override;
     void OnLateTick() override;
 
-    BOOST_DESCRIBE_CLASS(Nickname, (eng::Component), (target, heightOffset, text), (), ())
+    BOOST_DESCRIBE_CLASS(Nickname, (eng::Component), (target, heightOffset, text, label), (), ())
 };
 
 }  // namespace game
