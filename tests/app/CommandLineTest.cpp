@@ -216,3 +216,30 @@ TEST_F(Executable, AHeadlessScriptPlaysTheFarmingLoop) {
     EXPECT_EQ(state["save"]["playerData"]["trainingState"], 4);
     EXPECT_TRUE(state["live"]["plants"].empty());
 }
+
+namespace {
+
+// The player as keys drive it in a headless run: walking with W, looking with the right button held
+// and the mouse, jumping with Space.
+TEST_F(Executable, ThePlayerWalksLooksAndJumpsThroughTheKeys) {
+    Write("s.txt",
+          "wait 0.5\nstate\nhold W 1\nwait 1.2\nstate\n"
+          "key down Mouse1\nframes 1\npointer 700 360\nframes 1\nkey up Mouse1\nframes 1\n"
+          "hold W 1\nwait 1.2\nstate\nkey tap Space\nframes 10\nstate\nquit\n");
+    const Ran r = Run("--headless --script s.txt --seed 7");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto lines = r.outLines();
+    ASSERT_EQ(lines.size(), 4u) << r.out;
+    auto at = [&](size_t i) { return nlohmann::json::parse(lines[i])["live"]["player"]; };
+    const auto start = at(0)["position"], walked = at(1)["position"], turned = at(2)["position"];
+    // A second of walking at 3 units a second, away from the camera (which looks toward -z).
+    EXPECT_NEAR(walked["z"].get<double>() - start["z"].get<double>(), -3.0, 0.1);
+    EXPECT_NEAR(walked["x"].get<double>(), start["x"].get<double>(), 0.01);
+    // The mouse turned the view, so the second walk goes another way.
+    EXPECT_GT(std::abs(turned["x"].get<double>() - walked["x"].get<double>()), 0.5);
+    EXPECT_TRUE(at(2)["grounded"].get<bool>());
+    EXPECT_FALSE(at(3)["grounded"].get<bool>());
+    EXPECT_GT(at(3)["position"]["y"].get<double>(), turned["y"].get<double>() + 0.3);
+}
+
+}  // namespace

@@ -77,6 +77,14 @@ void WanderingBotsFrame(benchmark::State& state) {
         ++frames;
     }
     state.counters["paths_per_frame"] = double(queries() - queriesBefore) / double(frames);
+    double speed = 0.0;
+    int walking = 0;
+    for (auto* a : scene->FindObjectsOfType<eng::NavMeshAgent>()) {
+        speed += glm::length(a->velocity());
+        walking += glm::length(a->velocity()) > 0.1f ? 1 : 0;
+    }
+    state.counters["walking_now"] = walking;
+    state.counters["mean_speed"] = bots ? speed / bots : 0.0;
 }
 BENCHMARK(WanderingBotsFrame)->Arg(0)->Arg(50)->Unit(benchmark::kMicrosecond);
 
