@@ -159,6 +159,10 @@ bool Brown(const Rgb& c) {
 TEST_F(Window, ANewFarmFromBuyingAPlotToTheHarvest) {
     // Plot 1 sits at (-3.5, 0, 4); its plant grows in the middle of it.
     const Ran first = Run(R"(frames 3
+# the camera follows the player: stand south of the plots, with the bots still, to see them
+bots off
+tp 0 0.93 11
+frames 2
 screenpoint -2 0.05 5.5
 screenshot locked.png
 coins 1000
@@ -197,6 +201,9 @@ quit
     const json& state = first.lines[2];
     ASSERT_EQ(1u, state["live"]["plants"].size());
     const Ran later = Run(R"(frames 3
+bots off
+tp 0 0.93 11
+frames 2
 screenshot grown.png
 state
 quit
@@ -215,8 +222,9 @@ quit
 
     // Harvested, the plot shows its dirt again once the harvest's sparkles have flown.
     const std::string name = plants[0]["object"].get<std::string>();
-    const Ran harvest =
-        Run("frames 3\nuse " + name + "\nwait 2\nscreenshot harvested.png\nquit\n", "--clock-offset 3600");
+    const Ran harvest = Run("frames 3\nbots off\ntp 0 0.93 11\nframes 2\nuse " + name +
+                                "\nwait 2\nscreenshot harvested.png\nquit\n",
+                            "--clock-offset 3600");
     ASSERT_EQ(0, harvest.status) << harvest.err;
     const Rgb after = Shot("harvested.png").At(plant.x, plant.y, 1);
     EXPECT_TRUE(Brown(after)) << after;
@@ -235,9 +243,9 @@ TEST_F(Window, AGoldSpecimenIsDrawnInGold) {
     ASSERT_TRUE(plants[0]["isGold"].get<bool>());
     const double w = plants[0]["weight"].get<double>();
 
-    const Ran grown =
-        Run("frames 3\nscreenpoint -3.5 " + std::to_string(0.2 * w) + " 4\nscreenshot gold.png\nquit\n",
-            content + " --clock-offset 36000");
+    const Ran grown = Run("frames 3\nbots off\ntp 0 0.93 11\nframes 2\nscreenpoint -3.5 " +
+                              std::to_string(0.2 * w) + " 4\nscreenshot gold.png\nquit\n",
+                          content + " --clock-offset 36000");
     ASSERT_EQ(0, grown.status) << grown.err;
     ASSERT_EQ(1u, grown.lines.size());
     const Point body = At(grown.lines[0]);
@@ -251,7 +259,9 @@ TEST_F(Window, AGoldSpecimenIsDrawnInGold) {
 void DropVolatile(json& j) {
     if (j.is_object()) {
         for (const char* key : {"plantedTime", "progress", "timer", "time", "lastTime", "playTime",
-                                "restockTime", "lastLoginTime", "serverTime", "timeLeft", "secondsLeft"}) {
+                                "restockTime", "lastLoginTime", "serverTime", "timeLeft", "secondsLeft",
+                                // the bots wander on frame time, which a window does not keep fixed
+                                "bots"}) {
             j.erase(key);
         }
         for (auto& [k, v] : j.items()) DropVolatile(v);

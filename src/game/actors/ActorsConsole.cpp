@@ -11,11 +11,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/CharacterCollider.h"
 #include "engine/serial/Json.h"
 #include "game/actors/CameraController.h"
 #include "game/actors/Entity.h"
 #include "game/actors/Health.h"
+#include "game/actors/NPCController.h"
 #include "game/actors/Player.h"
 #include "game/actors/PlayerController.h"
 #include "game/actors/PlayerState.h"
@@ -114,6 +116,17 @@ void RegisterActorsConsole(eng::Console& console) {
         if (!target && scene) target = scene->FindByName(a[0]);
         if (!target) return eng::CommandResult::Error("tp: no object named '" + std::string(a[0]) + "'");
         p->TeleportPlayer(target->transform().position());
+        return eng::CommandResult::Ok();
+    });
+    // For testers and screenshots: the bots stop where they are (off) or wander again (on).
+    console.Register("bots", "bots on|off", [](const eng::CommandArgs& a) {
+        if (a.size() != 1 || (a[0] != "on" && a[0] != "off")) return eng::CommandResult::BadUsage();
+        const bool on = a[0] == "on";
+        for (Player* p : PlayersManager::GetAllPlayers()) {
+            if (p->thisRealPlayer) continue;
+            if (auto* npc = p->GetComponent<NPCController>()) npc->SetEnabled(on);
+            if (auto* agent = p->GetComponent<eng::NavMeshAgent>()) agent->SetEnabled(on);
+        }
         return eng::CommandResult::Ok();
     });
     console.RegisterState("live", "player", PlayerState_);
