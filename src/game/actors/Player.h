@@ -11,6 +11,7 @@
 #include "engine/assets/AudioClip.h"
 #include "engine/assets/ContentCodecs.h"
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "game/actors/AdditionalAttributes.h"
 #include "game/actors/Gender.h"
