@@ -152,7 +152,10 @@ void PlayerController::CorrectionVelocity() {
 }
 
 void PlayerController::Jump() {
-    if (!inputs_ || !inputs_->jump) return;
+    if (!inputs_) return;
+    // A gamepad's south button jumps as Space does.
+    if (eng::Input::GetKeyDown(eng::Key::GamepadSouth)) inputs_->jump = true;
+    if (!inputs_->jump) return;
     if (defaultJumpCount > 1) {
         if (currentJumpCount >= 2) {
             eng::Log::Info("Default Jump!");
@@ -257,14 +260,17 @@ void PlayerController::Movement() {
         state_->isRunning = false;
         return;
     }
+    // A gamepad runs while its left shoulder or stick button is held.
+    const bool run = inputs_->run || eng::Input::GetKey(eng::Key::GamepadLeftShoulder) ||
+                     eng::Input::GetKey(eng::Key::GamepadLeftStick);
     float speed;
     if (OnlyRun) {
         state_->isRunning = true;
         speed = movement_->currentMoveSpeed * 6.f;
     } else {
-        state_->isWalking = !inputs_->run;
-        state_->isRunning = inputs_->run;
-        speed = movement_->currentMoveSpeed * (inputs_->run ? 6.f : 3.f);
+        state_->isWalking = !run;
+        state_->isRunning = run;
+        speed = movement_->currentMoveSpeed * (run ? 6.f : 3.f);
     }
     const float cameraYaw = _camera ? _camera->transform().eulerAngles().y : 0.f;
     const float heading = YawOf(direction) + cameraYaw;

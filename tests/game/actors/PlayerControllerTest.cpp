@@ -39,6 +39,21 @@ TEST_F(Controller, WalksAtThreeAndRunsAtSixTimesTheSpeedFactor) {
     }
 }
 
+TEST_F(Controller, AGamepadMovesRunsAndJumps) {
+    BuildWorld();
+    eng::Input::SetGamepadConnected(true);
+    eng::Input::Post(eng::InputEvent::Stick(eng::GamepadStick::LeftY, 1.f));
+    eng::Input::Post(eng::InputEvent::KeyDown(Key::GamepadLeftShoulder));
+    Step(2);
+    const Vec3 from = Position();
+    Step(30);
+    EXPECT_NEAR(Flat(Position(), from), 3.f, 0.1f) << "running: 6 units a second";
+    EXPECT_TRUE(state->isRunning);
+    eng::Input::Post(eng::InputEvent::KeyDown(Key::GamepadSouth));
+    Step();
+    EXPECT_GT(controller->velocity.y, 0.f);
+}
+
 TEST_F(Controller, WalksTheWayTheCameraLooksAndTurnsToIt) {
     BuildWorld();
     camera->transform().SetEulerAngles({20, 90, 0});  // looking along +x
