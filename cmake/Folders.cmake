@@ -190,7 +190,7 @@ function(greenplot_test target)
     GREENPLOT_CONTENT_DIR="${PROJECT_SOURCE_DIR}/content"
     GREENPLOT_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "ALSOFT_DRIVERS=null;SDL_AUDIODRIVER=dummy")
+    PROPERTIES ENVIRONMENT "ALSOFT_DRIVERS=null;SDL_AUDIODRIVER=dummy;LANG=C.UTF-8;LC_ALL=;LC_MESSAGES=")
 endfunction()
 
 # greenplot_bench(target SOURCES ... DEPS ...): a Google Benchmark executable (not run by CTest).

@@ -34,6 +34,7 @@
 #include "engine/ui/FloatingText.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -73,7 +74,9 @@ BOOST_DESCRIBE_STRUCT(AudioSource, (), (clip, volume, pitch, loop, playOnAwake, 
 BOOST_DESCRIBE_STRUCT(RectTransform, (), (anchorMin, anchorMax, anchoredPosition, sizeDelta, pivot))
 BOOST_DESCRIBE_STRUCT(Canvas, (), (matchWidthOrHeight, sortingOrder))
 BOOST_DESCRIBE_STRUCT(Graphic, (), (raycastTarget))
-BOOST_DESCRIBE_STRUCT(Label, (Graphic), (fontSize, alignment, richText))
+BOOST_DESCRIBE_STRUCT(Label, (Graphic),
+                      (fontSize, alignment, richText, backdrop, backdropColor, backdropPadding, insetLeft,
+                       insetRight))
 BOOST_DESCRIBE_STRUCT(Image, (Graphic), (sprite, fillMethod, fillOrigin, preserveAspect))
 BOOST_DESCRIBE_STRUCT(Selectable, (), (interactable))
 BOOST_DESCRIBE_STRUCT(Button, (Selectable), ())
@@ -81,6 +84,7 @@ BOOST_DESCRIBE_STRUCT(Slider, (Selectable), (direction))
 BOOST_DESCRIBE_STRUCT(TextField, (Selectable), (placeholder))
 BOOST_DESCRIBE_STRUCT(PointerEvents, (), ())
 BOOST_DESCRIBE_STRUCT(FaderGroup, (), (interactable, blocksRaycasts))
+BOOST_DESCRIBE_STRUCT(LayoutGroup, (), (cellSize, spacing, padding, columns, centerRows))
 BOOST_DESCRIBE_STRUCT(FloatingText, (), (duration, rise, ease, unscaledTime))
 BOOST_DESCRIBE_STRUCT(AuthoredLabel, (Label), (text, color))
 BOOST_DESCRIBE_STRUCT(AuthoredImage, (Image), (color, fillAmount))
@@ -120,6 +124,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Register<FaderGroup>("FaderGroup");
     registry.Register<PointerEvents>("PointerEvents");
     registry.Register<FloatingText>("FloatingText");
+    registry.Register<LayoutGroup>("LayoutGroup");
 }
 
 }  // namespace eng

@@ -28,6 +28,7 @@ constexpr std::array kNamed{
     NamedKey{"DownArrow", Key::DownArrow},
     NamedKey{"LeftArrow", Key::LeftArrow},
     NamedKey{"RightArrow", Key::RightArrow},
+    NamedKey{"F1", Key::F1},
     NamedKey{"Mouse0", Key::Mouse0},
     NamedKey{"Mouse1", Key::Mouse1},
     NamedKey{"Mouse2", Key::Mouse2},

@@ -12,7 +12,7 @@ enum class Key : int {
     Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
     Keypad0, Keypad1, Keypad2, Keypad3, Keypad4, Keypad5, Keypad6, Keypad7, Keypad8, Keypad9,
     Space, LeftShift, RightShift, LeftControl, Escape, Return, Tab, Backspace, Backquote,
-    UpArrow, DownArrow, LeftArrow, RightArrow,
+    UpArrow, DownArrow, LeftArrow, RightArrow, F1,
     // Pointer buttons share the key table so a script can hold them like keys.
     Mouse0, Mouse1, Mouse2,
     // Gamepad buttons by position (South is A on most pads, West is X).

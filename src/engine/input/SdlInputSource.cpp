@@ -104,6 +104,8 @@ std::optional<Key> SdlInputSource::KeyFromScancode(SDL_Scancode code) {
             return Key::LeftArrow;
         case SDL_SCANCODE_RIGHT:
             return Key::RightArrow;
+        case SDL_SCANCODE_F1:
+            return Key::F1;
         default:
             return std::nullopt;
     }

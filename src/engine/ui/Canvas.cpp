@@ -20,7 +20,8 @@ float Canvas::scaleFactor() const {
     // Blend in log space, so a screen twice as wide and half as tall keeps scale 1 at 0.5.
     const float logW = std::log2(screen.x / reference.x);
     const float logH = std::log2(screen.y / reference.y);
-    return std::exp2(logW + (logH - logW) * match);
+    const auto* ui = scene().GetSystem<UiSystem>();
+    return std::exp2(logW + (logH - logW) * match) * (ui ? ui->uiScale() : 1.f);
 }
 
 Vec2 Canvas::size() const {

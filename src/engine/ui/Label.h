@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/assets/Sprite.h"
 #include "engine/ui/ColorGradient.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/TextRun.h"
@@ -23,6 +24,14 @@ public:
     float fontSize = 36.f;
     TextAlign alignment = TextAlign::Center;
     bool richText = true;
+    // A picture drawn behind the text, fitted to the lines with `backdropPadding` around them (a
+    // banner behind a line over the world); nothing when there is no text.
+    Sprite backdrop;
+    Color backdropColor{1.f, 1.f, 1.f, 1.f};
+    Vec2 backdropPadding{28.f, 10.f};
+    // Canvas units kept free at the left and right of the rectangle (room for an icon beside the text).
+    float insetLeft = 0.f;
+    float insetRight = 0.f;
 
     const std::string& text() const { return text_; }
     // Invalid UTF-8 is dropped, so text from outside can never break the drawing.

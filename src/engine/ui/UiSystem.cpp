@@ -1,6 +1,7 @@
 #include "engine/ui/UiSystem.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "engine/anim/TweenSystem.h"
@@ -39,12 +40,24 @@ bool UiSystem::pointerOverUi() const {
     return !hovered_.empty() && hovered_.front();
 }
 
+GameObject* UiSystem::hoveredObject() const {
+    return hovered_.empty() ? nullptr : hovered_.front().get();
+}
+
+Selectable* UiSystem::pressedWidget() const {
+    return pressedWidget_.get();
+}
+
 TextField* UiSystem::focusedField() const {
     return focused_.get();
 }
 
 void UiSystem::SetScreenSize(Vec2 pixels) {
     screenSize_ = glm::max(pixels, Vec2{1.f});
+}
+
+void UiSystem::SetUiScale(float scale) {
+    uiScale_ = std::isfinite(scale) ? std::clamp(scale, 0.5f, 2.f) : 1.f;
 }
 
 void UiSystem::UpdateHover(const UiHit& hit) {

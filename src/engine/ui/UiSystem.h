@@ -26,6 +26,9 @@ public:
     // Screen pixels; at least 1×1.
     Vec2 screenSize() const { return screenSize_; }
     void SetScreenSize(Vec2 pixels);
+    // The player's interface scale on top of the canvases' own fit to the screen (0.5 .. 2).
+    float uiScale() const { return uiScale_; }
+    void SetUiScale(float scale);
 
     ColorGradientLibrary& gradients() { return gradients_; }
     const ColorGradientLibrary& gradients() const { return gradients_; }
@@ -38,6 +41,14 @@ public:
     UiHit Click(Vec2 screenPoint);
     // The pointer is over an interface element that takes raycasts (field actions pause there).
     bool pointerOverUi() const;
+    // A press that began on the interface and is not released yet: the world must not take it,
+    // even when the pointer has been dragged off the element.
+    bool pointerCaptured() const { return static_cast<bool>(pressed_); }
+    // What the world's pointer actions ask: over the interface, or pressing on it.
+    bool PointerOnInterface() const { return pointerOverUi() || pointerCaptured(); }
+    // The top-most element under the pointer, and the control being pressed (for drawing).
+    GameObject* hoveredObject() const;
+    Selectable* pressedWidget() const;
 
     // Keyboard text for the focused text field.
     TextField* focusedField() const;
@@ -52,6 +63,7 @@ private:
 
     Scene* scene_;
     Vec2 screenSize_{1920.f, 1080.f};
+    float uiScale_ = 1.f;
     ColorGradientLibrary gradients_;
     std::vector<Ref<GameObject>> hovered_;  // the hovered object, then its parents
     Ref<GameObject> pressed_;

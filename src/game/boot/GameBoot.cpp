@@ -1,6 +1,7 @@
 #include "game/boot/GameBoot.h"
 
 #include <cmath>
+#include <cstdlib>
 
 #include "engine/anim/TweenSystem.h"
 #include "engine/assets/AssetLoader.h"
@@ -17,13 +18,16 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/store/SettingsStore.h"
+#include "engine/ui/UiInputRouter.h"
 #include "engine/ui/UiSystem.h"
 #include "game/boot/GameRegistry.h"
 #include "game/core/EnvironmentConst.h"
 #include "game/core/ItemsManager.h"
+#include "game/core/LanguageChoice.h"
 #include "game/core/Texts.h"
 #include "game/persistence/Saves.h"
 #include "game/persistence/ServerTime.h"
+#include "game/ui/KeyboardShortcuts.h"
 #include "services/http/HttpClient.h"
 
 namespace game {
@@ -37,13 +41,13 @@ GameBoot::GameBoot() = default;
 
 GameBoot::~GameBoot() {
     if (Saves::store == store_.get()) Saves::store = nullptr;
+    if (KeyboardShortcuts::store == store_.get()) KeyboardShortcuts::store = nullptr;
     if (eng::AssetLoader::instance == assets_.get()) eng::AssetLoader::instance = nullptr;
     if (ServerTime::http == http_.get()) ServerTime::http = nullptr;
     ItemsManager::templateLookup = nullptr;
 }
 
 bool GameBoot::Build(eng::Scene& scene, eng::Console& console, const BootOptions& options) {
-    if (options.language) EnvironmentConst::Language = *options.language;
     EnvironmentConst::IsDesktop = !options.touch;
     ServerTime::offsetMilliseconds = static_cast<int64_t>(std::llround(options.clockOffsetSeconds * 1000.0));
 
@@ -56,6 +60,10 @@ bool GameBoot::Build(eng::Scene& scene, eng::Console& console, const BootOptions
     // Read before the scene: from then on the save writer's thread owns the store.
     std::string timeUrl;
     if (store_->isOpen()) timeUrl = store_->GetString(kTimeServiceUrlKey).value_or("");
+    KeyboardShortcuts::store = store_.get();
+    EnvironmentConst::Language = LanguageChoice::Choose(
+        options.language, store_->isOpen() ? store_->GetString(LanguageChoice::kStoreKey) : std::nullopt,
+        std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));
 
     http_ = services::MakeHttpClient();
     ServerTime::http = http_.get();
@@ -84,6 +92,7 @@ bool GameBoot::Build(eng::Scene& scene, eng::Console& console, const BootOptions
     render.materials().LoadAll(*assets_, "Materials");
     render.meshes().LoadAll(*assets_, "Models");
     auto& ui = eng::UiSystem::Of(scene);
+    eng::UiInputRouter::Of(scene);  // the pointer reaches the interface before any tick sees it
     if (auto gradients = assets_->LoadJson("UI/Gradients"))
         ui.gradients().LoadJson(*gradients, "UI/Gradients.json");
 

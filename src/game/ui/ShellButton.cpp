@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
+#include "game/ui/KeyboardShortcuts.h"
 #include "game/ui/PageManager.h"
 #include "game/ui/PauseManager.h"
 #include "game/world/UISound.h"
@@ -41,6 +42,8 @@ void ShellButton::Run() {
         PauseManager::Pause(false);
     } else if (action == "PauseAd" || action == "ResumeAd") {
         if (PauseManager::instance) PauseManager::instance->PauseAd(action == "PauseAd");
+    } else if (action == "ShowHelp" || action == "HideHelp") {
+        if (KeyboardShortcuts::instance) KeyboardShortcuts::instance->ShowHelp(action == "ShowHelp");
     } else {
         eng::Log::Error("{}: unknown button action '{}'", gameObject().path(), action);
     }

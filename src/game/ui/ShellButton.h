@@ -1,7 +1,8 @@
 #pragma once
 // Binds a button of the scene to a page or pause operation, so the interface controls that open
 // pages by reference, pause and resume are plain scene data. Actions: "OpenPage", "ClosePage",
-// "CloseAllPages", "Pause", "Resume", "PauseAd", "ResumeAd". With `clickSound` the click sound plays.
+// "CloseAllPages", "Pause", "Resume", "PauseAd", "ResumeAd", "ShowHelp", "HideHelp". With `clickSound` the
+// click sound plays.
 #include <string>
 
 #include <boost/describe/class.hpp>

@@ -1,6 +1,7 @@
 #include "game/ui/UiComponents.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "game/ui/KeyboardShortcuts.h"
 #include "game/ui/LocalizedLabel.h"
 #include "game/ui/Message.h"
 #include "game/ui/MessageView.h"
@@ -29,6 +30,7 @@ void RegisterUiComponents(eng::ComponentRegistry& registry) {
     registry.Register<MessageView>("MessageView");
     registry.Register<UIHelper>("UIHelper");
     registry.Register<ShellButton>("ShellButton");
+    registry.Register<KeyboardShortcuts>("KeyboardShortcuts");
     registry.Register<Tutorial>("Tutorial");
     registry.Register<TutorialLine>("TutorialLine");
 }

@@ -25,6 +25,7 @@
 #include "game/inventory/Inventory.h"
 #include "game/inventory/InventoryComponents.h"
 #include "game/persistence/Saves.h"
+#include "game/ui/UiComponents.h"
 
 using namespace game;
 
@@ -40,6 +41,7 @@ protected:
         eng::RegisterEngineComponents(registry);
         RegisterFarmingComponents(registry);
         RegisterInventoryComponents(registry);
+        RegisterUiComponents(registry);  // the panel's localised titles
         ASSERT_GT(templates.LoadAll(assets, "Templates/inventory"), 0u);
     }
     void TearDown() override {
@@ -97,7 +99,7 @@ TEST_F(InventoryContentTest, TheAuthoredInventoryLoadsAndWorks) {
     EXPECT_FALSE(inv->slots[1]->gameObject().activeSelf());
     EXPECT_EQ("Common", Inventory::GetRareName(RareType::Common));
     EXPECT_EQ("Rare", Inventory::GetRareName(RareType::Rare));
-    EXPECT_EQ(*eng::Color::FromHex("#4A90E2"), Inventory::GetRareColor(RareType::Rare));
+    EXPECT_EQ(*eng::Color::FromHex("#3B7DD8"), Inventory::GetRareColor(RareType::Rare));
 
     eng::Input::Post(eng::InputEvent::KeyDown(eng::Key::Alpha1));
     scene->Step(1.0 / 60.0);

@@ -1,0 +1,241 @@
+#include "engine/uidraw/UiPainter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/TextField.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/ui/UiTree.h"
+#include "engine/uidraw/SpriteArt.h"
+#include "engine/uidraw/UiText.h"
+#include "engine/uidraw/UiTheme.h"
+
+namespace eng {
+
+namespace {
+
+ImU32 ToU32(const Color& c, float alpha) {
+    return ImGui::ColorConvertFloat4ToU32({c.r, c.g, c.b, std::clamp(c.a * alpha, 0.f, 1.f)});
+}
+
+bool IsUnder(const GameObject* o, const GameObject* ancestor) {
+    for (; o; o = o->parent()) {
+        if (o == ancestor) return true;
+    }
+    return false;
+}
+
+// The first enabled control on the object.
+Selectable* ControlOn(GameObject& o) {
+    for (Selectable* s : o.GetComponents<Selectable>()) {
+        if (s->enabled()) return s;
+    }
+    return nullptr;
+}
+
+void PaintImage(ImDrawList& dl, const Image& image, ImVec2 a, ImVec2 b, float alpha, float unit, const WidgetLook& look,
+                float screenHeight) {
+    const ImU32 tint = ToU32(image.color(), alpha);
+    const std::string& name = image.sprite.name;
+    switch (image.fillMethod) {
+        case FillMethod::Horizontal:
+        case FillMethod::Vertical: {
+            const Rect f = image.FilledScreenRect();
+            dl.PushClipRect({f.min.x, screenHeight - f.max().y}, {f.max().x, screenHeight - f.min.y}, true);
+            SpriteArt::Draw(dl, name, a, b, tint, unit, look);
+            dl.PopClipRect();
+            return;
+        }
+        case FillMethod::Radial: {
+            // The unfilled part stays as a faint ghost; the filled sector is drawn over it from the top,
+            // clockwise (or anticlockwise from the end).
+            const float t = image.fillAmount();
+            SpriteArt::Draw(dl, name, a, b, (tint & 0x00FFFFFF) | (((tint >> IM_COL32_A_SHIFT) / 3) << IM_COL32_A_SHIFT),
+                            unit, look);
+            if (t <= 0.f) return;
+            const ImVec2 c{(a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f};
+            const float r = std::min(b.x - a.x, b.y - a.y) * 0.5f;
+            const float start = -1.5707963f;
+            const float sweep = 6.2831853f * t * (image.fillOrigin == FillOrigin::Start ? 1.f : -1.f);
+            dl.PathLineTo(c);
+            dl.PathArcTo(c, r, start, start + sweep, std::max(6, static_cast<int>(48 * t)));
+            dl.PathFillConvex(tint);
+            if (t < 0.5f) return;
+            // PathFillConvex needs convex shapes: a sweep past half is drawn as two halves.
+            dl.PathLineTo(c);
+            dl.PathArcTo(c, r, start, start + sweep * 0.5f, 24);
+            dl.PathFillConvex(tint);
+            return;
+        }
+        case FillMethod::None:
+            SpriteArt::Draw(dl, name, a, b, tint, unit, look);
+            return;
+    }
+}
+
+void PaintLabel(ImDrawList& dl, const UiFonts& fonts, const Label& label, ImVec2 a, ImVec2 b, float alpha, float unit,
+                const UiSystem* ui) {
+    if (label.text().empty()) return;
+    a.x += label.insetLeft * unit;
+    b.x -= label.insetRight * unit;
+    TextStyle style;
+    style.pixels = label.fontSize * unit;
+    style.align = label.alignment;
+    style.face = label.fontSize >= 44.f ? FontFace::Display : FontFace::Text;
+    style.alpha = alpha;
+    ColorGradient preset;
+    if (label.gradient()) {
+        style.gradient = &*label.gradient();
+    } else if (!label.gradientPreset().empty() && ui) {
+        if (auto g = ui->gradients().Find(label.gradientPreset())) {
+            preset = *g;
+            style.gradient = &preset;
+        }
+    }
+    const std::vector<TextRun> runs = label.Runs();
+    // A line faded out character by character leaves its backdrop with it.
+    float shown = 0.f;
+    for (const TextRun& run : runs) {
+        if (run.text.find_first_not_of(" \n\t") != std::string::npos) shown = std::max(shown, run.color.a);
+    }
+    if (!label.backdrop.empty() && shown > 0.f) {
+        const ImRect r = UiText::Bounds(fonts, runs, a, b, style);
+        const ImVec2 pad{label.backdropPadding.x * unit, label.backdropPadding.y * unit};
+        SpriteArt::Draw(dl, label.backdrop.name, {r.Min.x - pad.x, r.Min.y - pad.y}, {r.Max.x + pad.x, r.Max.y + pad.y},
+                        ToU32(label.backdropColor, alpha * std::min(1.f, shown / std::max(label.color().a, 1e-3f))), unit);
+    }
+    UiText::Draw(dl, fonts, runs, a, b, style);
+}
+
+void PaintSlider(ImDrawList& dl, const Slider& slider, ImVec2 a, ImVec2 b, float alpha, float unit, const WidgetLook& look) {
+    const bool horizontal =
+        slider.direction == SliderDirection::LeftToRight || slider.direction == SliderDirection::RightToLeft;
+    const float t = slider.normalizedValue();
+    const float thick = (horizontal ? b.y - a.y : b.x - a.x) * 0.3f;
+    const ImVec2 c{(a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f};
+    ImVec2 ta = horizontal ? ImVec2{a.x, c.y - thick * 0.5f} : ImVec2{c.x - thick * 0.5f, a.y};
+    ImVec2 tb = horizontal ? ImVec2{b.x, c.y + thick * 0.5f} : ImVec2{c.x + thick * 0.5f, b.y};
+    const auto mul = [alpha](ImU32 col) {
+        return (col & 0x00FFFFFF) | (static_cast<ImU32>(((col >> IM_COL32_A_SHIFT) & 0xFF) * alpha) << IM_COL32_A_SHIFT);
+    };
+    dl.AddRectFilled(ta, tb, mul(theme::kWoodDark), thick * 0.5f);
+    ImVec2 knob;
+    switch (slider.direction) {
+        case SliderDirection::LeftToRight:
+            knob = {a.x + (b.x - a.x) * t, c.y};
+            dl.AddRectFilled(ta, {knob.x, tb.y}, mul(theme::kLeaf), thick * 0.5f);
+            break;
+        case SliderDirection::RightToLeft:
+            knob = {b.x - (b.x - a.x) * t, c.y};
+            dl.AddRectFilled({knob.x, ta.y}, tb, mul(theme::kLeaf), thick * 0.5f);
+            break;
+        case SliderDirection::BottomToTop:
+            knob = {c.x, b.y - (b.y - a.y) * t};
+            dl.AddRectFilled({ta.x, knob.y}, tb, mul(theme::kLeaf), thick * 0.5f);
+            break;
+        case SliderDirection::TopToBottom:
+            knob = {c.x, a.y + (b.y - a.y) * t};
+            dl.AddRectFilled(ta, {tb.x, knob.y}, mul(theme::kLeaf), thick * 0.5f);
+            break;
+    }
+    const float r = thick * (look.pressed ? 1.25f : look.hovered ? 1.15f : 1.05f);
+    dl.AddCircleFilled({knob.x, knob.y + 3.f * unit}, r, mul(theme::kShadow));
+    dl.AddCircleFilled(knob, r, mul(look.disabled ? IM_COL32(170, 170, 170, 255) : theme::kCream));
+    dl.AddCircle(knob, r, mul(theme::kWood), 0, std::max(1.f, 3.f * unit));
+}
+
+void PaintField(ImDrawList& dl, const UiFonts& fonts, const TextField& field, GameObject& o, ImVec2 a, ImVec2 b,
+                float alpha, float unit, double time) {
+    float size = 32.f;
+    Color color{0.23f, 0.14f, 0.07f, 1.f};
+    for (GameObject* child : o.children()) {
+        if (const Label* l = child->GetComponent<Label>()) {
+            size = l->fontSize;
+            color = l->color();
+            break;
+        }
+    }
+    const bool placeholder = field.text().empty();
+    if (placeholder) color.a *= 0.45f;
+    TextStyle style;
+    style.pixels = size * unit;
+    style.align = TextAlign::Left;
+    style.wrap = false;
+    style.shadow = false;
+    style.alpha = alpha;
+    const float pad = 16.f * unit;
+    std::vector<TextRun> runs{{field.displayText(), color}};
+    if (!field.displayText().empty()) UiText::Draw(dl, fonts, runs, {a.x + pad, a.y}, {b.x - pad, b.y}, style);
+    if (field.focused() && std::fmod(time, 1.0) < 0.6) {
+        const float w = placeholder ? 0.f : UiText::Measure(fonts, runs, style).x;
+        const float x = a.x + pad + w + 2.f * unit;
+        const float h = (b.y - a.y) * 0.28f;
+        dl.AddLine({x, (a.y + b.y) * 0.5f - h}, {x, (a.y + b.y) * 0.5f + h}, ToU32({0.23f, 0.14f, 0.07f, 1.f}, alpha),
+                   std::max(1.f, 3.f * unit));
+    }
+    if (field.focused())
+        dl.AddRect(a, b, ToU32({0.96f, 0.73f, 0.23f, 1.f}, alpha), 12.f * unit, 0, std::max(1.f, 4.f * unit));
+}
+
+}  // namespace
+
+PaintStats UiPainter::Paint(Scene& scene, ImDrawList& dl, const UiFonts& fonts, float screenHeight, double time) {
+    PaintStats stats;
+    const UiSystem* ui = scene.GetSystem<UiSystem>();
+    const GameObject* hovered = ui ? ui->hoveredObject() : nullptr;
+    const Selectable* pressed = ui ? ui->pressedWidget() : nullptr;
+
+    for (const UiNode& node : UiTree::Collect(scene)) {
+        ++stats.nodes;
+        if (node.alpha <= 0.f) continue;
+        GameObject& o = *node.object;
+        const Rect& r = node.screenRect;
+        const ImVec2 a{r.min.x, screenHeight - r.max().y};
+        const ImVec2 b{r.max().x, screenHeight - r.min.y};
+        const float unit = node.canvas->scaleFactor();
+
+        WidgetLook look;
+        Selectable* control = ControlOn(o);
+        if (control) {
+            look.disabled = !control->IsInteractable() || !node.interactable;
+            look.hovered = !look.disabled && IsUnder(hovered, &o);
+            look.pressed = look.hovered && pressed == control;
+        }
+
+        bool drewFace = false;
+        for (const Image* image : o.GetComponents<Image>()) {
+            if (!image->enabled()) continue;
+            ++stats.images;
+            PaintImage(dl, *image, a, b, node.alpha, unit, look, screenHeight);
+            drewFace = drewFace || SpriteArt::IsButtonFace(image->sprite.name) || image->sprite.name.starts_with("UI/");
+        }
+        // Controls without a face of their own still answer the pointer visibly.
+        if (control && !drewFace && dynamic_cast<Button*>(control)) {
+            if (look.pressed)
+                dl.AddRectFilled(a, b, IM_COL32(40, 20, 0, static_cast<int>(60 * node.alpha)), 12.f * unit);
+            else if (look.hovered)
+                dl.AddRectFilled(a, b, IM_COL32(255, 250, 230, static_cast<int>(50 * node.alpha)), 12.f * unit);
+        }
+        if (auto* slider = dynamic_cast<Slider*>(control)) PaintSlider(dl, *slider, a, b, node.alpha, unit, look);
+        if (auto* field = dynamic_cast<TextField*>(control)) PaintField(dl, fonts, *field, o, a, b, node.alpha, unit, time);
+
+        for (const Label* label : o.GetComponents<Label>()) {
+            if (!label->enabled()) continue;
+            ++stats.labels;
+            // A pressed button's words go down with its face.
+            const float dy = look.pressed && drewFace ? 4.f * unit : 0.f;
+            PaintLabel(dl, fonts, *label, {a.x, a.y + dy}, {b.x, b.y + dy}, node.alpha, unit, ui);
+        }
+    }
+    return stats;
+}
+
+}  // namespace eng

@@ -1,0 +1,61 @@
+#pragma once
+// The interface layer of a frame: an ImGui context of its own, the FreeType fonts, the retained
+// widgets of the scene painted into draw lists, and over them the console panel and the
+// frame-time graph. Without GL (headless tests and benchmarks) it builds the same draw lists and
+// stops there; with GL it draws them over whatever the world pass left in the framebuffer.
+#include <memory>
+
+#include "engine/core/Math.h"
+#include "engine/uidraw/FrameTimes.h"
+#include "engine/uidraw/UiFonts.h"
+#include "engine/uidraw/UiPainter.h"
+
+struct ImGuiContext;
+struct ImDrawData;
+
+namespace eng {
+
+class ConsoleBuffer;
+class Scene;
+
+struct UiOverlays {
+    const ConsoleBuffer* console = nullptr;  // drawn when open
+    bool frameTimes = false;
+};
+
+class UiRenderer {
+public:
+    UiRenderer();
+    ~UiRenderer();
+    UiRenderer(const UiRenderer&) = delete;
+    UiRenderer& operator=(const UiRenderer&) = delete;
+
+    // `gl`: draw with the current OpenGL 3.3 context. False with a log line when GL set-up fails
+    // (the draw lists are still built).
+    bool Init(bool gl, const FontFiles& files = {});
+
+    // Builds the frame's draw lists for `windowSize` (input pixels) and the framebuffer's scale.
+    PaintStats BuildFrame(Scene* scene, Vec2 windowSize, Vec2 framebufferScale, double dt, const UiOverlays& overlays);
+    // Draws the built frame into the bound framebuffer (GL only).
+    void RenderGl();
+
+    ImDrawData* drawData() const;
+    // Makes this renderer's ImGui context the current one (for drawing into lists of one's own).
+    void MakeCurrent() const;
+    const UiFonts& fonts() const { return fonts_; }
+    FrameTimes& frameTimes() { return frameTimes_; }
+
+private:
+    void EnsureFonts(float height);
+    void DrawConsole(const ConsoleBuffer& console, Vec2 size);
+    void DrawFrameTimes(Vec2 size);
+
+    ImGuiContext* context_ = nullptr;
+    bool gl_ = false;
+    FontFiles files_;
+    UiFonts fonts_;
+    FrameTimes frameTimes_;
+    double time_ = 0.0;
+};
+
+}  // namespace eng

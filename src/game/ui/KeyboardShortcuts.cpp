@@ -1,0 +1,56 @@
+#include "game/ui/KeyboardShortcuts.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/store/SettingsStore.h"
+#include "game/ui/PageManager.h"
+#include "game/ui/PauseManager.h"
+
+namespace game {
+
+void KeyboardShortcuts::OnCreate() {
+    instance = this;
+}
+
+void KeyboardShortcuts::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void KeyboardShortcuts::OnStart() {
+    const bool seen = store && store->isOpen() && store->GetString(kHelpSeenKey).has_value();
+    if (!seen) ShowHelp(true);
+}
+
+bool KeyboardShortcuts::helpShown() const {
+    const eng::GameObject* h = help.get();
+    return h && h->activeSelf();
+}
+
+void KeyboardShortcuts::ShowHelp(bool shown) {
+    eng::GameObject* h = help.get();
+    if (!h) return;
+    const bool was = h->activeSelf();
+    h->SetActive(shown);
+    if (was && !shown && store && store->isOpen()) store->SetString(kHelpSeenKey, "1");
+}
+
+void KeyboardShortcuts::Escape() {
+    if (helpShown()) {
+        ShowHelp(false);
+    } else if (PauseManager::instance && PauseManager::instance->isAdPause) {
+        PauseManager::instance->PauseAd(false);
+    } else if (PauseManager::instance && PauseManager::instance->isPause) {
+        PauseManager::Pause(false);
+    } else if (PageManager::instance && !PageManager::instance->OpenPageNames().empty()) {
+        PageManager::CloseAllPages();
+    } else {
+        PauseManager::Pause(true);
+    }
+}
+
+void KeyboardShortcuts::OnTick() {
+    if (eng::Input::GetKeyDown(eng::Key::F1)) ShowHelp(!helpShown());
+    if (eng::Input::GetKeyDown(eng::Key::Escape)) Escape();
+}
+
+}  // namespace game

@@ -1,0 +1,40 @@
+#pragma once
+// The keys of the interface itself: Escape closes the controls help, resumes a paused game, closes
+// an open page, or else pauses; F1 shows and hides the controls help, which also comes up by itself
+// on the first start (until it has been closed once).
+#include <boost/describe/class.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+namespace eng {
+class GameObject;
+class SettingsStore;
+}  // namespace eng
+
+namespace game {
+
+class KeyboardShortcuts : public eng::Component {
+public:
+    static inline KeyboardShortcuts* instance = nullptr;
+    // Where "the help was seen" is kept; none shows it at every start.
+    static inline eng::SettingsStore* store = nullptr;
+    static constexpr const char* kHelpSeenKey = "controls_help_seen";
+
+    // The controls help overlay.
+    eng::Ref<eng::GameObject> help;
+
+    bool helpShown() const;
+    // Hiding it counts as seen.
+    void ShowHelp(bool shown);
+    void Escape();
+
+    void OnCreate() override;
+    void OnStart() override;
+    void OnTick() override;
+    void OnDestroy() override;
+
+    BOOST_DESCRIBE_CLASS(KeyboardShortcuts, (eng::Component), (help), (), ())
+};
+
+}  // namespace game

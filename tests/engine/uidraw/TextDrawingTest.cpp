@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <imgui.h>
+
+#include "engine/uidraw/UiRenderer.h"
+#include "engine/uidraw/UiText.h"
+
+using namespace eng;
+
+namespace {
+
+// A renderer without GL gives a real FreeType atlas and an ImGui frame to draw into.
+struct Fonts {
+    UiRenderer renderer;
+    Fonts() {
+        renderer.Init(false);
+        renderer.BuildFrame(nullptr, {1280.f, 720.f}, {1.f, 1.f}, 1.0 / 60.0, {});
+        renderer.MakeCurrent();
+    }
+    const UiFonts& fonts() const { return renderer.fonts(); }
+};
+
+std::vector<TextRun> Runs(const std::string& text) {
+    return {{text, Color::White()}};
+}
+
+}  // namespace
+
+TEST(UiText, TheFontsCarryEveryLetterOfTheThreeLanguages) {
+    Fonts f;
+    for (const char* text : {"Семена моркови — ёжик, Ё", "Tohum dükkanı: İıŞşĞğÇçÖöÜü", "Your Seed shop stock: 1250$ ×2",
+                             "+25😁"}) {
+        EXPECT_TRUE(UiText::MissingGlyphs(f.fonts(), text).empty()) << text;
+    }
+    const auto missing = UiText::MissingGlyphs(f.fonts(), "種 and 種 and ק");
+    EXPECT_EQ((std::vector<unsigned>{0x7A2E, 0x5E7}), missing) << "each missing letter once, in reading order";
+}
+
+TEST(UiText, AlignmentPlacesTheBlockInsideTheRectangle) {
+    Fonts f;
+    struct Case {
+        TextAlign align;
+        int column;  // 0 left, 1 centre, 2 right
+        int row;     // 0 top, 1 middle, 2 bottom
+    };
+    const ImVec2 a{100.f, 100.f}, b{500.f, 300.f};
+    for (const Case c : {Case{TextAlign::TopLeft, 0, 0}, Case{TextAlign::Center, 1, 1}, Case{TextAlign::BottomRight, 2, 2},
+                         Case{TextAlign::Left, 0, 1}, Case{TextAlign::Top, 1, 0}}) {
+        SCOPED_TRACE(static_cast<int>(c.align));
+        TextStyle style;
+        style.pixels = 24.f;
+        style.align = c.align;
+        const ImRect r = UiText::Bounds(f.fonts(), Runs("Harvest carrots"), a, b, style);
+        const float xs[] = {a.x, (a.x + b.x - r.GetWidth()) * 0.5f, b.x - r.GetWidth()};
+        const float ys[] = {a.y, (a.y + b.y - r.GetHeight()) * 0.5f, b.y - r.GetHeight()};
+        EXPECT_NEAR(xs[c.column], r.Min.x, 1.f);
+        EXPECT_NEAR(ys[c.row], r.Min.y, 1.f);
+        EXPECT_GT(r.GetWidth(), 50.f);
+    }
+}
+
+TEST(UiText, LongTextWrapsAtWordsAndShrinksOnlyWhenItWouldOverflow) {
+    Fonts f;
+    TextStyle style;
+    style.pixels = 24.f;
+    const auto text = Runs("Your Gadgets shop stock has been reset!");
+    const ImVec2 one = UiText::Measure(f.fonts(), text, style);
+
+    // Wide enough: one line at full size.
+    ImRect r = UiText::Bounds(f.fonts(), text, {0, 0}, {one.x + 10.f, 200.f}, style);
+    EXPECT_NEAR(one.y, r.GetHeight(), 0.5f);
+    // Narrow and tall: wrapped onto more lines, still at full size (the line height is unchanged).
+    r = UiText::Bounds(f.fonts(), text, {0, 0}, {one.x * 0.45f, 400.f}, style);
+    EXPECT_GE(r.GetHeight(), one.y * 2.5f);
+    EXPECT_LE(r.GetWidth(), one.x * 0.45f + 1.f);
+    // Narrow and short: shrunk until it fits, never below about half size.
+    r = UiText::Bounds(f.fonts(), text, {0, 0}, {one.x * 0.6f, one.y}, style);
+    EXPECT_LT(r.GetHeight(), one.y * 2.f);
+    EXPECT_LE(r.GetWidth(), one.x * 0.6f + 1.f);
+}
+
+TEST(UiText, AGradientColoursTheBlockFromTopToBottom) {
+    Fonts f;
+    ImDrawList dl(ImGui::GetDrawListSharedData());
+    dl._ResetForNewFrame();
+    dl.PushClipRectFullScreen();
+    dl.PushTextureID(ImGui::GetIO().Fonts->TexID);
+    const ColorGradient gold{{1, 1, 0, 1}, {1, 1, 0, 1}, {1, 0, 0, 1}, {1, 0, 0, 1}};
+    TextStyle style;
+    style.pixels = 40.f;
+    style.shadow = false;
+    style.gradient = &gold;
+    UiText::Draw(dl, f.fonts(), Runs("IIII"), {0, 0}, {400, 100}, style);
+    ASSERT_GT(dl.VtxBuffer.Size, 0);
+    float topY = 1e9f, bottomY = -1e9f;
+    ImU32 topCol = 0, bottomCol = 0;
+    for (const ImDrawVert& v : dl.VtxBuffer) {
+        if (v.pos.y < topY) topY = v.pos.y, topCol = v.col;
+        if (v.pos.y > bottomY) bottomY = v.pos.y, bottomCol = v.col;
+    }
+    const ImVec4 top = ImGui::ColorConvertU32ToFloat4(topCol), bottom = ImGui::ColorConvertU32ToFloat4(bottomCol);
+    // The letters' top sits near the block's top and their foot above its bottom (room for descenders).
+    EXPECT_GT(top.y, 0.8f) << "yellow at the top";
+    EXPECT_LT(bottom.y, 0.45f) << "red towards the bottom";
+    EXPECT_GT(top.x, 0.95f);
+    EXPECT_GT(bottom.x, 0.95f) << "red all the way";
+}
