@@ -29,7 +29,8 @@ void LayoutGroup::Arrange() {
         const int row = i / perRow, col = i % perRow;
         const int inRow = std::min(perRow, count - row * perRow);
         float x = padding.x + static_cast<float>(col) * step.x;
-        if (centerRows) x += (area.x - 2.f * padding.x - (static_cast<float>(inRow) * step.x - spacing.x)) * 0.5f;
+        if (centerRows)
+            x += (area.x - 2.f * padding.x - (static_cast<float>(inRow) * step.x - spacing.x)) * 0.5f;
         RectTransform& rt = *cells[static_cast<size_t>(i)];
         rt.anchorMin = rt.anchorMax = Vec2{0.f, 1.f};
         rt.pivot = Vec2{0.f, 1.f};

@@ -69,7 +69,9 @@ struct Pen {
     float W(float w) const { return std::max(1.f, w * s); }
 
     void Circle(float x, float y, float r, ImU32 c) const { dl.AddCircleFilled(P(x, y), r * s, C(c), 0); }
-    void Ring(float x, float y, float r, ImU32 c, float w) const { dl.AddCircle(P(x, y), r * s, C(c), 0, W(w)); }
+    void Ring(float x, float y, float r, ImU32 c, float w) const {
+        dl.AddCircle(P(x, y), r * s, C(c), 0, W(w));
+    }
     void Ellipse(float x, float y, float rx, float ry, ImU32 c, float rot = 0.f) const {
         constexpr int n = 28;
         std::array<ImVec2, n> pts;
@@ -117,7 +119,8 @@ struct Pen {
         }
         // A star is not convex: a fan of triangles from its centre.
         for (int i = 0; i < 10; ++i)
-            dl.AddTriangleFilled(P(x, y), pts[static_cast<size_t>(i)], pts[static_cast<size_t>((i + 1) % 10)], C(c));
+            dl.AddTriangleFilled(P(x, y), pts[static_cast<size_t>(i)], pts[static_cast<size_t>((i + 1) % 10)],
+                                 C(c));
     }
 };
 
@@ -142,7 +145,8 @@ ImU32 Hue(float h) {
 void Panel(ImDrawList& dl, ImVec2 a, ImVec2 b, ImU32 tint, float unit) {
     const float r = std::min(kPanelRounding * unit, 0.25f * std::min(b.x - a.x, b.y - a.y));
     const float border = std::max(2.f, 7.f * unit);
-    dl.AddRectFilled({a.x + 4.f * unit, a.y + 10.f * unit}, {b.x + 4.f * unit, b.y + 12.f * unit}, Mul(kShadow, tint), r);
+    dl.AddRectFilled({a.x + 4.f * unit, a.y + 10.f * unit}, {b.x + 4.f * unit, b.y + 12.f * unit},
+                     Mul(kShadow, tint), r);
     dl.AddRectFilled(a, b, Mul(kWood, tint), r);
     dl.AddRectFilled({a.x + border, a.y + border}, {b.x - border, b.y - border}, Mul(kCream, tint),
                      std::max(0.f, r - border));
@@ -177,8 +181,8 @@ void Slot(ImDrawList& dl, ImVec2 a, ImVec2 b, ImU32 tint, float unit, bool selec
 
 // A push button face: a coloured body with a darker lip below, raised when hovered, pressed in
 // when held, grey when it cannot be used.
-void ButtonFace(ImDrawList& dl, ImVec2& a, ImVec2& b, ImU32 body, ImU32 tint, float unit, const WidgetLook& look,
-                bool round) {
+void ButtonFace(ImDrawList& dl, ImVec2& a, ImVec2& b, ImU32 body, ImU32 tint, float unit,
+                const WidgetLook& look, bool round) {
     if (look.disabled) body = Grey(body);
     if (look.hovered && !look.disabled) body = Lighten(body, 0.15f);
     const float lip = 6.f * unit;
@@ -202,10 +206,10 @@ struct Produce {
 };
 
 constexpr Produce kProduce[] = {
-    {"Carrot", Rgba(0xF0832A)},     {"Tomato", Rgba(0xE23B2E)},    {"Strawberry", Rgba(0xE0304A)},
-    {"Pumpkin", Rgba(0xF08C1E)},    {"Potato", Rgba(0xC8995A)},    {"Pineapple", Rgba(0xF2C230)},
-    {"Mango", Rgba(0xF5A623)},      {"DragonFruit", Rgba(0xE0408F)}, {"Corn", Rgba(0xF7D23E)},
-    {"Apple", Rgba(0xD8302A)},      {"Watermelon", Rgba(0x3E9B35)},
+    {"Carrot", Rgba(0xF0832A)},  {"Tomato", Rgba(0xE23B2E)},      {"Strawberry", Rgba(0xE0304A)},
+    {"Pumpkin", Rgba(0xF08C1E)}, {"Potato", Rgba(0xC8995A)},      {"Pineapple", Rgba(0xF2C230)},
+    {"Mango", Rgba(0xF5A623)},   {"DragonFruit", Rgba(0xE0408F)}, {"Corn", Rgba(0xF7D23E)},
+    {"Apple", Rgba(0xD8302A)},   {"Watermelon", Rgba(0x3E9B35)},
 };
 
 void DrawProduce(const Pen& p, std::string_view base, ImU32 body) {
@@ -224,7 +228,8 @@ void DrawProduce(const Pen& p, std::string_view base, ImU32 body) {
     } else if (base == "Strawberry") {
         p.Poly({{0.22f, 0.38f}, {0.78f, 0.38f}, {0.7f, 0.62f}, {0.5f, 0.88f}, {0.3f, 0.62f}}, body);
         p.Circle(0.5f, 0.42f, 0.28f, body);
-        for (auto [x, y] : {std::pair{0.38f, 0.48f}, {0.55f, 0.45f}, {0.46f, 0.62f}, {0.62f, 0.6f}, {0.52f, 0.75f}})
+        for (auto [x, y] :
+             {std::pair{0.38f, 0.48f}, {0.55f, 0.45f}, {0.46f, 0.62f}, {0.62f, 0.6f}, {0.52f, 0.75f}})
             p.Circle(x, y, 0.02f, kGoldLight);
         p.Star(0.5f, 0.2f, 0.14f, leaf);
     } else if (base == "Pumpkin") {
@@ -238,7 +243,8 @@ void DrawProduce(const Pen& p, std::string_view base, ImU32 body) {
         for (auto [x, y] : {std::pair{0.38f, 0.5f}, {0.58f, 0.45f}, {0.5f, 0.64f}, {0.66f, 0.62f}})
             p.Circle(x, y, 0.025f, Darken(body, 0.3f));
     } else if (base == "Pineapple") {
-        for (float a : {-2.2f, -1.85f, -1.57f, -1.3f, -0.95f}) p.Leaf(0.5f, 0.36f, 0.3f, a, a == -1.57f ? leaf : leafDark);
+        for (float a : {-2.2f, -1.85f, -1.57f, -1.3f, -0.95f})
+            p.Leaf(0.5f, 0.36f, 0.3f, a, a == -1.57f ? leaf : leafDark);
         p.Ellipse(0.5f, 0.62f, 0.22f, 0.28f, body);
         for (float t : {0.45f, 0.57f, 0.69f, 0.81f}) {
             p.Line(0.3f, t - 0.08f, 0.7f, t + 0.06f, Darken(body, 0.3f), 0.015f);
@@ -250,7 +256,10 @@ void DrawProduce(const Pen& p, std::string_view base, ImU32 body) {
         p.Leaf(0.6f, 0.3f, 0.26f, -0.3f, leaf);
     } else if (base == "DragonFruit") {
         p.Ellipse(0.5f, 0.58f, 0.24f, 0.3f, body);
-        for (auto [x, y, a] : {std::tuple{0.3f, 0.5f, -2.6f}, {0.7f, 0.5f, -0.5f}, {0.32f, 0.72f, 2.7f}, {0.68f, 0.72f, 0.4f},
+        for (auto [x, y, a] : {std::tuple{0.3f, 0.5f, -2.6f},
+                               {0.7f, 0.5f, -0.5f},
+                               {0.32f, 0.72f, 2.7f},
+                               {0.68f, 0.72f, 0.4f},
                                {0.5f, 0.3f, -1.57f}})
             p.Leaf(x, y, 0.16f, a, kLeafLight);
     } else if (base == "Corn") {
@@ -268,7 +277,8 @@ void DrawProduce(const Pen& p, std::string_view base, ImU32 body) {
         p.Leaf(0.53f, 0.27f, 0.2f, -0.35f, leaf);
     } else if (base == "Watermelon") {
         p.Ellipse(0.5f, 0.56f, 0.36f, 0.3f, body);
-        for (float x : {-0.2f, 0.f, 0.2f}) p.Ellipse(0.5f + x, 0.56f, 0.04f, 0.28f - std::abs(x) * 0.5f, kLeafDark);
+        for (float x : {-0.2f, 0.f, 0.2f})
+            p.Ellipse(0.5f + x, 0.56f, 0.04f, 0.28f - std::abs(x) * 0.5f, kLeafDark);
         p.Ellipse(0.38f, 0.44f, 0.08f, 0.05f, kLeafLight);
     } else {
         p.Circle(0.5f, 0.55f, 0.3f, body);
@@ -280,7 +290,8 @@ void DrawSeedPacket(const Pen& p, std::string_view base, ImU32 body) {
     p.Box(0.2f, 0.12f, 0.82f, 0.92f, kShadow, 0.05f);
     p.Box(0.16f, 0.08f, 0.78f, 0.88f, kCream, 0.05f);
     p.Box(0.16f, 0.08f, 0.78f, 0.22f, kWoodLight, 0.04f);
-    for (float x = 0.2f; x < 0.76f; x += 0.07f) p.Tri(x, 0.22f, x + 0.035f, 0.27f, x + 0.07f, 0.22f, kWoodLight);
+    for (float x = 0.2f; x < 0.76f; x += 0.07f)
+        p.Tri(x, 0.22f, x + 0.035f, 0.27f, x + 0.07f, 0.22f, kWoodLight);
     Pen small{p.dl, p.P(0.2f, 0.27f), p.s * 0.54f, p.tint, p.grey};
     DrawProduce(small, base, body);
     for (auto [x, y] : {std::pair{0.3f, 0.82f}, {0.42f, 0.8f}, {0.54f, 0.83f}, {0.66f, 0.8f}})
@@ -293,11 +304,14 @@ void DrawPlant(const Pen& p, std::string_view base, ImU32 fruit, bool tree) {
         p.Circle(0.5f, 0.38f, 0.26f, kLeafDark);
         p.Circle(0.34f, 0.48f, 0.16f, kLeaf);
         p.Circle(0.66f, 0.46f, 0.17f, kLeaf);
-        for (auto [x, y] : {std::pair{0.4f, 0.34f}, {0.6f, 0.3f}, {0.36f, 0.52f}, {0.64f, 0.5f}}) p.Circle(x, y, 0.06f, fruit);
+        for (auto [x, y] : {std::pair{0.4f, 0.34f}, {0.6f, 0.3f}, {0.36f, 0.52f}, {0.64f, 0.5f}})
+            p.Circle(x, y, 0.06f, fruit);
     } else {
         p.Ellipse(0.5f, 0.86f, 0.3f, 0.06f, kWoodDark);
-        for (float a : {-2.5f, -2.0f, -1.57f, -1.1f, -0.6f}) p.Leaf(0.5f, 0.84f, 0.46f, a, a == -1.57f ? kLeafDark : kLeaf);
-        for (auto [x, y] : {std::pair{0.36f, 0.56f}, {0.62f, 0.5f}, {0.52f, 0.68f}}) p.Circle(x, y, 0.07f, fruit);
+        for (float a : {-2.5f, -2.0f, -1.57f, -1.1f, -0.6f})
+            p.Leaf(0.5f, 0.84f, 0.46f, a, a == -1.57f ? kLeafDark : kLeaf);
+        for (auto [x, y] : {std::pair{0.36f, 0.56f}, {0.62f, 0.5f}, {0.52f, 0.68f}})
+            p.Circle(x, y, 0.07f, fruit);
     }
 }
 
@@ -307,11 +321,13 @@ void DrawTool(const Pen& p, std::string_view name) {
         p.Ring(0.42f, 0.4f, 0.16f, kSkyDark, 0.05f);
         p.Box(0.2f, 0.4f, 0.72f, 0.85f, kSky, 0.08f);
         p.Box(0.2f, 0.4f, 0.72f, 0.5f, Lighten(kSky, 0.3f), 0.04f);
-        for (auto [x, y] : {std::pair{0.92f, 0.4f}, {0.88f, 0.5f}, {0.95f, 0.52f}}) p.Circle(x, y, 0.025f, Lighten(kSky, 0.4f));
+        for (auto [x, y] : {std::pair{0.92f, 0.4f}, {0.88f, 0.5f}, {0.95f, 0.52f}})
+            p.Circle(x, y, 0.025f, Lighten(kSky, 0.4f));
     } else if (name == "Shovel") {
         p.Line(0.3f, 0.2f, 0.58f, 0.62f, kWood, 0.07f);
         p.Line(0.22f, 0.22f, 0.38f, 0.12f, kWoodDark, 0.06f);
-        p.Poly({{0.5f, 0.58f}, {0.66f, 0.48f}, {0.84f, 0.78f}, {0.76f, 0.9f}, {0.62f, 0.86f}}, Rgba(0x9AA3AB));
+        p.Poly({{0.5f, 0.58f}, {0.66f, 0.48f}, {0.84f, 0.78f}, {0.76f, 0.9f}, {0.62f, 0.86f}},
+               Rgba(0x9AA3AB));
         p.Line(0.58f, 0.58f, 0.72f, 0.82f, Rgba(0xD6DCE0), 0.025f);
     } else {  // sprinklers
         ImU32 body = Rgba(0x8C969E);
@@ -354,7 +370,8 @@ bool DrawItemIcon(ImDrawList& dl, std::string_view name, ImVec2 a, ImVec2 b, ImU
         } else if (rest == "Rainbow") {
             DrawProduce(p, base, produce.body);
             const float y0 = p.o.y, h = side;
-            Recolor(dl, start, [&](ImVec2 pos) { return Hue((pos.y - y0) / h * 0.9f + (pos.x - p.o.x) / h * 0.2f); });
+            Recolor(dl, start,
+                    [&](ImVec2 pos) { return Hue((pos.y - y0) / h * 0.9f + (pos.x - p.o.x) / h * 0.2f); });
             p.Star(0.8f, 0.2f, 0.09f, kPaper);
         } else {
             continue;
@@ -406,8 +423,8 @@ void Magnifier(const Pen& p, ImU32 c) {
 }
 
 void Cart(const Pen& p, ImU32 c) {
-    const ImVec2 pts[] = {p.P(0.14f, 0.26f), p.P(0.26f, 0.26f), p.P(0.34f, 0.64f), p.P(0.74f, 0.64f), p.P(0.82f, 0.36f),
-                          p.P(0.3f, 0.36f)};
+    const ImVec2 pts[] = {p.P(0.14f, 0.26f), p.P(0.26f, 0.26f), p.P(0.34f, 0.64f),
+                          p.P(0.74f, 0.64f), p.P(0.82f, 0.36f), p.P(0.3f, 0.36f)};
     p.dl.AddPolyline(pts, 6, p.C(c), 0, p.W(0.07f));
     p.Circle(0.38f, 0.78f, 0.07f, c);
     p.Circle(0.7f, 0.78f, 0.07f, c);
@@ -421,19 +438,22 @@ void SpriteArt::SetSource(Source source) {
 
 bool SpriteArt::IsButtonFace(std::string_view name) {
     return name == "Icons/Close" || name == "Icons/Pause" || name == "Icons/Play" || name == "Icons/Buy" ||
-           name == "Icons/Gift" || name == "Icons/Backpack" || name == "Icons/SellHeld" || name == "Icons/SellAll" ||
-           name == "Icons/PriceHeld" || name == "Icons/PriceAll" || name == "UI/GiveButton" || name == "UI/Button" ||
-           name == "UI/ButtonGreen" || name == "UI/ButtonWood" || name == "Icons/Help";
+           name == "Icons/Gift" || name == "Icons/Backpack" || name == "Icons/SellHeld" ||
+           name == "Icons/SellAll" || name == "Icons/PriceHeld" || name == "Icons/PriceAll" ||
+           name == "UI/GiveButton" || name == "UI/Button" || name == "UI/ButtonGreen" ||
+           name == "UI/ButtonWood" || name == "Icons/Help";
 }
 
 bool SpriteArt::Knows(std::string_view name) {
     if (SpriteTexture t; TheSource() && TheSource()(name, t)) return true;
     static constexpr std::string_view kPanels[] = {
-        "UI/PageBackground", "UI/InventoryPanel", "UI/PanelShade", "UI/RowBackground", "UI/Slot", "UI/SlotSelected",
-        "UI/RarityBadge",    "UI/Tick",           "UI/DayCard",    "UI/InputField",    "UI/Card", "UI/Pill",
-        "Icons/Star",        "Icons/Coin",        "Icons/Error",   "UI/Tooltip",
+        "UI/PageBackground", "UI/InventoryPanel", "UI/PanelShade",  "UI/RowBackground",
+        "UI/Slot",           "UI/SlotSelected",   "UI/RarityBadge", "UI/Tick",
+        "UI/DayCard",        "UI/InputField",     "UI/Card",        "UI/Pill",
+        "Icons/Star",        "Icons/Coin",        "Icons/Error",    "UI/Tooltip",
     };
-    if (IsButtonFace(name) || std::find(std::begin(kPanels), std::end(kPanels), name) != std::end(kPanels)) return true;
+    if (IsButtonFace(name) || std::find(std::begin(kPanels), std::end(kPanels), name) != std::end(kPanels))
+        return true;
     if (!name.starts_with("Icons/")) return false;
     ImDrawList probe(ImGui::GetDrawListSharedData());
     probe._ResetForNewFrame();
@@ -454,14 +474,18 @@ void SpriteArt::Draw(ImDrawList& dl, std::string_view name, ImVec2 a, ImVec2 b, 
         return Pen{dl, {(a.x + b.x - s) * 0.5f, (a.y + b.y - s) * 0.5f}, s, tint, look.disabled};
     };
 
-    if (name == "UI/PageBackground" || name == "UI/InventoryPanel" || name == "UI/Card") return Panel(dl, a, b, tint, unit);
+    if (name == "UI/PageBackground" || name == "UI/InventoryPanel" || name == "UI/Card")
+        return Panel(dl, a, b, tint, unit);
     if (name == "UI/PanelShade") return dl.AddRectFilled(a, b, tint);
     if (name == "UI/RowBackground") return Row(dl, a, b, tint, unit);
-    if (name == "UI/Slot" || name == "UI/SlotSelected") return Slot(dl, a, b, tint, unit, name == "UI/SlotSelected", look);
-    if (name == "UI/Tooltip") return dl.AddRectFilled(a, b, Mul(kOverlay, tint), std::min((b.y - a.y) * 0.5f, 30.f * unit));
+    if (name == "UI/Slot" || name == "UI/SlotSelected")
+        return Slot(dl, a, b, tint, unit, name == "UI/SlotSelected", look);
+    if (name == "UI/Tooltip")
+        return dl.AddRectFilled(a, b, Mul(kOverlay, tint), std::min((b.y - a.y) * 0.5f, 30.f * unit));
     if (name == "UI/RarityBadge" || name == "UI/Pill") {
         dl.AddRectFilled(a, b, tint, (b.y - a.y) * 0.5f);
-        dl.AddRect(a, b, Mul(IM_COL32(0, 0, 0, 70), tint | 0x00FFFFFF), (b.y - a.y) * 0.5f, 0, std::max(1.f, 2.f * unit));
+        dl.AddRect(a, b, Mul(IM_COL32(0, 0, 0, 70), tint | 0x00FFFFFF), (b.y - a.y) * 0.5f, 0,
+                   std::max(1.f, 2.f * unit));
         return;
     }
     if (name == "UI/Tick") {
@@ -499,8 +523,8 @@ void SpriteArt::Draw(ImDrawList& dl, std::string_view name, ImVec2 a, ImVec2 b, 
                            name == "Icons/Gift" || name == "Icons/Backpack" || name == "Icons/Help";
         ImU32 body = kWood;
         if (name == "Icons/Close") body = kBerry;
-        if (name == "Icons/Play" || name == "Icons/Buy" || name == "Icons/SellHeld" || name == "Icons/SellAll" ||
-            name == "UI/GiveButton" || name == "UI/ButtonGreen")
+        if (name == "Icons/Play" || name == "Icons/Buy" || name == "Icons/SellHeld" ||
+            name == "Icons/SellAll" || name == "UI/GiveButton" || name == "UI/ButtonGreen")
             body = kLeaf;
         if (name == "Icons/PriceHeld" || name == "Icons/PriceAll") body = kSky;
         if (name == "Icons/Gift" || name == "Icons/Backpack" || name == "Icons/Help") body = kCreamDeep;

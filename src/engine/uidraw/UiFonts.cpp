@@ -16,9 +16,9 @@ namespace {
 // Latin with Latin-1 and Extended-A (the Turkish letters), basic Cyrillic with Ё/ё, punctuation,
 // currency, arrows and the handful of symbols the interface draws as text.
 const ImWchar kTextRanges[] = {
-    0x0020, 0x00FF, 0x0100, 0x017F, 0x0400, 0x045F, 0x2010, 0x2027, 0x2030, 0x203A, 0x20AC, 0x20AC,
-    0x2190, 0x2195, 0x2212, 0x2212, 0x2300, 0x23FF, 0x25A0, 0x25CF, 0x2600, 0x263F, 0x2660, 0x266F,
-    0x2700, 0x2767, 0,
+    0x0020, 0x00FF, 0x0100, 0x017F, 0x0400, 0x045F, 0x2010, 0x2027, 0x2030,
+    0x203A, 0x20AC, 0x20AC, 0x2190, 0x2195, 0x2212, 0x2212, 0x2300, 0x23FF,
+    0x25A0, 0x25CF, 0x2600, 0x263F, 0x2660, 0x266F, 0x2700, 0x2767, 0,
 };
 const ImWchar kDisplayRanges[] = {0x0020, 0x00FF, 0x0100, 0x017F, 0x0400, 0x045F, 0x2010, 0x2027, 0};
 const ImWchar kMonoRanges[] = {0x0020, 0x00FF, 0x0100, 0x017F, 0x0400, 0x045F, 0x2500, 0x257F, 0};
@@ -48,7 +48,8 @@ bool UiFonts::Build(ImFontAtlas& atlas, const FontFiles& files, float height) {
     const float k = std::clamp(height_ / 720.f, 0.5f, 4.f);
 
     bool ok = true;
-    auto face = [&](const std::string& file, const auto& ladder, const ImWchar* ranges, std::vector<Sized>& out) {
+    auto face = [&](const std::string& file, const auto& ladder, const ImWchar* ranges,
+                    std::vector<Sized>& out) {
         if (!std::filesystem::exists(file)) {
             Log::Error("interface font '{}' is missing; install fonts-dejavu-core", file);
             ok = false;

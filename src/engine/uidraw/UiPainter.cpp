@@ -41,8 +41,8 @@ Selectable* ControlOn(GameObject& o) {
     return nullptr;
 }
 
-void PaintImage(ImDrawList& dl, const Image& image, ImVec2 a, ImVec2 b, float alpha, float unit, const WidgetLook& look,
-                float screenHeight) {
+void PaintImage(ImDrawList& dl, const Image& image, ImVec2 a, ImVec2 b, float alpha, float unit,
+                const WidgetLook& look, float screenHeight) {
     const ImU32 tint = ToU32(image.color(), alpha);
     const std::string& name = image.sprite.name;
     switch (image.fillMethod) {
@@ -58,7 +58,8 @@ void PaintImage(ImDrawList& dl, const Image& image, ImVec2 a, ImVec2 b, float al
             // The unfilled part stays as a faint ghost; the filled sector is drawn over it from the top,
             // clockwise (or anticlockwise from the end).
             const float t = image.fillAmount();
-            SpriteArt::Draw(dl, name, a, b, (tint & 0x00FFFFFF) | (((tint >> IM_COL32_A_SHIFT) / 3) << IM_COL32_A_SHIFT),
+            SpriteArt::Draw(dl, name, a, b,
+                            (tint & 0x00FFFFFF) | (((tint >> IM_COL32_A_SHIFT) / 3) << IM_COL32_A_SHIFT),
                             unit, look);
             if (t <= 0.f) return;
             const ImVec2 c{(a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f};
@@ -81,8 +82,8 @@ void PaintImage(ImDrawList& dl, const Image& image, ImVec2 a, ImVec2 b, float al
     }
 }
 
-void PaintLabel(ImDrawList& dl, const UiFonts& fonts, const Label& label, ImVec2 a, ImVec2 b, float alpha, float unit,
-                const UiSystem* ui) {
+void PaintLabel(ImDrawList& dl, const UiFonts& fonts, const Label& label, ImVec2 a, ImVec2 b, float alpha,
+                float unit, const UiSystem* ui) {
     if (label.text().empty()) return;
     a.x += label.insetLeft * unit;
     b.x -= label.insetRight * unit;
@@ -109,13 +110,16 @@ void PaintLabel(ImDrawList& dl, const UiFonts& fonts, const Label& label, ImVec2
     if (!label.backdrop.empty() && shown > 0.f) {
         const ImRect r = UiText::Bounds(fonts, runs, a, b, style);
         const ImVec2 pad{label.backdropPadding.x * unit, label.backdropPadding.y * unit};
-        SpriteArt::Draw(dl, label.backdrop.name, {r.Min.x - pad.x, r.Min.y - pad.y}, {r.Max.x + pad.x, r.Max.y + pad.y},
-                        ToU32(label.backdropColor, alpha * std::min(1.f, shown / std::max(label.color().a, 1e-3f))), unit);
+        SpriteArt::Draw(
+            dl, label.backdrop.name, {r.Min.x - pad.x, r.Min.y - pad.y}, {r.Max.x + pad.x, r.Max.y + pad.y},
+            ToU32(label.backdropColor, alpha * std::min(1.f, shown / std::max(label.color().a, 1e-3f))),
+            unit);
     }
     UiText::Draw(dl, fonts, runs, a, b, style);
 }
 
-void PaintSlider(ImDrawList& dl, const Slider& slider, ImVec2 a, ImVec2 b, float alpha, float unit, const WidgetLook& look) {
+void PaintSlider(ImDrawList& dl, const Slider& slider, ImVec2 a, ImVec2 b, float alpha, float unit,
+                 const WidgetLook& look) {
     const bool horizontal =
         slider.direction == SliderDirection::LeftToRight || slider.direction == SliderDirection::RightToLeft;
     const float t = slider.normalizedValue();
@@ -124,7 +128,8 @@ void PaintSlider(ImDrawList& dl, const Slider& slider, ImVec2 a, ImVec2 b, float
     ImVec2 ta = horizontal ? ImVec2{a.x, c.y - thick * 0.5f} : ImVec2{c.x - thick * 0.5f, a.y};
     ImVec2 tb = horizontal ? ImVec2{b.x, c.y + thick * 0.5f} : ImVec2{c.x + thick * 0.5f, b.y};
     const auto mul = [alpha](ImU32 col) {
-        return (col & 0x00FFFFFF) | (static_cast<ImU32>(((col >> IM_COL32_A_SHIFT) & 0xFF) * alpha) << IM_COL32_A_SHIFT);
+        return (col & 0x00FFFFFF) |
+               (static_cast<ImU32>(((col >> IM_COL32_A_SHIFT) & 0xFF) * alpha) << IM_COL32_A_SHIFT);
     };
     dl.AddRectFilled(ta, tb, mul(theme::kWoodDark), thick * 0.5f);
     ImVec2 knob;
@@ -152,8 +157,8 @@ void PaintSlider(ImDrawList& dl, const Slider& slider, ImVec2 a, ImVec2 b, float
     dl.AddCircle(knob, r, mul(theme::kWood), 0, std::max(1.f, 3.f * unit));
 }
 
-void PaintField(ImDrawList& dl, const UiFonts& fonts, const TextField& field, GameObject& o, ImVec2 a, ImVec2 b,
-                float alpha, float unit, double time) {
+void PaintField(ImDrawList& dl, const UiFonts& fonts, const TextField& field, GameObject& o, ImVec2 a,
+                ImVec2 b, float alpha, float unit, double time) {
     float size = 32.f;
     Color color{0.23f, 0.14f, 0.07f, 1.f};
     for (GameObject* child : o.children()) {
@@ -173,13 +178,14 @@ void PaintField(ImDrawList& dl, const UiFonts& fonts, const TextField& field, Ga
     style.alpha = alpha;
     const float pad = 16.f * unit;
     std::vector<TextRun> runs{{field.displayText(), color}};
-    if (!field.displayText().empty()) UiText::Draw(dl, fonts, runs, {a.x + pad, a.y}, {b.x - pad, b.y}, style);
+    if (!field.displayText().empty())
+        UiText::Draw(dl, fonts, runs, {a.x + pad, a.y}, {b.x - pad, b.y}, style);
     if (field.focused() && std::fmod(time, 1.0) < 0.6) {
         const float w = placeholder ? 0.f : UiText::Measure(fonts, runs, style).x;
         const float x = a.x + pad + w + 2.f * unit;
         const float h = (b.y - a.y) * 0.28f;
-        dl.AddLine({x, (a.y + b.y) * 0.5f - h}, {x, (a.y + b.y) * 0.5f + h}, ToU32({0.23f, 0.14f, 0.07f, 1.f}, alpha),
-                   std::max(1.f, 3.f * unit));
+        dl.AddLine({x, (a.y + b.y) * 0.5f - h}, {x, (a.y + b.y) * 0.5f + h},
+                   ToU32({0.23f, 0.14f, 0.07f, 1.f}, alpha), std::max(1.f, 3.f * unit));
     }
     if (field.focused())
         dl.AddRect(a, b, ToU32({0.96f, 0.73f, 0.23f, 1.f}, alpha), 12.f * unit, 0, std::max(1.f, 4.f * unit));
@@ -187,7 +193,8 @@ void PaintField(ImDrawList& dl, const UiFonts& fonts, const TextField& field, Ga
 
 }  // namespace
 
-PaintStats UiPainter::Paint(Scene& scene, ImDrawList& dl, const UiFonts& fonts, float screenHeight, double time) {
+PaintStats UiPainter::Paint(Scene& scene, ImDrawList& dl, const UiFonts& fonts, float screenHeight,
+                            double time) {
     PaintStats stats;
     const UiSystem* ui = scene.GetSystem<UiSystem>();
     const GameObject* hovered = ui ? ui->hoveredObject() : nullptr;
@@ -215,17 +222,21 @@ PaintStats UiPainter::Paint(Scene& scene, ImDrawList& dl, const UiFonts& fonts, 
             if (!image->enabled()) continue;
             ++stats.images;
             PaintImage(dl, *image, a, b, node.alpha, unit, look, screenHeight);
-            drewFace = drewFace || SpriteArt::IsButtonFace(image->sprite.name) || image->sprite.name.starts_with("UI/");
+            drewFace = drewFace || SpriteArt::IsButtonFace(image->sprite.name) ||
+                       image->sprite.name.starts_with("UI/");
         }
         // Controls without a face of their own still answer the pointer visibly.
         if (control && !drewFace && dynamic_cast<Button*>(control)) {
             if (look.pressed)
                 dl.AddRectFilled(a, b, IM_COL32(40, 20, 0, static_cast<int>(60 * node.alpha)), 12.f * unit);
             else if (look.hovered)
-                dl.AddRectFilled(a, b, IM_COL32(255, 250, 230, static_cast<int>(50 * node.alpha)), 12.f * unit);
+                dl.AddRectFilled(a, b, IM_COL32(255, 250, 230, static_cast<int>(50 * node.alpha)),
+                                 12.f * unit);
         }
-        if (auto* slider = dynamic_cast<Slider*>(control)) PaintSlider(dl, *slider, a, b, node.alpha, unit, look);
-        if (auto* field = dynamic_cast<TextField*>(control)) PaintField(dl, fonts, *field, o, a, b, node.alpha, unit, time);
+        if (auto* slider = dynamic_cast<Slider*>(control))
+            PaintSlider(dl, *slider, a, b, node.alpha, unit, look);
+        if (auto* field = dynamic_cast<TextField*>(control))
+            PaintField(dl, fonts, *field, o, a, b, node.alpha, unit, time);
 
         for (const Label* label : o.GetComponents<Label>()) {
             if (!label->enabled()) continue;

@@ -20,7 +20,8 @@ class UiPainter {
 public:
     // `screenHeight` flips the interface's bottom-up pixels into ImGui's top-down ones; `time` runs
     // the caret's blink.
-    static PaintStats Paint(Scene& scene, ImDrawList& dl, const UiFonts& fonts, float screenHeight, double time);
+    static PaintStats Paint(Scene& scene, ImDrawList& dl, const UiFonts& fonts, float screenHeight,
+                            double time);
 };
 
 }  // namespace eng

@@ -124,8 +124,8 @@ void UiRenderer::DrawConsole(const ConsoleBuffer& console, Vec2 size) {
     const float pad = 12.f * k;
     // The edit line at the bottom, the newest output right above it, older lines scrolling off the top.
     const float inputY = height - pad - lineH;
-    dl.AddRectFilled({pad * 0.5f, inputY - 4.f * k}, {size.x - pad * 0.5f, inputY + lineH}, theme::Rgba(0x2A1C10, 255),
-                     6.f * k);
+    dl.AddRectFilled({pad * 0.5f, inputY - 4.f * k}, {size.x - pad * 0.5f, inputY + lineH},
+                     theme::Rgba(0x2A1C10, 255), 6.f * k);
     const std::string prompt = "> " + console.input;
     dl.AddText(font, px, {pad, inputY}, theme::kGoldLight, prompt.c_str());
     if (std::fmod(time_, 1.0) < 0.6) {
@@ -141,7 +141,8 @@ void UiRenderer::DrawConsole(const ConsoleBuffer& console, Vec2 size) {
         const ImVec2 need = font->CalcTextSizeA(px, FLT_MAX, wrap, text);
         const float top = y - (need.y - lineH);
         const ImU32 col = it->error ? theme::Rgba(0xFF7A6A) : theme::Rgba(0xEDE3CF);
-        if (it->error) dl.AddRectFilled({pad * 0.4f, top + 2.f}, {pad * 0.4f + 3.f * k, y + lineH - 2.f}, theme::kBerry);
+        if (it->error)
+            dl.AddRectFilled({pad * 0.4f, top + 2.f}, {pad * 0.4f + 3.f * k, y + lineH - 2.f}, theme::kBerry);
         dl.AddText(font, px, {pad, top}, col, text, nullptr, wrap);
         y = top - 2.f;
     }
@@ -156,17 +157,19 @@ void UiRenderer::DrawFrameTimes(Vec2 size) {
     const float w = 330.f * k, h = 120.f * k, pad = 10.f * k;
     const ImVec2 a{size.x - w - 16.f * k, 16.f * k + 100.f * k};
     const ImVec2 b{a.x + w, a.y + h};
-    dl.AddRectFilled({a.x - pad, a.y - pad - 36.f * k}, {b.x + pad, b.y + pad + 20.f * k}, theme::Rgba(0x140D07, 210),
-                     10.f * k);
+    dl.AddRectFilled({a.x - pad, a.y - pad - 36.f * k}, {b.x + pad, b.y + pad + 20.f * k},
+                     theme::Rgba(0x140D07, 210), 10.f * k);
     const float scaleMs = 33.3f;  // the graph's top
     const auto Y = [&](float ms) { return b.y - std::min(ms, scaleMs) / scaleMs * h; };
     const size_t n = frameTimes_.count();
     const float bar = w / static_cast<float>(FrameTimes::kFrames);
     for (size_t i = 0; i < n; ++i) {
         const FrameSample& s = frameTimes_.at(i);
-        const float x0 = a.x + bar * static_cast<float>(i + FrameTimes::kFrames - n), x1 = x0 + std::max(bar, 1.f);
+        const float x0 = a.x + bar * static_cast<float>(i + FrameTimes::kFrames - n),
+                    x1 = x0 + std::max(bar, 1.f);
         float base = 0.f;
-        for (auto [ms, col] : {std::pair{s.logicMs, theme::kLeafLight}, {s.drawMs, theme::kSky}, {s.uiMs, theme::kGold}}) {
+        for (auto [ms, col] :
+             {std::pair{s.logicMs, theme::kLeafLight}, {s.drawMs, theme::kSky}, {s.uiMs, theme::kGold}}) {
             dl.AddRectFilled({x0, Y(base + ms)}, {x1, Y(base)}, col);
             base += ms;
         }
@@ -177,7 +180,8 @@ void UiRenderer::DrawFrameTimes(Vec2 size) {
     ImFont* font = fonts_.Pick(FontFace::Mono, px);
     if (!font) return;
     const FrameSample m = frameTimes_.Mean();
-    const std::string head = fmt::format("frame {:.1f} ms  p99 {:.1f} ms", m.totalMs, frameTimes_.PercentileTotal(99.f));
+    const std::string head =
+        fmt::format("frame {:.1f} ms  p99 {:.1f} ms", m.totalMs, frameTimes_.PercentileTotal(99.f));
     dl.AddText(font, px, {a.x, a.y - pad - 30.f * k}, theme::kPaper, head.c_str());
     float x = a.x;
     for (auto [label, ms, col] : {std::tuple{"logic", m.logicMs, theme::kLeafLight},
@@ -188,7 +192,8 @@ void UiRenderer::DrawFrameTimes(Vec2 size) {
         dl.AddText(font, px, {x + px, a.y - pad - 12.f * k}, theme::kPaper, t.c_str());
         x += w / 3.f;
     }
-    dl.AddText(font, px * 0.9f, {a.x, b.y + 4.f * k}, theme::Rgba(0xFFFFFF, 140), "16.7 / 33.3 ms lines   F3 hides");
+    dl.AddText(font, px * 0.9f, {a.x, b.y + 4.f * k}, theme::Rgba(0xFFFFFF, 140),
+               "16.7 / 33.3 ms lines   F3 hides");
 }
 
 }  // namespace eng

@@ -35,7 +35,8 @@ public:
     bool Init(bool gl, const FontFiles& files = {});
 
     // Builds the frame's draw lists for `windowSize` (input pixels) and the framebuffer's scale.
-    PaintStats BuildFrame(Scene* scene, Vec2 windowSize, Vec2 framebufferScale, double dt, const UiOverlays& overlays);
+    PaintStats BuildFrame(Scene* scene, Vec2 windowSize, Vec2 framebufferScale, double dt,
+                          const UiOverlays& overlays);
     // Draws the built frame into the bound framebuffer (GL only).
     void RenderGl();
 

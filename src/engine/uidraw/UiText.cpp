@@ -80,7 +80,8 @@ Layout Build(const UiFonts& fonts, const std::vector<TextRun>& runs, const TextS
             }
             i = end;
             const std::string_view piece = s.substr(start, end - start);
-            const float w = font->CalcTextSizeA(pixels, FLT_MAX, 0.f, piece.data(), piece.data() + piece.size()).x;
+            const float w =
+                font->CalcTextSizeA(pixels, FLT_MAX, 0.f, piece.data(), piece.data() + piece.size()).x;
             out.atoms.push_back({piece, 0, color, font, w, space});
         }
     }
@@ -180,7 +181,8 @@ struct Placed {
     int col = 1;
 };
 
-Placed Place(const UiFonts& fonts, const std::vector<TextRun>& runs, ImVec2 min, ImVec2 max, const TextStyle& style) {
+Placed Place(const UiFonts& fonts, const std::vector<TextRun>& runs, ImVec2 min, ImVec2 max,
+             const TextStyle& style) {
     Placed p;
     const float width = std::max(1.f, max.x - min.x), height = std::max(1.f, max.y - min.y);
     p.px = style.pixels;
@@ -191,7 +193,7 @@ Placed Place(const UiFonts& fonts, const std::vector<TextRun>& runs, ImVec2 min,
         p.px *= 0.92f;
         p.layout = Build(fonts, runs, style, p.px, width);
     }
-    p.col = static_cast<int>(style.align) % 3;      // 0 left, 1 centre, 2 right
+    p.col = static_cast<int>(style.align) % 3;          // 0 left, 1 centre, 2 right
     const int row = static_cast<int>(style.align) / 3;  // 0 top, 1 middle, 2 bottom
     float y = min.y;
     if (row == 1) y = min.y + (height - p.layout.size.y) * 0.5f;
@@ -212,8 +214,8 @@ ImRect UiText::Bounds(const UiFonts& fonts, const std::vector<TextRun>& runs, Im
     return {{p.blockX, top}, {p.blockX + p.layout.size.x, top + p.layout.size.y}};
 }
 
-void UiText::Draw(ImDrawList& dl, const UiFonts& fonts, const std::vector<TextRun>& runs, ImVec2 min, ImVec2 max,
-                  const TextStyle& style) {
+void UiText::Draw(ImDrawList& dl, const UiFonts& fonts, const std::vector<TextRun>& runs, ImVec2 min,
+                  ImVec2 max, const TextStyle& style) {
     if (runs.empty() || style.alpha <= 0.f) return;
     const float width = std::max(1.f, max.x - min.x);
     const Placed placed = Place(fonts, runs, min, max, style);
@@ -242,12 +244,14 @@ void UiText::Draw(ImDrawList& dl, const UiFonts& fonts, const std::vector<TextRu
                 } else if (!a.space) {
                     if (pass == 0) {
                         if (IsLight(a.color)) {
-                            const ImU32 shadow = IM_COL32(30, 18, 8, ((a.color >> IM_COL32_A_SHIFT) & 0xFF) * 150 / 255);
+                            const ImU32 shadow =
+                                IM_COL32(30, 18, 8, ((a.color >> IM_COL32_A_SHIFT) & 0xFF) * 150 / 255);
                             dl.AddText(a.font, px, {x + shadowOffset * 0.6f, ly + shadowOffset}, shadow,
                                        a.text.data(), a.text.data() + a.text.size());
                         }
                     } else {
-                        dl.AddText(a.font, px, {x, ly}, a.color, a.text.data(), a.text.data() + a.text.size());
+                        dl.AddText(a.font, px, {x, ly}, a.color, a.text.data(),
+                                   a.text.data() + a.text.size());
                     }
                 }
                 x += a.width;
@@ -264,7 +268,8 @@ void UiText::Draw(ImDrawList& dl, const UiFonts& fonts, const std::vector<TextRu
                 const float t = 1.f - std::clamp((v.pos.y - blockMin.y) / bh, 0.f, 1.f);
                 const Color c = g.At(u, t);
                 ImVec4 base = ImGui::ColorConvertU32ToFloat4(v.col);
-                v.col = ImGui::ColorConvertFloat4ToU32({base.x * c.r, base.y * c.g, base.z * c.b, base.w * c.a});
+                v.col =
+                    ImGui::ColorConvertFloat4ToU32({base.x * c.r, base.y * c.g, base.z * c.b, base.w * c.a});
             }
         }
     }

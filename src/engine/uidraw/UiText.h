@@ -31,8 +31,8 @@ struct TextStyle {
 class UiText {
 public:
     // `min`/`max` in ImGui pixels (y down).
-    static void Draw(ImDrawList& dl, const UiFonts& fonts, const std::vector<TextRun>& runs, ImVec2 min, ImVec2 max,
-                     const TextStyle& style);
+    static void Draw(ImDrawList& dl, const UiFonts& fonts, const std::vector<TextRun>& runs, ImVec2 min,
+                     ImVec2 max, const TextStyle& style);
     // Where Draw would put the block (after shrinking), for a backdrop behind it.
     static ImRect Bounds(const UiFonts& fonts, const std::vector<TextRun>& runs, ImVec2 min, ImVec2 max,
                          const TextStyle& style);

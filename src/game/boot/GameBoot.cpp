@@ -24,10 +24,10 @@
 #include "game/core/EnvironmentConst.h"
 #include "game/core/ItemsManager.h"
 #include "game/core/LanguageChoice.h"
+#include "game/core/Preferences.h"
 #include "game/core/Texts.h"
 #include "game/persistence/Saves.h"
 #include "game/persistence/ServerTime.h"
-#include "game/ui/KeyboardShortcuts.h"
 #include "services/http/HttpClient.h"
 
 namespace game {
@@ -41,7 +41,7 @@ GameBoot::GameBoot() = default;
 
 GameBoot::~GameBoot() {
     if (Saves::store == store_.get()) Saves::store = nullptr;
-    if (KeyboardShortcuts::store == store_.get()) KeyboardShortcuts::store = nullptr;
+    Preferences::Reset();
     if (eng::AssetLoader::instance == assets_.get()) eng::AssetLoader::instance = nullptr;
     if (ServerTime::http == http_.get()) ServerTime::http = nullptr;
     ItemsManager::templateLookup = nullptr;
@@ -57,13 +57,20 @@ bool GameBoot::Build(eng::Scene& scene, eng::Console& console, const BootOptions
                         options.store.string());
     }
     Saves::store = store_.get();
-    // Read before the scene: from then on the save writer's thread owns the store.
+    // Read before the scene (the save writer keeps a connection of its own; the preferences below use
+    // this one).
     std::string timeUrl;
     if (store_->isOpen()) timeUrl = store_->GetString(kTimeServiceUrlKey).value_or("");
-    KeyboardShortcuts::store = store_.get();
-    EnvironmentConst::Language = LanguageChoice::Choose(
-        options.language, store_->isOpen() ? store_->GetString(LanguageChoice::kStoreKey) : std::nullopt,
-        std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));
+    Preferences::read = [store = store_.get()](std::string_view key) -> std::optional<std::string> {
+        return store->isOpen() ? store->GetString(key) : std::nullopt;
+    };
+    Preferences::write = [store = store_.get()](std::string_view key, std::string_view value) {
+        if (store->isOpen() && !store->SetString(key, value))
+            eng::Log::Warning("the setting '{}' was not kept", key);
+    };
+    EnvironmentConst::Language =
+        LanguageChoice::Choose(options.language, Preferences::Get(LanguageChoice::kStoreKey),
+                               std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));
 
     http_ = services::MakeHttpClient();
     ServerTime::http = http_.get();

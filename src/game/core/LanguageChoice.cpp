@@ -16,8 +16,8 @@ std::string LanguageChoice::FromLocale(const char* lcAll, const char* lcMessages
 }
 
 std::string LanguageChoice::Choose(const std::optional<std::string>& commandLine,
-                                   const std::optional<std::string>& saved, const char* lcAll, const char* lcMessages,
-                                   const char* lang) {
+                                   const std::optional<std::string>& saved, const char* lcAll,
+                                   const char* lcMessages, const char* lang) {
     if (commandLine && IsKnown(*commandLine)) return *commandLine;
     if (saved && IsKnown(*saved)) return *saved;
     return FromLocale(lcAll, lcMessages, lang);

@@ -15,8 +15,9 @@ struct LanguageChoice {
     static bool IsKnown(std::string_view code) { return code == "ru" || code == "en" || code == "tr"; }
     // "ru_RU.UTF-8" → "ru"; unset, "C", "POSIX" or any other language → "en".
     static std::string FromLocale(const char* lcAll, const char* lcMessages, const char* lang);
-    static std::string Choose(const std::optional<std::string>& commandLine, const std::optional<std::string>& saved,
-                              const char* lcAll, const char* lcMessages, const char* lang);
+    static std::string Choose(const std::optional<std::string>& commandLine,
+                              const std::optional<std::string>& saved, const char* lcAll,
+                              const char* lcMessages, const char* lang);
 };
 
 }  // namespace game

@@ -5,11 +5,13 @@
 #include "game/farming/Farm.h"
 #include "game/farming/VegetableBase.h"
 #include "game/farming/VegetableView.h"
+#include "game/farming/WhileAwayCard.h"
 
 namespace game {
 
 void RegisterFarmingComponents(eng::ComponentRegistry& registry) {
     registry.Register<Farm>("Farm");
+    registry.Register<WhileAwayCard>("WhileAwayCard");
     registry.Register<VegetableBase>("VegetableBase");
     registry.Register<VegetableView>("VegetableView");
     registry.Register<BodyPart>("BodyPart");

@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
-#include "engine/store/SettingsStore.h"
+#include "game/core/Preferences.h"
 #include "game/ui/PageManager.h"
 #include "game/ui/PauseManager.h"
 
@@ -17,8 +17,7 @@ void KeyboardShortcuts::OnDestroy() {
 }
 
 void KeyboardShortcuts::OnStart() {
-    const bool seen = store && store->isOpen() && store->GetString(kHelpSeenKey).has_value();
-    if (!seen) ShowHelp(true);
+    if (!Preferences::Get(kHelpSeenKey)) ShowHelp(true);
 }
 
 bool KeyboardShortcuts::helpShown() const {
@@ -31,7 +30,7 @@ void KeyboardShortcuts::ShowHelp(bool shown) {
     if (!h) return;
     const bool was = h->activeSelf();
     h->SetActive(shown);
-    if (was && !shown && store && store->isOpen()) store->SetString(kHelpSeenKey, "1");
+    if (was && !shown) Preferences::Set(kHelpSeenKey, "1");
 }
 
 void KeyboardShortcuts::Escape() {

@@ -9,7 +9,6 @@
 
 namespace eng {
 class GameObject;
-class SettingsStore;
 }  // namespace eng
 
 namespace game {
@@ -17,8 +16,6 @@ namespace game {
 class KeyboardShortcuts : public eng::Component {
 public:
     static inline KeyboardShortcuts* instance = nullptr;
-    // Where "the help was seen" is kept; none shows it at every start.
-    static inline eng::SettingsStore* store = nullptr;
     static constexpr const char* kHelpSeenKey = "controls_help_seen";
 
     // The controls help overlay.

@@ -2,6 +2,7 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "game/ui/KeyboardShortcuts.h"
+#include "game/ui/LanguageButton.h"
 #include "game/ui/LocalizedLabel.h"
 #include "game/ui/Message.h"
 #include "game/ui/MessageView.h"
@@ -31,6 +32,7 @@ void RegisterUiComponents(eng::ComponentRegistry& registry) {
     registry.Register<UIHelper>("UIHelper");
     registry.Register<ShellButton>("ShellButton");
     registry.Register<KeyboardShortcuts>("KeyboardShortcuts");
+    registry.Register<LanguageButton>("LanguageButton");
     registry.Register<Tutorial>("Tutorial");
     registry.Register<TutorialLine>("TutorialLine");
 }

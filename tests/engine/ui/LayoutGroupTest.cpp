@@ -30,7 +30,8 @@ TEST(LayoutGroup, PlacesActiveChildrenInRowsFromTheTopLeft) {
         grid->columns = c.columns;
         grid->centerRows = c.center;
         std::vector<GameObject*> cells;
-        for (int i = 0; i < c.children; ++i) cells.push_back(s.Box("Cell" + std::to_string(i), {0, 0}, {10, 10}, box));
+        for (int i = 0; i < c.children; ++i)
+            cells.push_back(s.Box("Cell" + std::to_string(i), {0, 0}, {10, 10}, box));
         grid->Arrange();
         for (size_t i = 0; i < cells.size(); ++i) {
             const Rect r = cells[i]->GetComponent<RectTransform>()->canvasRect();

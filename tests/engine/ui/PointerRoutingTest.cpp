@@ -100,7 +100,8 @@ TEST(UiPointerRouting, FingersPressButtonsLikeTheMouse) {
         bool mouseAsFinger;
         int finger;
     };
-    for (const Case c : {Case{"touch mode, the mouse as finger 0", true, -1}, Case{"a real finger", false, 3}}) {
+    for (const Case c :
+         {Case{"touch mode, the mouse as finger 0", true, -1}, Case{"a real finger", false, 3}}) {
         SCOPED_TRACE(c.name);
         Routed r;
         Input::SetMouseSimulatesTouch(c.mouseAsFinger);

@@ -28,12 +28,13 @@ std::vector<TextRun> Runs(const std::string& text) {
 
 TEST(UiText, TheFontsCarryEveryLetterOfTheThreeLanguages) {
     Fonts f;
-    for (const char* text : {"Семена моркови — ёжик, Ё", "Tohum dükkanı: İıŞşĞğÇçÖöÜü", "Your Seed shop stock: 1250$ ×2",
-                             "+25😁"}) {
+    for (const char* text : {"Семена моркови — ёжик, Ё", "Tohum dükkanı: İıŞşĞğÇçÖöÜü",
+                             "Your Seed shop stock: 1250$ ×2", "+25😁"}) {
         EXPECT_TRUE(UiText::MissingGlyphs(f.fonts(), text).empty()) << text;
     }
     const auto missing = UiText::MissingGlyphs(f.fonts(), "種 and 種 and ק");
-    EXPECT_EQ((std::vector<unsigned>{0x7A2E, 0x5E7}), missing) << "each missing letter once, in reading order";
+    EXPECT_EQ((std::vector<unsigned>{0x7A2E, 0x5E7}), missing)
+        << "each missing letter once, in reading order";
 }
 
 TEST(UiText, AlignmentPlacesTheBlockInsideTheRectangle) {
@@ -44,8 +45,9 @@ TEST(UiText, AlignmentPlacesTheBlockInsideTheRectangle) {
         int row;     // 0 top, 1 middle, 2 bottom
     };
     const ImVec2 a{100.f, 100.f}, b{500.f, 300.f};
-    for (const Case c : {Case{TextAlign::TopLeft, 0, 0}, Case{TextAlign::Center, 1, 1}, Case{TextAlign::BottomRight, 2, 2},
-                         Case{TextAlign::Left, 0, 1}, Case{TextAlign::Top, 1, 0}}) {
+    for (const Case c :
+         {Case{TextAlign::TopLeft, 0, 0}, Case{TextAlign::Center, 1, 1}, Case{TextAlign::BottomRight, 2, 2},
+          Case{TextAlign::Left, 0, 1}, Case{TextAlign::Top, 1, 0}}) {
         SCOPED_TRACE(static_cast<int>(c.align));
         TextStyle style;
         style.pixels = 24.f;
@@ -98,7 +100,8 @@ TEST(UiText, AGradientColoursTheBlockFromTopToBottom) {
         if (v.pos.y < topY) topY = v.pos.y, topCol = v.col;
         if (v.pos.y > bottomY) bottomY = v.pos.y, bottomCol = v.col;
     }
-    const ImVec4 top = ImGui::ColorConvertU32ToFloat4(topCol), bottom = ImGui::ColorConvertU32ToFloat4(bottomCol);
+    const ImVec4 top = ImGui::ColorConvertU32ToFloat4(topCol),
+                 bottom = ImGui::ColorConvertU32ToFloat4(bottomCol);
     // The letters' top sits near the block's top and their foot above its bottom (room for descenders).
     EXPECT_GT(top.y, 0.8f) << "yellow at the top";
     EXPECT_LT(bottom.y, 0.45f) << "red towards the bottom";

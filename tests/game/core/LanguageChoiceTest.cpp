@@ -25,6 +25,7 @@ TEST(LanguageChoice, CommandLineThenSavedThenTheSystemsLocale) {
         {"nothing set", std::nullopt, std::nullopt, nullptr, nullptr, nullptr, "en"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(c.expected, LanguageChoice::Choose(c.flag, c.saved, c.lcAll, c.lcMessages, c.lang)) << c.name;
+        EXPECT_EQ(c.expected, LanguageChoice::Choose(c.flag, c.saved, c.lcAll, c.lcMessages, c.lang))
+            << c.name;
     }
 }
