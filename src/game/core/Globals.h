@@ -1,11 +1,13 @@
 #pragma once
 // The game's shared state below every subsystem back to start-up: the environment constants, the text
-// table, the catalogue's callbacks, and the seams to higher subsystems (player, message line, market).
+// table, the catalogue's callbacks, the kept preferences, and the seams to higher subsystems (player, message
+// line, market).
 #include "game/core/EnvironmentConst.h"
 #include "game/core/HarvestMarket.h"
 #include "game/core/ItemsManager.h"
 #include "game/core/MessageLine.h"
 #include "game/core/PlayerLink.h"
+#include "game/core/Preferences.h"
 #include "game/core/Texts.h"
 #include "game/core/UTF.h"
 
@@ -23,6 +25,7 @@ inline void ResetCoreGlobals() {
     HarvestMarket::current = nullptr;
     MessageLine::show = nullptr;
     PlayerLink::Reset();
+    Preferences::Reset();
 }
 
 }  // namespace game

@@ -45,7 +45,8 @@ WhileAwayCard::FieldCount WhileAwayCard::CountField() const {
 }
 
 std::string WhileAwayCard::FormatNote(const Note& note) {
-    return nlohmann::json{{"time", note.time}, {"grown", note.field.grown}, {"fruits", note.field.fruits}}.dump();
+    return nlohmann::json{{"time", note.time}, {"grown", note.field.grown}, {"fruits", note.field.fruits}}
+        .dump();
 }
 
 std::optional<WhileAwayCard::Note> WhileAwayCard::ParseNote(const std::string& text) {
@@ -63,14 +64,20 @@ std::string WhileAwayCard::FormatDuration(double seconds, const std::string& uni
     std::istringstream in(units);
     for (std::string w; in >> w;) u.push_back(w);
     while (u.size() < 3) u.push_back(u.size() == 0 ? "d" : u.size() == 1 ? "h" : "min");
-    const long long minutes = std::max(1LL, static_cast<long long>(std::floor(std::max(seconds, 0.0) / 60.0)));
+    const long long minutes =
+        std::max(1LL, static_cast<long long>(std::floor(std::max(seconds, 0.0) / 60.0)));
     const long long days = minutes / 1440, hours = minutes % 1440 / 60, mins = minutes % 60;
-    if (days > 0) return hours > 0 ? fmt::format("{} {} {} {}", days, u[0], hours, u[1]) : fmt::format("{} {}", days, u[0]);
-    if (hours > 0) return mins > 0 ? fmt::format("{} {} {} {}", hours, u[1], mins, u[2]) : fmt::format("{} {}", hours, u[1]);
+    if (days > 0)
+        return hours > 0 ? fmt::format("{} {} {} {}", days, u[0], hours, u[1])
+                         : fmt::format("{} {}", days, u[0]);
+    if (hours > 0)
+        return mins > 0 ? fmt::format("{} {} {} {}", hours, u[1], mins, u[2])
+                        : fmt::format("{} {}", hours, u[1]);
     return fmt::format("{} {}", mins, u[2]);
 }
 
-std::optional<std::string> WhileAwayCard::Describe(const Note& before, int64_t now, const FieldCount& after) const {
+std::optional<std::string> WhileAwayCard::Describe(const Note& before, int64_t now,
+                                                   const FieldCount& after) const {
     if (before.time <= 0) return std::nullopt;
     const double away = static_cast<double>(now - before.time) / 1000.0;
     // A clock set back, or a quick restart, is no absence worth a card.

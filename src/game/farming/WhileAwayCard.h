@@ -44,7 +44,8 @@ public:
     LanguageDirectory awayFor{"Вас не было {0}.", "You were away for {0}.", "{0} boyunca yoktunuz."};
     LanguageDirectory ripened{"Созрело: {0}", "Ripened: {0}", "Olgunlaşan: {0}"};
     LanguageDirectory fruitsAppeared{"Новых плодов: {0}", "New fruits: {0}", "Yeni meyve: {0}"};
-    LanguageDirectory nothingNew{"Пока ничего не созрело.", "Nothing has ripened yet.", "Henüz hiçbir şey olgunlaşmadı."};
+    LanguageDirectory nothingNew{"Пока ничего не созрело.", "Nothing has ripened yet.",
+                                 "Henüz hiçbir şey olgunlaşmadı."};
     // Units: days, hours, minutes.
     LanguageDirectory units{"д ч мин", "d h min", "g sa dk"};
 
@@ -65,8 +66,8 @@ public:
     void OnDestroy() override;
 
     BOOST_DESCRIBE_CLASS(WhileAwayCard, (eng::Component),
-                         (card, title, text, closeButton, minimumSeconds, noteInterval, welcome, awayFor, ripened, fruitsAppeared,
-                          nothingNew, units),
+                         (card, title, text, closeButton, minimumSeconds, noteInterval, welcome, awayFor,
+                          ripened, fruitsAppeared, nothingNew, units),
                          (), ())
 
 private:

@@ -13,7 +13,8 @@
 namespace game {
 
 std::string LanguageButton::Pending() {
-    if (auto kept = Preferences::Get(LanguageChoice::kStoreKey); kept && LanguageChoice::IsKnown(*kept)) return *kept;
+    if (auto kept = Preferences::Get(LanguageChoice::kStoreKey); kept && LanguageChoice::IsKnown(*kept))
+        return *kept;
     return EnvironmentConst::Language;
 }
 

@@ -20,7 +20,8 @@ public:
     std::string language;
     eng::Sprite normal{"UI/ButtonWood"};
     eng::Sprite chosen{"UI/ButtonGreen"};
-    LanguageDirectory notice{"Язык сменится при следующем запуске игры.", "The language changes the next time you start the game.",
+    LanguageDirectory notice{"Язык сменится при следующем запуске игры.",
+                             "The language changes the next time you start the game.",
                              "Dil, oyunu bir sonraki açışınızda değişecek."};
 
     // The language the next start will use: the kept choice, else the one in use.
