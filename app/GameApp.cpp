@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "app/HeadlessRunner.h"
+#include "app/InterfaceLayer.h"
 #include "app/WindowRunner.h"
 #include "engine/console/CoreCommands.h"
 #include "engine/console/FdScriptSource.h"
@@ -121,6 +122,7 @@ int GameApp::Run() {
     // The window (and its GL context) must exist before the scene: the renderer builds on it.
     WindowRunner window(*this);
     if (!window.Open()) return 1;
+    InterfaceLayer interface(*this, window);
     BuildScene();
     auto script = OpenScript(false, exitCode);
     if (exitCode != 0) return exitCode;

@@ -158,7 +158,14 @@ bool Brown(const Rgb& c) {
 
 TEST_F(Window, ANewFarmFromBuyingAPlotToTheHarvest) {
     // Plot 1 sits at (-3.5, 0, 4); its plant grows in the middle of it.
+    // The pictures are of the world: the first start's controls help, the daily rewards page and, after
+    // time away, the while-away card go, by keys that play no click (a click's pitch is a random draw,
+    // and the plants are drawn from the same seeded stream).
     const Ran first = Run(R"(frames 3
+key tap Escape
+frames 1
+key tap Escape
+frames 1
 # the camera follows the player: stand south of the plots, with the bots still, to see them
 bots off
 tp 0 0.93 11
@@ -201,6 +208,10 @@ quit
     const json& state = first.lines[2];
     ASSERT_EQ(1u, state["live"]["plants"].size());
     const Ran later = Run(R"(frames 3
+key tap Escape
+frames 1
+frames 3
+ui AwayUI/Card
 bots off
 tp 0 0.93 11
 frames 2
@@ -222,8 +233,8 @@ quit
 
     // Harvested, the plot shows its dirt again once the harvest's sparkles have flown.
     const std::string name = plants[0]["object"].get<std::string>();
-    const Ran harvest = Run("frames 3\nbots off\ntp 0 0.93 11\nframes 2\nuse " + name +
-                                "\nwait 2\nscreenshot harvested.png\nquit\n",
+    const Ran harvest = Run("frames 3\nkey tap Escape\nframes 1\nbots off\ntp 0 0.93 11\nframes 2\nuse " +
+                                name + "\nwait 2\nscreenshot harvested.png\nquit\n",
                             "--clock-offset 3600");
     ASSERT_EQ(0, harvest.status) << harvest.err;
     const Rgb after = Shot("harvested.png").At(plant.x, plant.y, 1);
@@ -233,9 +244,10 @@ quit
 TEST_F(Window, AGoldSpecimenIsDrawnInGold) {
     const std::string content = GoldContent();
     // A pumpkin: a big body to look at.
-    const Ran planted = Run(
-        "frames 3\ncoins 1000\nuse BuyGarden1\ngive 13 1\nselect 2\nplant Garden1\nframes 2\nstate\nquit\n",
-        content);
+    const Ran planted =
+        Run("frames 3\nkey tap Escape\nframes 1\nkey tap Escape\nframes 1\ncoins "
+            "1000\nuse BuyGarden1\ngive 13 1\nselect 2\nplant Garden1\nframes 2\nstate\nquit\n",
+            content);
     ASSERT_EQ(0, planted.status) << planted.err;
     ASSERT_EQ(1u, planted.lines.size());
     const json& plants = planted.lines[0]["live"]["plants"];
@@ -243,9 +255,10 @@ TEST_F(Window, AGoldSpecimenIsDrawnInGold) {
     ASSERT_TRUE(plants[0]["isGold"].get<bool>());
     const double w = plants[0]["weight"].get<double>();
 
-    const Ran grown = Run("frames 3\nbots off\ntp 0 0.93 11\nframes 2\nscreenpoint -3.5 " +
-                              std::to_string(0.2 * w) + " 4\nscreenshot gold.png\nquit\n",
-                          content + " --clock-offset 36000");
+    const Ran grown =
+        Run("frames 3\nkey tap Escape\nframes 1\nbots off\ntp 0 0.93 11\nframes 2\nscreenpoint -3.5 " +
+                std::to_string(0.2 * w) + " 4\nscreenshot gold.png\nquit\n",
+            content + " --clock-offset 36000");
     ASSERT_EQ(0, grown.status) << grown.err;
     ASSERT_EQ(1u, grown.lines.size());
     const Point body = At(grown.lines[0]);

@@ -90,7 +90,7 @@ PaintStats UiRenderer::BuildFrame(Scene* scene, Vec2 windowSize, Vec2 framebuffe
 
     PaintStats stats;
     if (scene) stats = UiPainter::Paint(*scene, *ImGui::GetBackgroundDrawList(), fonts_, size.y, time_);
-    if (overlays.frameTimes) DrawFrameTimes(size);
+    if (overlays.frameTimes) DrawFrameHistory(size);
     if (overlays.console && overlays.console->open()) DrawConsole(*overlays.console, size);
     ImGui::Render();
     return stats;
@@ -151,7 +151,7 @@ void UiRenderer::DrawConsole(const ConsoleBuffer& console, Vec2 size) {
     dl.AddText(font, px * 0.85f, {size.x - hw - pad, pad * 0.5f}, theme::Rgba(0xEDE3CF, 120), hint);
 }
 
-void UiRenderer::DrawFrameTimes(Vec2 size) {
+void UiRenderer::DrawFrameHistory(Vec2 size) {
     ImDrawList& dl = *ImGui::GetForegroundDrawList();
     const float k = size.y / 720.f;
     const float w = 330.f * k, h = 120.f * k, pad = 10.f * k;
@@ -161,11 +161,11 @@ void UiRenderer::DrawFrameTimes(Vec2 size) {
                      theme::Rgba(0x140D07, 210), 10.f * k);
     const float scaleMs = 33.3f;  // the graph's top
     const auto Y = [&](float ms) { return b.y - std::min(ms, scaleMs) / scaleMs * h; };
-    const size_t n = frameTimes_.count();
-    const float bar = w / static_cast<float>(FrameTimes::kFrames);
+    const size_t n = frameHistory_.count();
+    const float bar = w / static_cast<float>(FrameHistory::kFrames);
     for (size_t i = 0; i < n; ++i) {
-        const FrameSample& s = frameTimes_.at(i);
-        const float x0 = a.x + bar * static_cast<float>(i + FrameTimes::kFrames - n),
+        const FrameSample& s = frameHistory_.at(i);
+        const float x0 = a.x + bar * static_cast<float>(i + FrameHistory::kFrames - n),
                     x1 = x0 + std::max(bar, 1.f);
         float base = 0.f;
         for (auto [ms, col] :
@@ -179,9 +179,9 @@ void UiRenderer::DrawFrameTimes(Vec2 size) {
     const float px = std::round(13.f * k);
     ImFont* font = fonts_.Pick(FontFace::Mono, px);
     if (!font) return;
-    const FrameSample m = frameTimes_.Mean();
+    const FrameSample m = frameHistory_.Mean();
     const std::string head =
-        fmt::format("frame {:.1f} ms  p99 {:.1f} ms", m.totalMs, frameTimes_.PercentileTotal(99.f));
+        fmt::format("frame {:.1f} ms  p99 {:.1f} ms", m.totalMs, frameHistory_.PercentileTotal(99.f));
     dl.AddText(font, px, {a.x, a.y - pad - 30.f * k}, theme::kPaper, head.c_str());
     float x = a.x;
     for (auto [label, ms, col] : {std::tuple{"logic", m.logicMs, theme::kLeafLight},

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "engine/core/Math.h"
-#include "engine/uidraw/FrameTimes.h"
+#include "engine/uidraw/FrameHistory.h"
 #include "engine/uidraw/UiFonts.h"
 #include "engine/uidraw/UiPainter.h"
 
@@ -44,18 +44,18 @@ public:
     // Makes this renderer's ImGui context the current one (for drawing into lists of one's own).
     void MakeCurrent() const;
     const UiFonts& fonts() const { return fonts_; }
-    FrameTimes& frameTimes() { return frameTimes_; }
+    FrameHistory& frameHistory() { return frameHistory_; }
 
 private:
     void EnsureFonts(float height);
     void DrawConsole(const ConsoleBuffer& console, Vec2 size);
-    void DrawFrameTimes(Vec2 size);
+    void DrawFrameHistory(Vec2 size);
 
     ImGuiContext* context_ = nullptr;
     bool gl_ = false;
     FontFiles files_;
     UiFonts fonts_;
-    FrameTimes frameTimes_;
+    FrameHistory frameHistory_;
     double time_ = 0.0;
 };
 

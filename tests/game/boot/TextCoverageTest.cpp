@@ -27,8 +27,8 @@ protected:
             if (label->gameObject().GetComponent<game::LocalizedLabel>())
                 EXPECT_FALSE(text.empty()) << path << " has no " << GetParam() << " text";
             const auto missing = eng::UiText::MissingGlyphs(renderer.fonts(), text);
-            EXPECT_TRUE(missing.empty()) << path << ": '" << text << "' has a letter the fonts lack (U+" << std::hex
-                                         << (missing.empty() ? 0u : missing.front()) << ")";
+            EXPECT_TRUE(missing.empty()) << path << ": '" << text << "' has a letter the fonts lack (U+"
+                                         << std::hex << (missing.empty() ? 0u : missing.front()) << ")";
             if (!text.empty()) ++seen;
         }
         // A button's words sit on a child named "Text" (a slot's count may well be empty).

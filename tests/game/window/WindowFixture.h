@@ -17,8 +17,8 @@
 #include "engine/input/SdlInputSource.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/UiRaycast.h"
 #include "engine/ui/UiLayout.h"
+#include "engine/ui/UiRaycast.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/uidraw/UiRenderer.h"
 
@@ -38,8 +38,8 @@ protected:
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
         SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-        window = SDL_CreateWindow("Greenplot test", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight,
-                                  SDL_WINDOW_OPENGL);
+        window = SDL_CreateWindow("Greenplot test", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth,
+                                  kHeight, SDL_WINDOW_OPENGL);
         ASSERT_NE(nullptr, window) << SDL_GetError();
         context = SDL_GL_CreateContext(window);
         ASSERT_NE(nullptr, context) << SDL_GetError();

@@ -71,7 +71,8 @@ protected:
             // hit without acting on it).
             const eng::UiHit hit = eng::UiRaycast(run->scene, Centre(*shown.button));
             bool own = false;
-            for (const eng::GameObject* o = hit.object; o && !own; o = o->parent()) own = o == &shown.button->gameObject();
+            for (const eng::GameObject* o = hit.object; o && !own; o = o->parent())
+                own = o == &shown.button->gameObject();
             EXPECT_TRUE(own) << "hit at its own rectangle: " << (hit.object ? hit.object->path() : "nothing");
             if (shown.interactable) EXPECT_EQ(shown.button, hit.widget);
         }

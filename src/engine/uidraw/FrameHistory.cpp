@@ -1,4 +1,4 @@
-#include "engine/uidraw/FrameTimes.h"
+#include "engine/uidraw/FrameHistory.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,18 +6,18 @@
 
 namespace eng {
 
-void FrameTimes::Add(const FrameSample& sample) {
+void FrameHistory::Add(const FrameSample& sample) {
     ring_[next_] = sample;
     next_ = (next_ + 1) % kFrames;
     count_ = std::min(count_ + 1, kFrames);
 }
 
-const FrameSample& FrameTimes::at(size_t i) const {
+const FrameSample& FrameHistory::at(size_t i) const {
     const size_t first = count_ < kFrames ? 0 : next_;
     return ring_[(first + i) % kFrames];
 }
 
-float FrameTimes::PercentileTotal(float p) const {
+float FrameHistory::PercentileTotal(float p) const {
     if (count_ == 0) return 0.f;
     std::vector<float> v;
     v.reserve(count_);
@@ -27,7 +27,7 @@ float FrameTimes::PercentileTotal(float p) const {
     return v[static_cast<size_t>(std::lround(rank))];
 }
 
-FrameSample FrameTimes::Mean() const {
+FrameSample FrameHistory::Mean() const {
     FrameSample m;
     if (count_ == 0) return m;
     for (size_t i = 0; i < count_; ++i) {

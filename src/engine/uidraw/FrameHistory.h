@@ -13,7 +13,7 @@ struct FrameSample {
     float totalMs = 0.f;  // the whole frame, waiting for the display included
 };
 
-class FrameTimes {
+class FrameHistory {
 public:
     static constexpr size_t kFrames = 300;
 

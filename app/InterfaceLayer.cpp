@@ -1,0 +1,83 @@
+#include "app/InterfaceLayer.h"
+
+#include "app/GameApp.h"
+#include "app/WindowRunner.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/UiSystem.h"
+
+namespace app {
+
+InterfaceLayer::InterfaceLayer(GameApp& app, WindowRunner& window)
+    : app_(app), window_(window), ui_(std::make_unique<eng::UiRenderer>()) {
+    ui_->Init(true);
+    window.drawInterface = [this](glm::ivec2 pixels) { Draw(pixels); };
+    window.eventFilter = [this](const SDL_Event& e) { return Filter(e); };
+}
+
+void InterfaceLayer::Draw(glm::ivec2 pixels) {
+    const uint64_t start = SDL_GetPerformanceCounter();
+    const double tick = 1000.0 / static_cast<double>(SDL_GetPerformanceFrequency());
+    const glm::ivec2 size = window_.window().size();
+    const eng::Vec2 windowSize{static_cast<float>(size.x), static_cast<float>(size.y)};
+    const eng::Vec2 scale = size.x > 0 && size.y > 0
+                                ? eng::Vec2{pixels.x / windowSize.x, pixels.y / windowSize.y}
+                                : eng::Vec2{1.f};
+    const double dt = lastDraw_ ? static_cast<double>(start - lastDraw_) * tick / 1000.0 : 0.0;
+    lastDraw_ = start;
+    ui_->BuildFrame(&app_.scene(), windowSize, scale, dt, {&app_.console().buffer(), showFrameTimes_});
+    ui_->RenderGl();
+    const float uiMs = static_cast<float>(static_cast<double>(SDL_GetPerformanceCounter() - start) * tick);
+
+    // The window's own account of the frame before this one, with this frame's interface share.
+    const auto last = window_.frameTimes().Summarize(1);
+    if (last.frames == 1) {
+        const float total = static_cast<float>(last.p50);
+        const float draw = static_cast<float>(last.drawShare) * total;
+        ui_->frameHistory().Add(
+            {static_cast<float>(last.logicShare) * total, std::max(0.f, draw - uiMs), uiMs, total});
+    }
+}
+
+bool InterfaceLayer::Filter(const SDL_Event& event) {
+    if (event.type == SDL_KEYDOWN && event.key.keysym.scancode == SDL_SCANCODE_F3 && !event.key.repeat) {
+        showFrameTimes_ = !showFrameTimes_;
+        return true;
+    }
+    if (app_.console().buffer().open()) return false;  // the panel takes the keyboard
+    eng::UiSystem* ui = app_.scene().GetSystem<eng::UiSystem>();
+    if (!ui || !ui->focusedField()) {
+        if (SDL_IsTextInputActive()) SDL_StopTextInput();
+        return false;
+    }
+    if (!SDL_IsTextInputActive()) SDL_StartTextInput();
+    switch (event.type) {
+        case SDL_TEXTINPUT:
+            ui->TypeText(event.text.text);
+            return true;
+        case SDL_KEYDOWN:
+            switch (event.key.keysym.scancode) {
+                case SDL_SCANCODE_BACKSPACE:
+                    ui->Backspace();
+                    break;
+                case SDL_SCANCODE_RETURN:
+                case SDL_SCANCODE_KP_ENTER:
+                    ui->Submit();
+                    ui->Focus(nullptr);
+                    break;
+                case SDL_SCANCODE_ESCAPE:
+                    ui->Focus(nullptr);
+                    break;
+                case SDL_SCANCODE_GRAVE:
+                    return false;  // the console key still opens the panel
+                default:
+                    break;
+            }
+            return true;  // typing into a field must not also steer the game
+        case SDL_KEYUP:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace app
