@@ -142,14 +142,17 @@ ImU32 Hue(float h) {
 
 // ---- panels and controls --------------------------------------------------------------------
 
+// Software GL pays for every covered pixel, so large shapes are drawn without overdraw: the shadow is
+// a band below, the wood a frame around the cream.
 void Panel(ImDrawList& dl, ImVec2 a, ImVec2 b, ImU32 tint, float unit) {
     const float r = std::min(kPanelRounding * unit, 0.25f * std::min(b.x - a.x, b.y - a.y));
     const float border = std::max(2.f, 7.f * unit);
-    dl.AddRectFilled({a.x + 4.f * unit, a.y + 10.f * unit}, {b.x + 4.f * unit, b.y + 12.f * unit},
+    dl.AddRectFilled({a.x + 4.f * unit, b.y - 2.f * r}, {b.x + 4.f * unit, b.y + 12.f * unit},
                      Mul(kShadow, tint), r);
-    dl.AddRectFilled(a, b, Mul(kWood, tint), r);
     dl.AddRectFilled({a.x + border, a.y + border}, {b.x - border, b.y - border}, Mul(kCream, tint),
                      std::max(0.f, r - border));
+    dl.AddRect({a.x + border * 0.5f, a.y + border * 0.5f}, {b.x - border * 0.5f, b.y - border * 0.5f},
+               Mul(kWood, tint), std::max(0.f, r - border * 0.5f), 0, border);
     // A soft band under the top edge gives the cream some depth.
     const float band = std::min(60.f * unit, (b.y - a.y) * 0.2f);
     dl.AddRectFilledMultiColor({a.x + border, b.y - border - band}, {b.x - border, b.y - border - r * 0.5f},
@@ -159,7 +162,7 @@ void Panel(ImDrawList& dl, ImVec2 a, ImVec2 b, ImU32 tint, float unit) {
 
 void Row(ImDrawList& dl, ImVec2 a, ImVec2 b, ImU32 tint, float unit) {
     const float r = 14.f * unit;
-    dl.AddRectFilled({a.x, a.y + 3.f * unit}, {b.x, b.y + 4.f * unit}, Mul(kCreamShade, tint), r);
+    dl.AddRectFilled({a.x, b.y - 2.f * r}, {b.x, b.y + 4.f * unit}, Mul(kCreamShade, tint), r);
     dl.AddRectFilled(a, b, Mul(kPaper, tint), r);
     dl.AddRect(a, b, Mul(kCreamShade, tint), r, 0, std::max(1.f, 2.f * unit));
 }
@@ -188,8 +191,9 @@ void ButtonFace(ImDrawList& dl, ImVec2& a, ImVec2& b, ImU32 body, ImU32 tint, fl
     const float lip = 6.f * unit;
     const float press = look.pressed && !look.disabled ? lip * 0.7f : 0.f;
     const float r = round ? std::min(b.x - a.x, b.y - a.y) * 0.5f : kButtonRounding * unit;
-    dl.AddRectFilled({a.x, a.y + lip}, {b.x, b.y}, Mul(kShadow, tint), r);
-    dl.AddRectFilled({a.x, a.y + lip * 0.5f}, {b.x, b.y}, Mul(Darken(body, 0.35f), tint), r);
+    dl.AddRectFilled({a.x, std::max(a.y + lip, b.y - 2.f * r - lip)}, {b.x, b.y}, Mul(kShadow, tint), r);
+    dl.AddRectFilled({a.x, std::max(a.y + lip * 0.5f, b.y - 2.f * r - lip)}, {b.x, b.y},
+                     Mul(Darken(body, 0.35f), tint), r);
     a.y += press;
     const ImVec2 top{b.x, b.y - lip + press};
     dl.AddRectFilled(a, top, Mul(body, tint), r);
