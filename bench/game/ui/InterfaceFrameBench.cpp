@@ -18,8 +18,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/uidraw/UiRenderer.h"
-#include "imgui.h"
 #include "game/boot/GameBoot.h"
+#include "imgui.h"
 
 namespace {
 
@@ -42,9 +42,10 @@ struct Game {
         options.language = "en";
         boot.Build(scene, console, options);
         Step(0.1);
-        for (const char* line : {"ui HelpUI/ControlsHelp/Close", "ui DailyRewardUI/Pages/DailyReward/Days/Day1",
-                                 "ui DailyRewardUI/Pages/DailyReward/Close", "coins 123456", "give 3 4", "give 5 3",
-                                 "give 8 2", "give 10 2", "give 13 1", "give 15 2", "give 27 1", "give 30 1", "select 2"}) {
+        for (const char* line :
+             {"ui HelpUI/ControlsHelp/Close", "ui DailyRewardUI/Pages/DailyReward/Days/Day1",
+              "ui DailyRewardUI/Pages/DailyReward/Close", "coins 123456", "give 3 4", "give 5 3", "give 8 2",
+              "give 10 2", "give 13 1", "give 15 2", "give 27 1", "give 30 1", "select 2"}) {
             console.Execute(line);
         }
         console.Execute("use SeedSeller");
@@ -105,7 +106,9 @@ void BM_InterfaceFrame_Draw(benchmark::State& state) {
     ui.Init(true);
     std::vector<double> ms;
     double clearMs = 0, buildMs = 0, glMs = 0;
-    auto since = [](auto t) { return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count(); };
+    auto since = [](auto t) {
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count();
+    };
     for (auto _ : state) {
         // The world's pass would have left a finished picture: the clear is not the interface's.
         auto t0 = std::chrono::steady_clock::now();
@@ -114,7 +117,8 @@ void BM_InterfaceFrame_Draw(benchmark::State& state) {
         glFinish();
         clearMs += since(t0);
         const auto start = std::chrono::steady_clock::now();
-        const eng::PaintStats stats = ui.BuildFrame(&game.scene, {kWidth, kHeight}, {1.f, 1.f}, 1.0 / 60.0, {});
+        const eng::PaintStats stats =
+            ui.BuildFrame(&game.scene, {kWidth, kHeight}, {1.f, 1.f}, 1.0 / 60.0, {});
         buildMs += since(start);
         const auto g = std::chrono::steady_clock::now();
         ui.RenderGl();
@@ -144,8 +148,10 @@ void BM_InterfaceFrame_Build(benchmark::State& state) {
     int nodes = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        const eng::PaintStats stats = ui.BuildFrame(&game.scene, {kWidth, kHeight}, {1.f, 1.f}, 1.0 / 60.0, {});
-        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        const eng::PaintStats stats =
+            ui.BuildFrame(&game.scene, {kWidth, kHeight}, {1.f, 1.f}, 1.0 / 60.0, {});
+        ms.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         nodes = stats.nodes;
     }
     state.counters["nodes"] = nodes;
