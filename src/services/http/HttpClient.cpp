@@ -29,10 +29,10 @@ public:
 
     std::shared_ptr<HttpRequest> Get(const std::string& url) override {
         auto request = std::make_shared<ThreadRequest>();
-        static const std::regex form(R"(^(http://[^/\s]+)(/[^\s]*)?$)");
+        static const std::regex form(R"(^(https?://[^/\s]+)(/[^\s]*)?$)");
         std::smatch m;
         if (!std::regex_match(url, m, form)) {
-            request->Finish({false, 0, {}, "not an http:// address: " + url});
+            request->Finish({false, 0, {}, "not an http:// or https:// address: " + url});
             return request;
         }
         const std::string host = m[1];
@@ -40,7 +40,9 @@ public:
         const int timeout = timeout_;
         // Detached on purpose: the request object is shared, so the thread may outlive its caller.
         std::thread([request, host, path, timeout] {
+            // https:// verifies the server's certificate against the system's authorities.
             httplib::Client client(host);
+            client.enable_server_certificate_verification(true);
             client.set_connection_timeout(timeout);
             client.set_read_timeout(timeout);
             HttpResponse r;

@@ -26,11 +26,12 @@ public:
 class HttpClient {
 public:
     virtual ~HttpClient() = default;
-    // `url` is "http://host[:port]/path". A malformed address fails at once (done, with the reason).
+    // `url` is "http://host[:port]/path" or "https://...". A malformed address fails at once (done,
+    // with the reason).
     virtual std::shared_ptr<HttpRequest> Get(const std::string& url) = 0;
 };
 
-// The client on cpp-httplib; plain HTTP, with connection and read timeouts of a few seconds.
+// The client on cpp-httplib; HTTP and HTTPS, with connection and read timeouts of a few seconds.
 std::unique_ptr<HttpClient> MakeHttpClient(int timeoutSeconds = 5);
 
 }  // namespace services

@@ -1,0 +1,190 @@
+#include <atomic>
+#include <chrono>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include "engine/store/TempFolder.h"
+#include "services/http/HttpClient.h"
+#include "services/remoteconfig/LocalAppServices.h"
+#include "services/remoteconfig/LocalRemoteConfig.h"
+
+namespace {
+
+using services::AsyncStatus;
+using services::DependencyStatus;
+using services::LocalAppServices;
+using services::LocalRemoteConfig;
+using services::RemoteSource;
+
+// A configuration server on a free loopback port; counts the requests it answers.
+class ConfigServer {
+public:
+    explicit ConfigServer(std::string body, int status = 200) : body_(std::move(body)), status_(status) {
+        server_.Get("/config.json", [this](const httplib::Request&, httplib::Response& res) {
+            ++hits;
+            res.status = status_;
+            res.set_content(body_, "application/json");
+        });
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ~ConfigServer() {
+        server_.stop();
+        thread_.join();
+    }
+    std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/config.json"; }
+    std::atomic<int> hits{0};
+
+private:
+    std::string body_;
+    int status_;
+    httplib::Server server_;
+    std::thread thread_;
+    int port_ = 0;
+};
+
+// A loopback address where nothing listens: a port the system gave out and took back.
+std::string DeadUrl() {
+    httplib::Server s;
+    const int port = s.bind_to_any_port("127.0.0.1");
+    s.stop();
+    return "http://127.0.0.1:" + std::to_string(port) + "/config.json";
+}
+
+template <class T>
+AsyncStatus Wait(services::AsyncResult<T>& r) {
+    for (int i = 0; i < 500 && !r.done(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return r.status();
+}
+
+class LocalRemoteConfigTest : public ::testing::Test {
+protected:
+    std::unique_ptr<services::HttpClient> http = services::MakeHttpClient(2);
+};
+
+TEST_F(LocalRemoteConfigTest, DocumentsAreObjectsOfScalarValues) {
+    struct Case {
+        std::string text;
+        bool accepted;
+        size_t keys;
+    };
+    for (
+        const Case& c : std::vector<Case>{
+            {R"({"no_ads": false})", true, 1},
+            {R"({})", true, 0},
+            {R"({"no_ads": true, "speed": 1.5, "title": "x", "nested": {"a": 1}, "list": [1], "none": null})",
+             true, 3},
+            {R"([{"no_ads": false}])", false, 0},
+            {R"("no_ads")", false, 0},
+            {R"({"no_ads": fal)", false, 0},
+            {"", false, 0},
+            {"{\"pad\": \"" + std::string(LocalRemoteConfig::kMaxDocumentBytes, 'x') + "\"}", false, 0},
+        }) {
+        const auto parsed = LocalRemoteConfig::ParseDocument(c.text);
+        EXPECT_EQ(c.accepted, parsed.error.empty()) << c.text.substr(0, 60) << ": " << parsed.error;
+        EXPECT_EQ(c.keys, parsed.values.size()) << c.text.substr(0, 60);
+    }
+}
+
+TEST_F(LocalRemoteConfigTest, ValuesTakeEffectOnlyWhenActivatedAndFallBackToTheDefaults) {
+    ConfigServer server(R"({"no_ads": false, "other": "true"})");
+    LocalRemoteConfig config(RemoteSource::Parse(server.url()), http.get());
+    config.SetDefaults({{"no_ads", true}, {"other", false}});
+    EXPECT_TRUE(config.GetBool("no_ads"));
+    auto fetch = config.Fetch(0);
+    ASSERT_EQ(AsyncStatus::Succeeded, Wait(*fetch)) << fetch->error();
+    EXPECT_TRUE(config.GetBool("no_ads"));  // fetched, not active yet
+    auto activate = config.Activate();
+    ASSERT_EQ(AsyncStatus::Succeeded, Wait(*activate));
+    EXPECT_TRUE(activate->value());
+    EXPECT_FALSE(config.GetBool("no_ads"));
+    EXPECT_FALSE(config.GetBool("other"));    // a text is not a boolean: the default answers
+    EXPECT_FALSE(config.GetBool("missing"));  // no value and no default
+}
+
+TEST_F(LocalRemoteConfigTest, ADocumentWithoutTheKeyLeavesTheDefault) {
+    ConfigServer server(R"({"unrelated": 1})");
+    LocalRemoteConfig config(RemoteSource::Parse(server.url()), http.get());
+    config.SetDefaults({{"no_ads", true}});
+    ASSERT_EQ(AsyncStatus::Succeeded, Wait(*config.Fetch(0)));
+    ASSERT_EQ(AsyncStatus::Succeeded, Wait(*config.Activate()));
+    EXPECT_TRUE(config.GetBool("no_ads"));
+}
+
+TEST_F(LocalRemoteConfigTest, ACacheExpiryOfZeroGoesToTheServerEveryTime) {
+    ConfigServer server(R"({"no_ads": false})");
+    LocalRemoteConfig config(RemoteSource::Parse(server.url()), http.get());
+    for (int i = 0; i < 3; ++i) ASSERT_EQ(AsyncStatus::Succeeded, Wait(*config.Fetch(0)));
+    EXPECT_EQ(3, server.hits.load());
+    ASSERT_EQ(AsyncStatus::Succeeded, Wait(*config.Fetch(3600)));
+    EXPECT_EQ(3, server.hits.load());  // a long expiry serves the last fetch
+}
+
+TEST_F(LocalRemoteConfigTest, FailedFetchesChangeNothing) {
+    ConfigServer broken("oops", 500);
+    ConfigServer notObject(R"([true])");
+    struct Case {
+        std::string source;
+        const char* why;
+    };
+    for (const Case& c : std::vector<Case>{{broken.url(), "HTTP status 500"},
+                                           {notObject.url(), "not a JSON object"},
+                                           {DeadUrl(), ""},
+                                           {"", "no remote configuration source"},
+                                           {"/nonexistent/greenplot/remote.json", "cannot read"}}) {
+        LocalRemoteConfig config(RemoteSource::Parse(c.source), http.get());
+        config.SetDefaults({{"no_ads", true}});
+        auto fetch = config.Fetch(0);
+        EXPECT_EQ(AsyncStatus::Failed, Wait(*fetch)) << c.source;
+        EXPECT_NE(std::string::npos, fetch->error().find(c.why)) << fetch->error();
+        ASSERT_EQ(AsyncStatus::Succeeded, Wait(*config.Activate()));
+        EXPECT_TRUE(config.GetBool("no_ads")) << c.source;
+    }
+}
+
+TEST_F(LocalRemoteConfigTest, AFileSourceIsReadAtEveryFetch) {
+    TempFolder dir;
+    const auto file = dir / "remote.json";
+    std::ofstream(file) << R"({"no_ads": false})";
+    LocalRemoteConfig config(RemoteSource::Parse(file.string()), http.get());
+    config.SetDefaults({{"no_ads", true}});
+    ASSERT_EQ(AsyncStatus::Succeeded, Wait(*config.Fetch(0)));
+    ASSERT_EQ(AsyncStatus::Succeeded, Wait(*config.Activate()));
+    EXPECT_FALSE(config.GetBool("no_ads"));
+    std::ofstream(file, std::ios::trunc) << R"({"no_ads": true})";
+    ASSERT_EQ(AsyncStatus::Succeeded, Wait(*config.Fetch(0)));
+    ASSERT_EQ(AsyncStatus::Succeeded, Wait(*config.Activate()));
+    EXPECT_TRUE(config.GetBool("no_ads"));
+}
+
+TEST_F(LocalRemoteConfigTest, TheServicesAreAvailableOnlyWhenTheSourceAnswers) {
+    TempFolder dir;
+    const auto file = dir / "remote.json";
+    std::ofstream(file) << "{}";
+    ConfigServer server("{}");
+    ConfigServer broken("", 503);
+    struct Case {
+        std::string source;
+        DependencyStatus status;
+    };
+    for (const Case& c :
+         std::vector<Case>{{"", DependencyStatus::UnavailableNotConfigured},
+                           {file.string(), DependencyStatus::Available},
+                           {(dir / "missing.json").string(), DependencyStatus::UnavailableUnreachable},
+                           {server.url(), DependencyStatus::Available},
+                           {broken.url(), DependencyStatus::Available},  // it answers
+                           {DeadUrl(), DependencyStatus::UnavailableUnreachable}}) {
+        LocalAppServices app(RemoteSource::Parse(c.source), http.get());
+        auto check = app.CheckAndFixDependencies();
+        ASSERT_EQ(AsyncStatus::Succeeded, Wait(*check)) << c.source;
+        EXPECT_EQ(services::ToString(c.status), services::ToString(check->value())) << c.source;
+    }
+}
+
+}  // namespace
