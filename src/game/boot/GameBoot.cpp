@@ -22,10 +22,12 @@
 #include "engine/ui/UiSystem.h"
 #include "game/boot/GameRegistry.h"
 #include "game/core/EnvironmentConst.h"
+#include "game/core/FieldWeather.h"
 #include "game/core/ItemsManager.h"
 #include "game/core/LanguageChoice.h"
 #include "game/core/Preferences.h"
 #include "game/core/Texts.h"
+#include "game/farming/FarmFieldWeather.h"
 #include "game/persistence/Saves.h"
 #include "game/persistence/ServerTime.h"
 #include "services/http/HttpClient.h"
@@ -45,6 +47,7 @@ GameBoot::~GameBoot() {
     if (eng::AssetLoader::instance == assets_.get()) eng::AssetLoader::instance = nullptr;
     if (ServerTime::http == http_.get()) ServerTime::http = nullptr;
     ItemsManager::templateLookup = nullptr;
+    if (FieldWeather::current == &FarmFieldWeather::Instance()) FieldWeather::current = nullptr;
 }
 
 bool GameBoot::Build(eng::Scene& scene, eng::Console& console, const BootOptions& options) {
@@ -71,6 +74,8 @@ bool GameBoot::Build(eng::Scene& scene, eng::Console& console, const BootOptions
     EnvironmentConst::Language =
         LanguageChoice::Choose(options.language, Preferences::Get(LanguageChoice::kStoreKey),
                                std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));
+
+    FieldWeather::current = &FarmFieldWeather::Instance();
 
     http_ = services::MakeHttpClient();
     ServerTime::http = http_.get();

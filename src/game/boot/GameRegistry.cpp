@@ -21,6 +21,7 @@
 #include "game/ui/UiComponents.h"
 #include "game/ui/UiConsole.h"
 #include "game/world/WorldComponents.h"
+#include "game/world/WorldConsole.h"
 
 namespace game {
 
@@ -50,6 +51,7 @@ void RegisterGameConsole(eng::Console& console) {
     // Replaces the farming console's direct `use` with the one through the chooser.
     RegisterInteractionConsole(console);
     RegisterActorsConsole(console);
+    RegisterWorldConsole(console);
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "game/world/AmbientController.h"
 #include "game/world/AudioManager.h"
 #include "game/world/UISound.h"
+#include "game/world/Weather.h"
 #include "game/world/WorldCharacteristic.h"
 
 namespace game {
@@ -12,6 +13,7 @@ void RegisterWorldComponents(eng::ComponentRegistry& registry) {
     registry.Register<UISound>("UISound");
     registry.Register<AudioManager>("AudioManager");
     registry.Register<AmbientController>("AmbientController");
+    registry.Register<Weather>("Weather");
     // The pause reads the world's time scale from it; it belongs with the character's tuning.
     registry.Register<WorldCharacteristic>("WorldCharacteristic");
 }
