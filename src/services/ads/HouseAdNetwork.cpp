@@ -88,8 +88,8 @@ AdInfo HouseAdNetwork::Info(Format format, const std::string& adUnitId, const st
 
 void HouseAdNetwork::Load(Format format, const std::string& adUnitId) {
     if (!initialized_) {
-        (format == Format::Rewarded ? rewarded.loadFailed : interstitial.loadFailed)
-            .Raise(adUnitId, AdError{kNotStarted, "the SDK has not started"});
+        auto* failed = format == Format::Rewarded ? &rewarded.loadFailed : &interstitial.loadFailed;
+        Post([failed, adUnitId] { failed->Raise(adUnitId, AdError{kNotStarted, "the SDK has not started"}); });
         return;
     }
     Unit& unit = (format == Format::Rewarded ? rewardedUnits_ : interstitialUnits_)[adUnitId];
@@ -130,19 +130,24 @@ HouseAdCreative HouseAdNetwork::NextCreative() {
 
 void HouseAdNetwork::Show(Format format, const std::string& adUnitId, const std::string& placement) {
     const bool isRewarded = format == Format::Rewarded;
-    const UnitErrorEvent& failed = isRewarded ? rewarded.displayFailed : interstitial.displayFailed;
+    const UnitErrorEvent* failed = isRewarded ? &rewarded.displayFailed : &interstitial.displayFailed;
     const HouseAdFormatSettings& f = FormatSettings(format);
     const AdInfo info = Info(format, adUnitId, placement, f.revenue);
-    if (shown_) return failed.Raise(adUnitId, AdError{kAnotherAdShowing, "another ad is on screen"}, info);
-    if (!IsReady(format, adUnitId))
-        return failed.Raise(adUnitId, AdError{kNotReady, "the ad is not ready"}, info);
+    auto fail = [&](int code, const char* message) {
+        Post([failed, adUnitId, info, error = AdError{code, message}] { failed->Raise(adUnitId, error, info); });
+    };
+    if (shown_) return fail(kAnotherAdShowing, "another ad is on screen");
+    if (!IsReady(format, adUnitId)) return fail(kNotReady, "the ad is not ready");
     // A shown ad is used up, whether or not it displays.
     (isRewarded ? rewardedUnits_ : interstitialUnits_)[adUnitId].state = UnitState::Idle;
-    if (Draw(settings_.displayFailShare))
-        return failed.Raise(adUnitId, AdError{kDisplayFailed, "the ad could not be displayed"}, info);
+    if (Draw(settings_.displayFailShare)) return fail(kDisplayFailed, "the ad could not be displayed");
     shown_ = ShownAd{format, adUnitId, placement, NextCreative(), f.length, f.closeAfter, 0.0, 0};
-    (isRewarded ? rewarded.displayed : interstitial.displayed).Raise(adUnitId, info);
-    (isRewarded ? rewarded.revenuePaid : interstitial.revenuePaid).Raise(adUnitId, info);
+    const UnitEvent* displayed = isRewarded ? &rewarded.displayed : &interstitial.displayed;
+    const UnitEvent* paid = isRewarded ? &rewarded.revenuePaid : &interstitial.revenuePaid;
+    Post([displayed, paid, adUnitId, info] {
+        displayed->Raise(adUnitId, info);
+        paid->Raise(adUnitId, info);
+    });
 }
 
 bool HouseAdNetwork::CloseShownAd() {
@@ -151,12 +156,15 @@ bool HouseAdNetwork::CloseShownAd() {
     shown_.reset();
     const AdInfo info = Info(ad.format, ad.adUnitId, ad.placement, FormatSettings(ad.format).revenue);
     if (ad.format == Format::Rewarded) {
-        if (ad.watchedToEnd())
-            rewarded.rewardReceived.Raise(ad.adUnitId,
-                                          AdReward{settings_.rewardLabel, settings_.rewardAmount}, info);
-        rewarded.hidden.Raise(ad.adUnitId, info);
+        const bool reward = ad.watchedToEnd();
+        Post([this, ad, info, reward] {
+            if (reward)
+                rewarded.rewardReceived.Raise(ad.adUnitId, AdReward{settings_.rewardLabel, settings_.rewardAmount},
+                                              info);
+            rewarded.hidden.Raise(ad.adUnitId, info);
+        });
     } else {
-        interstitial.hidden.Raise(ad.adUnitId, info);
+        Post([this, ad, info] { interstitial.hidden.Raise(ad.adUnitId, info); });
     }
     return true;
 }
@@ -166,7 +174,8 @@ bool HouseAdNetwork::ClickShownAd() {
     ++shown_->clicks;
     const ShownAd& ad = *shown_;
     const AdInfo info = Info(ad.format, ad.adUnitId, ad.placement, FormatSettings(ad.format).revenue);
-    (ad.format == Format::Rewarded ? rewarded.clicked : interstitial.clicked).Raise(ad.adUnitId, info);
+    const UnitEvent* clicked = ad.format == Format::Rewarded ? &rewarded.clicked : &interstitial.clicked;
+    Post([clicked, unit = ad.adUnitId, info] { clicked->Raise(unit, info); });
     return true;
 }
 
@@ -180,7 +189,7 @@ void HouseAdNetwork::LoadBanner(const std::string& adUnitId) {
     auto it = banners_.find(adUnitId);
     if (it == banners_.end()) return;  // a banner is created before it is loaded
     if (!initialized_) {
-        banner.loadFailed.Raise(adUnitId, AdError{kNotStarted, "the SDK has not started"});
+        Post([this, adUnitId] { banner.loadFailed.Raise(adUnitId, AdError{kNotStarted, "the SDK has not started"}); });
         return;
     }
     BannerState& b = it->second;
@@ -196,7 +205,9 @@ void HouseAdNetwork::ShowBanner(const std::string& adUnitId) {
     b.visible = true;
     if (b.loaded && !b.paid) {
         b.paid = true;
-        banner.revenuePaid.Raise(adUnitId, Info(Format::Banner, adUnitId, "", settings_.banner.revenue));
+        Post([this, adUnitId, info = Info(Format::Banner, adUnitId, "", settings_.banner.revenue)] {
+            banner.revenuePaid.Raise(adUnitId, info);
+        });
     }
 }
 
@@ -271,6 +282,10 @@ void HouseAdNetwork::FinishLoads(double seconds) {
 }
 
 void HouseAdNetwork::Update(double seconds) {
+    // The events of the calls since the last update; a handler may make further calls (posted anew).
+    auto posted = std::move(posted_);
+    posted_.clear();
+    for (auto& event : posted) event();
     // Loads first, so a load started by a handler below waits its whole delay.
     FinishLoads(seconds);
     if (shown_) {
@@ -290,10 +305,11 @@ void HouseAdNetwork::Update(double seconds) {
 bool HouseAdNetwork::ClickBanner(const std::string& adUnitId) {
     auto it = banners_.find(adUnitId);
     if (it == banners_.end() || !it->second.visible || !it->second.loaded) return false;
-    const AdInfo info = Info(Format::Banner, adUnitId, "", settings_.banner.revenue);
-    banner.clicked.Raise(adUnitId, info);
-    banner.expanded.Raise(adUnitId, info);
-    banner.collapsed.Raise(adUnitId, info);
+    Post([this, adUnitId, info = Info(Format::Banner, adUnitId, "", settings_.banner.revenue)] {
+        banner.clicked.Raise(adUnitId, info);
+        banner.expanded.Raise(adUnitId, info);
+        banner.collapsed.Raise(adUnitId, info);
+    });
     return true;
 }
 

@@ -4,12 +4,14 @@
 // of shows, otherwise the ad is on screen (shownAd()) until it is closed, which works only once its
 // close countdown has run; a rewarded ad grants its reward only when it was watched to the end.
 // Every impression is paid at the configured revenue. Time moves only through Update, and every
-// event is raised from the calls on the caller's (main) thread.
+// event is raised from Update, on the caller's (main) thread: the events of a call (a show, a close,
+// a click) come at the next Update, as an SDK's do, never inside the call.
 #include <functional>
 #include <map>
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "services/ads/AdMediation.h"
 #include "services/ads/HouseAdSettings.h"
@@ -98,6 +100,7 @@ private:
         double loadLeft = 0.0;
     };
 
+    void Post(std::function<void()> event) { posted_.push_back(std::move(event)); }
     bool Draw(double share);
     AdInfo Info(Format format, const std::string& adUnitId, const std::string& placement,
                 double revenue) const;
@@ -119,6 +122,7 @@ private:
     std::map<std::string, Unit> rewardedUnits_, interstitialUnits_;
     std::map<std::string, BannerState> banners_;
     std::optional<ShownAd> shown_;
+    std::vector<std::function<void()>> posted_;
     size_t nextCreative_ = 0;
     std::string debuggerText_;
     std::string error_;

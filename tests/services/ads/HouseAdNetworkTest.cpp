@@ -153,6 +153,8 @@ TEST_F(HouseAdNetworkTest, ARewardedAdWatchedToTheEndGrantsItsRewardBeforeItClos
     EXPECT_TRUE(net->shownAd()->watchedToEnd());
     EXPECT_TRUE(net->CloseShownAd());
     EXPECT_FALSE(net->shownAd());
+    EXPECT_EQ("rewarded.clicked rewarded-unit ResetSeedShop", events.back());  // the close's come next
+    net->Update(0.0);
     EXPECT_EQ((std::vector<std::string>{"rewarded.displayed rewarded-unit ResetSeedShop",
                                         "rewarded.revenuePaid rewarded-unit ResetSeedShop",
                                         "rewarded.clicked rewarded-unit ResetSeedShop",
@@ -173,6 +175,7 @@ TEST_F(HouseAdNetworkTest, ARewardedAdClosedEarlyGrantsNothing) {
     net->ShowRewardedAd(kRewarded, "ResetGadgetShop");
     Run(5);
     EXPECT_TRUE(net->CloseShownAd());
+    net->Update(0.0);
     EXPECT_EQ((std::vector<std::string>{"rewarded.displayed rewarded-unit ResetGadgetShop",
                                         "rewarded.revenuePaid rewarded-unit ResetGadgetShop",
                                         "rewarded.hidden rewarded-unit ResetGadgetShop"}),
@@ -194,6 +197,8 @@ TEST_F(HouseAdNetworkTest, ShowsThatCannotDisplayReportTheFailure) {
     net->ShowInterstitial(kInter);
     ASSERT_TRUE(net->shownAd());
     net->ShowRewardedAd(kRewarded, "ResetSeedShop");  // one ad at a time
+    EXPECT_EQ("inter.loaded inter-unit ", events.back());  // events wait for the next update
+    net->Update(0.0);
     EXPECT_EQ((std::vector<std::string>{
                   "inter.displayFailed inter-unit the ad is not ready", "inter.loaded inter-unit ",
                   "inter.displayFailed inter-unit the ad could not be displayed", "inter.loaded inter-unit ",
@@ -213,6 +218,7 @@ TEST_F(HouseAdNetworkTest, WithNobodyToCloseItAnAdClosesAtItsEnd) {
     EXPECT_NEAR(0.1, net->shownAd()->secondsLeft(), 1e-9);
     Run(0.1);
     EXPECT_FALSE(net->shownAd());
+    net->Update(0.0);
     EXPECT_EQ("inter.hidden inter-unit ", events.back());
 }
 

@@ -1,0 +1,270 @@
+#include "game/monetisation/AdManager.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "game/core/Texts.h"
+#include "game/monetisation/AdReports.h"
+#include "game/monetisation/AdRevenueReporter.h"
+#include "game/monetisation/InterstitialTimer.h"
+#include "game/monetisation/RemoteConfigManager.h"
+#include "game/monetisation/RewardAdManager.h"
+#include "game/ui/Message.h"
+#include "services/analytics/EventAnalytics.h"
+#include "services/remoteconfig/RemoteConfig.h"
+
+namespace game {
+
+using services::AdError;
+using services::AdInfo;
+using services::AdReward;
+
+const char* AdManager::PlacementName(RewardPlacement placement) {
+    switch (placement) {
+        case RewardPlacement::ResetSeedShop: return "ResetSeedShop";
+        case RewardPlacement::ResetGadgetShop: return "ResetGadgetShop";
+    }
+    return "";
+}
+
+void AdManager::OnCreate() {
+    if (Instance && Instance != this) {
+        scene().Destroy(&gameObject());
+        return;
+    }
+    Instance = this;
+    rewardFailReportCD = 0.f;
+    if (RemoteConfigManager* remote = RemoteConfigManager::Instance) {
+        eng::Ref<AdManager> self(this);
+        remoteListener_ = remote->RemoteConfigFetched.Add([self] {
+            if (AdManager* m = self.get()) m->InstanceOnRemoteConfigFetched();
+        });
+    } else {
+        eng::Log::Warning("ads: there is no remote configuration manager; the remote flag will not be read");
+    }
+}
+
+void AdManager::OnDestroy() {
+    if (Instance != this) return;
+    Instance = nullptr;
+    if (RemoteConfigManager* remote = RemoteConfigManager::Instance; remote && remoteListener_)
+        remote->RemoteConfigFetched.Remove(remoteListener_);
+    remoteListener_ = 0;
+}
+
+void AdManager::OnStart() {
+    if (Instance != this) return;
+    if (!sdk) {
+        eng::Log::Error("ads: there is no ad mediation SDK; no ads will be shown");
+    } else {
+        eng::Ref<AdManager> self(this);
+        sdk->sdkInitialized.Add([self] {
+            AdManager* m = self.get();
+            if (!m) return;
+            eng::Log::Info("ads: the mediation SDK is initialised");
+            m->LoadRewarded();
+            m->LoadInterstitial();
+        });
+        sdk->SetSdkKey(sdkKey);
+        sdk->InitializeSdk();
+        RegisterCallbacks();
+    }
+    if (RewardAdManager* rewards = rewardAdManager.get()) rewards->gameObject().SetActive(true);
+}
+
+void AdManager::OnTick() { rewardFailReportCD -= eng::Time::deltaTime(); }
+
+std::string AdManager::ReportName(const std::string& placement) const {
+    const auto it = reportRewards.find(placement);
+    return it != reportRewards.end() ? it->second : placement;
+}
+
+void AdManager::Report(const std::string& name, const std::string& json) {
+    if (analytics && analytics->activated()) analytics->ReportEvent(name, json);
+}
+
+void AdManager::ShowRewarded(RewardPlacement rewardPlacement) {
+    const std::string placement = PlacementName(rewardPlacement);
+    const std::string report = ReportName(placement);
+    if (sdk && sdk->IsRewardedAdReady(rewardedAdUnitId)) {
+        sdk->ShowRewardedAd(rewardedAdUnitId, placement);
+        Report("video_ads_available", AdReportText("reward", report, "success"));
+        return;
+    }
+    eng::Log::Warning("[Rewarded] Reward is not ready!");
+    Message::ShowMessage(Texts::Read("ads.rewardedNotReady"));
+    if (rewardFailReportCD < 0.f) {
+        Report("video_ads_available", AdReportText("reward", report, "not_available"));
+        rewardFailReportCD = kRewardFailReportCooldown;
+    }
+}
+
+void AdManager::LoadRewarded() {
+    if (sdk) sdk->LoadRewardedAd(rewardedAdUnitId);
+}
+
+void AdManager::LoadInterstitial() {
+    if (sdk) sdk->LoadInterstitial(interstitialAdUnitId);
+}
+
+bool AdManager::IsInterstitialReady() const { return sdk && sdk->IsInterstitialReady(interstitialAdUnitId); }
+
+void AdManager::StartShowInterstitial() { StartRoutine(ShowInterstitial()); }
+
+eng::Routine AdManager::ShowInterstitial() {
+    for (int n = 3; n >= 1; --n) {
+        if (eng::Label* alert = _adAlert.get()) {
+            alert->gameObject().SetActive(true);
+            alert->SetText(fmt::format(fmt::runtime(Texts::Read("ads.startsIn")), n));
+        }
+        co_await eng::GameSeconds{1.f};
+    }
+    if (eng::Label* alert = _adAlert.get()) alert->gameObject().SetActive(false);
+    if (IsInterstitialReady()) {
+        sdk->ShowInterstitial(interstitialAdUnitId);
+    } else {
+        eng::Log::Warning("[Interstitial] Warning");
+        OnInterstitialAdNotShown.Invoke();
+    }
+}
+
+void AdManager::ShowBanner() {
+    if (!sdk) return;
+    sdk->CreateBanner(bannerAdUnitId, services::BannerPosition::BottomCenter);
+    sdk->ShowBanner(bannerAdUnitId);
+    eng::Log::Info("Banner Showing");
+}
+
+void AdManager::LoadBanner() {
+    if (sdk) sdk->LoadBanner(bannerAdUnitId);
+}
+
+void AdManager::ShowMediationDebugger() {
+    if (sdk) sdk->ShowMediationDebugger();
+}
+
+void AdManager::SetInterstitialTimerActive(bool active) {
+    if (InterstitialTimer* timer = interstitialTimer.get()) timer->gameObject().SetActive(active);
+}
+
+void AdManager::InstanceOnRemoteConfigFetched() {
+    const bool noAds = RemoteConfigManager::remoteConfig ? RemoteConfigManager::remoteConfig->GetBool("no_ads") : true;
+    SetInterstitialTimerActive(!noAds);
+}
+
+eng::Routine AdManager::RetryLoad(bool rewarded, float delay) {
+    co_await eng::RealSeconds{delay};
+    if (rewarded)
+        LoadRewarded();
+    else
+        LoadInterstitial();
+}
+
+void AdManager::RegisterCallbacks() {
+    if (!sdk || registered_) return;
+    registered_ = true;
+    // Handlers outlive nothing: each one checks that the manager is still there.
+    eng::Ref<AdManager> self(this);
+    auto on = [self](auto body) {
+        return [self, body](auto&&... args) {
+            if (AdManager* m = self.get()) body(*m, args...);
+        };
+    };
+
+    auto& rewarded = sdk->rewarded;
+    rewarded.displayed.Add(on([](AdManager& m, const std::string&, const AdInfo& info) {
+        eng::Log::Info("[Rewarded] displayed: {}", info.placement);
+        Report("video_ads_start", AdReportText("reward", m.ReportName(info.placement), "start"));
+    }));
+    rewarded.rewardReceived.Add(on([](AdManager& m, const std::string&, const AdReward& reward, const AdInfo& info) {
+        eng::Log::Info("[Rewarded] reward received: {} {}", reward.amount, reward.label);
+        if (m.result != "clicked") m.result = "watched";
+        Report("video_ads_watch", AdReportText("reward", m.ReportName(info.placement), m.result));
+        m.OnRewardedAdSuccess.Invoke(info);
+        m.result.clear();
+    }));
+    rewarded.displayFailed.Add(on([](AdManager& m, const std::string&, const AdError& error, const AdInfo& info) {
+        eng::Log::Error("[Rewarded] display failed: {}", error.message);
+        Report("video_ads_start", AdReportText("reward", m.ReportName(info.placement), "fail"));
+        m.result = "failed";
+        Message::ShowMessage(Texts::Read("ads.rewardedFailed"));
+        m.LoadRewarded();
+    }));
+    rewarded.clicked.Add(on([](AdManager& m, const std::string&, const AdInfo&) { m.result = "clicked"; }));
+    rewarded.rewardReceived.Add(on([](AdManager&, const std::string&, const AdReward& reward, const AdInfo&) {
+        eng::Log::Info("[Rewarded] reward: {} x {}", reward.label, reward.amount);
+    }));
+    rewarded.revenuePaid.Add(on([](AdManager&, const std::string& unit, const AdInfo& info) {
+        eng::Log::Info("[Rewarded] revenue paid: {} USD", info.revenue);
+        AdRevenueReporter::OnAdRevenuePaidEvent(unit, info);
+    }));
+    rewarded.hidden.Add(on([](AdManager& m, const std::string&, const AdInfo&) {
+        eng::Log::Info("[Rewarded] hidden");
+        m.LoadRewarded();
+    }));
+    rewarded.loaded.Add(on([](AdManager& m, const std::string&, const AdInfo&) { m.rewardedRetry_ = 0.f; }));
+    rewarded.loadFailed.Add(on([](AdManager& m, const std::string&, const AdError& error) {
+        m.rewardedRetry_ = m.rewardedRetry_ > 0.f ? std::min(m.rewardedRetry_ * 2.f, kMaxLoadRetrySeconds)
+                                                  : kFirstLoadRetrySeconds;
+        eng::Log::Error("[Rewarded] load failed: {}; retrying in {} s", error.message, m.rewardedRetry_);
+        m.StartRoutine(m.RetryLoad(true, m.rewardedRetry_));
+    }));
+
+    auto& inter = sdk->interstitial;
+    inter.hidden.Add(on([](AdManager& m, const std::string&, const AdInfo& info) {
+        eng::Log::Info("[Interstitial] hidden");
+        if (m.result != "clicked") m.result = "watched";
+        m.LoadInterstitial();
+        Report("video_ads_watch", AdReportText("interstitial", kInterstitialPlacement, m.result));
+        m.OnInterstitialAdClosed.Invoke(info);
+        m.result.clear();
+        Report("video_ads_success", AdReportText("interstitial", kInterstitialPlacement));
+    }));
+    inter.displayFailed.Add(on([](AdManager& m, const std::string&, const AdError& error, const AdInfo&) {
+        eng::Log::Error("[Interstitial] display failed: {}", error.message);
+        Report("video_ads_start", AdReportText("interstitial", kInterstitialPlacement, "failed"));
+        m.result = "failed";
+        m.LoadInterstitial();
+        m.OnInterstitialAdNotShown.Invoke();
+    }));
+    inter.displayed.Add(on([](AdManager&, const std::string&, const AdInfo&) {
+        eng::Log::Info("[Interstitial] displayed");
+        Report("video_ads_start", AdReportText("interstitial", kInterstitialPlacement, "start"));
+    }));
+    inter.clicked.Add(on([](AdManager& m, const std::string&, const AdInfo&) {
+        eng::Log::Info("[Interstitial] clicked");
+        m.result = "clicked";
+    }));
+    inter.revenuePaid.Add(on([](AdManager&, const std::string& unit, const AdInfo& info) {
+        eng::Log::Info("[Interstitial] revenue paid: {} USD", info.revenue);
+        AdRevenueReporter::OnAdRevenuePaidEvent(unit, info);
+    }));
+    inter.loaded.Add(on([](AdManager& m, const std::string&, const AdInfo&) { m.interstitialRetry_ = 0.f; }));
+    inter.loadFailed.Add(on([](AdManager& m, const std::string&, const AdError& error) {
+        m.interstitialRetry_ = m.interstitialRetry_ > 0.f ? std::min(m.interstitialRetry_ * 2.f, kMaxLoadRetrySeconds)
+                                                          : kFirstLoadRetrySeconds;
+        eng::Log::Error("[Interstitial] load failed: {}; retrying in {} s", error.message, m.interstitialRetry_);
+        m.StartRoutine(m.RetryLoad(false, m.interstitialRetry_));
+    }));
+
+    auto& banner = sdk->banner;
+    banner.clicked.Add(on([](AdManager&, const std::string&, const AdInfo&) { eng::Log::Info("[Banner] clicked"); }));
+    banner.collapsed.Add(
+        on([](AdManager&, const std::string&, const AdInfo&) { eng::Log::Info("[Banner] collapsed"); }));
+    banner.expanded.Add(on([](AdManager&, const std::string&, const AdInfo&) { eng::Log::Info("[Banner] expanded"); }));
+    banner.loaded.Add(on([](AdManager&, const std::string&, const AdInfo&) { eng::Log::Info("[Banner] loaded"); }));
+    banner.loadFailed.Add(on([](AdManager&, const std::string&, const AdError& error) {
+        eng::Log::Error("[Banner] OnAdLoadFailedEvent{}", error.message);
+    }));
+    banner.revenuePaid.Add(on([](AdManager&, const std::string& unit, const AdInfo& info) {
+        eng::Log::Info("[Banner] revenue paid: {} USD", info.revenue);
+        AdRevenueReporter::OnAdRevenuePaidEvent(unit, info);
+    }));
+}
+
+}  // namespace game

@@ -1,0 +1,60 @@
+#include "game/monetisation/HouseAdScreen.h"
+
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "game/core/Texts.h"
+#include "services/ads/HouseAdNetwork.h"
+
+namespace game {
+
+void HouseAdScreen::OnCreate() {
+    if (eng::Button* close = _closeButton.get()) {
+        close->onClick.Add([] {
+            if (network) network->CloseShownAd();
+        });
+    }
+    if (eng::Button* ad = _adButton.get()) {
+        ad->onClick.Add([] {
+            if (network) network->ClickShownAd();
+        });
+    }
+    Refresh();
+}
+
+void HouseAdScreen::OnTick() {
+    if (!network) return;
+    network->Update(eng::Time::unscaledDeltaTime());
+    Refresh();
+}
+
+std::string HouseAdScreen::CountdownText() const {
+    if (!network || !network->shownAd()) return {};
+    const auto& ad = *network->shownAd();
+    auto seconds = [](double s) { return static_cast<int>(std::ceil(s - services::HouseAdNetwork::kTimeEpsilon)); };
+    if (!ad.canClose()) return fmt::format(fmt::runtime(Texts::Read("ads.closeIn")), seconds(ad.secondsUntilClose()));
+    if (ad.format == services::HouseAdNetwork::Format::Rewarded && !ad.watchedToEnd())
+        return fmt::format(fmt::runtime(Texts::Read("ads.rewardIn")), seconds(ad.secondsLeft()));
+    return {};
+}
+
+void HouseAdScreen::Refresh() {
+    const auto* ad = network && network->shownAd() ? &*network->shownAd() : nullptr;
+    if (eng::GameObject* page = _page.get(); page && page->activeSelf() != (ad != nullptr)) page->SetActive(ad);
+    if (ad) {
+        if (eng::Label* l = _title.get()) l->SetText(ad->creative.title);
+        if (eng::Label* l = _body.get()) l->SetText(ad->creative.body);
+        if (eng::Label* l = _countdown.get()) l->SetText(CountdownText());
+        if (eng::Button* b = _closeButton.get()) b->interactable = ad->canClose();
+    }
+    bool bannerShown = false;
+    if (network) {
+        for (const auto& [id, banner] : network->banners()) bannerShown = bannerShown || (banner.visible && banner.loaded);
+    }
+    if (eng::GameObject* b = _banner.get(); b && b->activeSelf() != bannerShown) b->SetActive(bannerShown);
+}
+
+}  // namespace game

@@ -1,0 +1,43 @@
+#pragma once
+// The house-ad network's presence in the game: it runs the network on the frame's real time (an ad
+// keeps playing while the game is paused, so its close button always comes) and shows the ad on
+// screen as a full-screen page with its title, text, countdown, close button and the ad's own
+// button (a press is a click), and the banner at the bottom centre while one is shown.
+#include <boost/describe/class.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+
+namespace services {
+class HouseAdNetwork;
+}
+
+namespace game {
+
+class HouseAdScreen : public eng::Component {
+public:
+    static inline services::HouseAdNetwork* network = nullptr;
+
+    eng::Ref<eng::GameObject> _page;
+    eng::Ref<eng::Label> _title;
+    eng::Ref<eng::Label> _body;
+    eng::Ref<eng::Label> _countdown;
+    eng::Ref<eng::Button> _closeButton;
+    eng::Ref<eng::Button> _adButton;
+    eng::Ref<eng::GameObject> _banner;
+
+    // The countdown as shown now: until the close button works, then (rewarded) until the reward.
+    std::string CountdownText() const;
+
+    void OnCreate() override;
+    void OnTick() override;
+
+    BOOST_DESCRIBE_CLASS(HouseAdScreen, (eng::Component),
+                         (_page, _title, _body, _countdown, _closeButton, _adButton, _banner), (), ())
+
+private:
+    void Refresh();
+};
+
+}  // namespace game

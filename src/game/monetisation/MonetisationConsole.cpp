@@ -1,0 +1,95 @@
+#include "game/monetisation/MonetisationConsole.h"
+
+#include <cmath>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/console/Console.h"
+#include "engine/core/GameObject.h"
+#include "game/monetisation/AdManager.h"
+#include "game/monetisation/HouseAdScreen.h"
+#include "game/monetisation/InterstitialTimer.h"
+#include "game/monetisation/RemoteConfigManager.h"
+#include "game/monetisation/RewardAdManager.h"
+#include "services/ads/HouseAdNetwork.h"
+
+namespace game {
+
+namespace {
+
+using services::HouseAdNetwork;
+
+const char* FormatName(HouseAdNetwork::Format f) {
+    switch (f) {
+        case HouseAdNetwork::Format::Rewarded: return "rewarded";
+        case HouseAdNetwork::Format::Interstitial: return "interstitial";
+        case HouseAdNetwork::Format::Banner: return "banner";
+    }
+    return "";
+}
+
+eng::CommandResult Ad(const eng::CommandArgs& args) {
+    if (args.size() != 1 || (args[0] != "close" && args[0] != "click")) return eng::CommandResult::BadUsage();
+    HouseAdNetwork* net = HouseAdScreen::network;
+    if (!net || !net->shownAd()) return eng::CommandResult::Error("no ad is on screen");
+    if (args[0] == "click") {
+        net->ClickShownAd();
+        return eng::CommandResult::Ok();
+    }
+    if (!net->CloseShownAd()) {
+        return eng::CommandResult::Error(
+            fmt::format("the ad can be closed in {:.1f} s", net->shownAd()->secondsUntilClose()));
+    }
+    return eng::CommandResult::Ok();
+}
+
+nlohmann::ordered_json OnScreen() {
+    const HouseAdNetwork* net = HouseAdScreen::network;
+    if (!net || !net->shownAd()) return nullptr;
+    const auto& ad = *net->shownAd();
+    return {{"format", FormatName(ad.format)},
+            {"placement", ad.placement},
+            {"title", ad.creative.title},
+            {"secondsLeft", ad.secondsLeft()},
+            {"canClose", ad.canClose()},
+            {"watchedToEnd", ad.watchedToEnd()}};
+}
+
+nlohmann::ordered_json Timer() {
+    const AdManager* m = AdManager::Instance;
+    const InterstitialTimer* t = m ? m->interstitialTimer.get() : nullptr;
+    if (!t) return nullptr;
+    return {{"active", t->gameObject().activeInHierarchy()},
+            {"timer", t->timer},
+            {"callBackTimer", t->callBackTimer},
+            {"isAdShowing", t->isAdShowing}};
+}
+
+nlohmann::ordered_json ResetButtons() {
+    const AdManager* m = AdManager::Instance;
+    const RewardAdManager* r = m ? m->rewardAdManager.get() : nullptr;
+    if (!r) return nullptr;
+    auto shown = [](const eng::Ref<eng::GameObject>& o) { return o && o->activeSelf(); };
+    return {{"seedShop", shown(r->_seedResetButton)}, {"gadgetShop", shown(r->_gadgetResetButton)}};
+}
+
+}  // namespace
+
+void RegisterMonetisationConsole(eng::Console& console) {
+    console.Register("ad", "ad close|click", Ad);
+    console.RegisterState("live", "ads", [] {
+        nlohmann::ordered_json out;
+        out["onScreen"] = OnScreen();
+        out["interstitialTimer"] = Timer();
+        out["resetButtons"] = ResetButtons();
+        const RemoteConfigManager* remote = RemoteConfigManager::Instance;
+        out["noAds"] = remote && remote->noAds() ? nlohmann::ordered_json(*remote->noAds()) : nullptr;
+        const AdManager* m = AdManager::Instance;
+        out["result"] = m ? m->result : "";
+        out["rewardFailReportCD"] = m ? m->rewardFailReportCD : 0.f;
+        return out.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    });
+}
+
+}  // namespace game

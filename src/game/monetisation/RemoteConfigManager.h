@@ -1,0 +1,52 @@
+#pragma once
+// Brings the remote configuration up once per creation: the app services' check, the defaults, a
+// fetch with a cache expiry of zero, the activation, then RemoteConfigFetched. A failed step is one
+// error line and ends the chain; the subscribers are then not called and the game plays on. Every
+// continuation runs on the main thread, on a later frame than the step it follows.
+#include <optional>
+
+#include <boost/describe/class.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+#include "engine/ui/UiEvent.h"
+
+namespace services {
+class AppServices;
+class RemoteConfig;
+}  // namespace services
+
+namespace game {
+
+class RemoteConfigManager : public eng::Component {
+public:
+    static inline RemoteConfigManager* Instance = nullptr;
+    // The services, set when the game is put together; without them the check fails.
+    static inline services::AppServices* appServices = nullptr;
+    static inline services::RemoteConfig* remoteConfig = nullptr;
+
+    static constexpr const char* kNoAdsKey = "no_ads";
+    static constexpr const char* kFetchFailedLine = "Не удалось загрузить Remote Config";
+
+    // Subscribers are called in subscription order.
+    eng::UiEvent<> RemoteConfigFetched;
+
+    void InitRemoteConfig();
+    void FetchRemoteConfig();
+
+    // The service's "no_ads" as read at the last RemoteConfigFetched; none before it.
+    std::optional<bool> noAds() const { return noAds_; }
+
+    void OnCreate() override;
+    void OnDestroy() override;
+
+    BOOST_DESCRIBE_CLASS(RemoteConfigManager, (eng::Component), (), (), ())
+
+private:
+    eng::Routine CheckDependencies();
+    eng::Routine Fetch();
+
+    std::optional<bool> noAds_;
+};
+
+}  // namespace game

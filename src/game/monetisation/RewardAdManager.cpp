@@ -1,0 +1,89 @@
+#include "game/monetisation/RewardAdManager.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Button.h"
+#include "game/economy/Shop.h"
+#include "game/economy/ShopGadget.h"
+#include "game/monetisation/AdManager.h"
+#include "game/monetisation/AdReports.h"
+#include "game/monetisation/RemoteConfigManager.h"
+#include "services/remoteconfig/RemoteConfig.h"
+
+namespace game {
+
+void RewardAdManager::BindButton(const eng::Ref<eng::GameObject>& object, void (RewardAdManager::*action)()) {
+    eng::GameObject* o = object.get();
+    eng::Button* button = o ? o->GetComponent<eng::Button>() : nullptr;
+    if (!button) {
+        if (o) eng::Log::Error("{}: a reset button needs a Button", o->path());
+        return;
+    }
+    eng::Ref<RewardAdManager> self(this);
+    button->onClick.Add([self, action] {
+        if (RewardAdManager* m = self.get()) (m->*action)();
+    });
+}
+
+void RewardAdManager::OnCreate() {
+    if (RemoteConfigManager* remote = RemoteConfigManager::Instance) {
+        eng::Ref<RewardAdManager> self(this);
+        remoteListener_ = remote->RemoteConfigFetched.Add([self] {
+            if (RewardAdManager* m = self.get()) m->InstanceOnRemoteConfigFetched();
+        });
+    }
+    BindButton(_seedResetButton, &RewardAdManager::ShowAdResetSeedShop);
+    BindButton(_gadgetResetButton, &RewardAdManager::ShowAdResetGadgetShop);
+}
+
+void RewardAdManager::OnDestroy() {
+    if (RemoteConfigManager* remote = RemoteConfigManager::Instance; remote && remoteListener_)
+        remote->RemoteConfigFetched.Remove(remoteListener_);
+    remoteListener_ = 0;
+}
+
+void RewardAdManager::OnEnable() {
+    AdManager* manager = AdManager::Instance;
+    if (!manager) return;
+    eng::Ref<RewardAdManager> self(this);
+    rewardListener_ = manager->OnRewardedAdSuccess.Add([self](const services::AdInfo& info) {
+        if (RewardAdManager* m = self.get()) m->OnRewarded(info);
+    });
+}
+
+void RewardAdManager::OnDisable() {
+    if (AdManager* manager = AdManager::Instance; manager && rewardListener_)
+        manager->OnRewardedAdSuccess.Remove(rewardListener_);
+    rewardListener_ = 0;
+}
+
+void RewardAdManager::ShowAdResetSeedShop() {
+    if (AdManager* manager = AdManager::Instance) manager->ShowRewarded(AdManager::RewardPlacement::ResetSeedShop);
+}
+
+void RewardAdManager::ShowAdResetGadgetShop() {
+    if (AdManager* manager = AdManager::Instance) manager->ShowRewarded(AdManager::RewardPlacement::ResetGadgetShop);
+}
+
+void RewardAdManager::OnRewarded(const services::AdInfo& adInfo) {
+    if (adInfo.placement == AdManager::PlacementName(AdManager::RewardPlacement::ResetSeedShop)) {
+        if (Shop::manager) Shop::manager->TimerFinished();
+        AdManager::Report("video_ads_success", AdReportText("rewarded", "ad_reset_seed_shop"));
+    } else if (adInfo.placement == AdManager::PlacementName(AdManager::RewardPlacement::ResetGadgetShop)) {
+        if (ShopGadget::manager) ShopGadget::manager->TimerFinished();
+        AdManager::Report("video_ads_success", AdReportText("rewarded", "ad_reset_gadget_shop"));
+    }
+    eng::Log::Info("[Rewarded] Reward success");
+}
+
+void RewardAdManager::UpdateButtonState(bool value) {
+    if (eng::GameObject* b = _seedResetButton.get()) b->SetActive(value);
+    if (eng::GameObject* b = _gadgetResetButton.get()) b->SetActive(value);
+}
+
+void RewardAdManager::InstanceOnRemoteConfigFetched() {
+    const bool noAds = RemoteConfigManager::remoteConfig ? RemoteConfigManager::remoteConfig->GetBool("no_ads") : true;
+    UpdateButtonState(!noAds);
+}
+
+}  // namespace game
