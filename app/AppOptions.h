@@ -27,6 +27,10 @@ struct AppOptions {
     bool touch = false;
     // Added to the device clock, for trying out what happens after time away.
     double clockOffsetSeconds = 0.0;
+    // The analytics file (JSON lines); default: analytics.jsonl in the data folder.
+    std::filesystem::path analytics;
+    // The remote configuration's source in place of the content's: a JSON file or an http(s) address.
+    std::optional<std::string> remoteConfig;
 };
 
 }  // namespace app

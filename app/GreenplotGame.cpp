@@ -16,6 +16,8 @@ void GreenplotGame::Build(eng::Scene& scene, eng::Console& console, const AppOpt
     boot.touch = options.touch;
     boot.language = options.language;
     boot.clockOffsetSeconds = options.clockOffsetSeconds;
+    boot.analytics = options.analytics;
+    boot.remoteConfig = options.remoteConfig;
     ok_ = boot_.Build(scene, console, boot);
     if (eng::Camera::main) eng::Camera::main->screenSize = eng::Input::screenSize();
 }

@@ -13,6 +13,7 @@ namespace app {
 
 namespace {
 constexpr const char* kStoreFileName = "settings.db";
+constexpr const char* kAnalyticsFileName = "analytics.jsonl";
 // Far enough for any trial of time away; beyond it the clock's milliseconds would overflow.
 constexpr double kMaxClockOffsetSeconds = 100.0 * 365.25 * 24 * 3600;
 // What a failed script or store check exits with, as a failing script line does.
@@ -52,7 +53,7 @@ std::optional<int> ParseAppOptions(int argc, char** argv, AppOptions& out) {
     CLI::App cli{"Greenplot, a farming game"};
     cli.set_version_flag("--version", "Greenplot 0.1");
 
-    std::string script, store, content, language;
+    std::string script, store, content, language, analytics, remoteConfig;
     uint32_t seed = 0;
     cli.add_flag("--headless", out.headless, "No window: null renderer and audio, input from the script");
     cli.add_option("--script", script, "Console script to run (- for standard input)");
@@ -84,6 +85,11 @@ std::optional<int> ParseAppOptions(int argc, char** argv, AppOptions& out) {
             },
             "SECONDS"));
 
+    auto* analyticsOption =
+        cli.add_option("--analytics", analytics, "Analytics file, JSON lines (default: the data folder)");
+    auto* remoteOption = cli.add_option("--remote-config", remoteConfig,
+                                        "Remote configuration: a JSON file or an http(s) address");
+
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -101,6 +107,15 @@ std::optional<int> ParseAppOptions(int argc, char** argv, AppOptions& out) {
         std::fprintf(stderr, "greenplot: --store: an empty file name is refused\n");
         return kBadFileExitCode;
     }
+    if (analyticsOption->count() > 0 && analytics.empty()) {
+        std::fprintf(stderr, "greenplot: --analytics: an empty file name is refused\n");
+        return kBadFileExitCode;
+    }
+    if (remoteOption->count() > 0 && remoteConfig.empty()) {
+        std::fprintf(stderr, "greenplot: --remote-config: an empty file name or address is refused\n");
+        return kBadFileExitCode;
+    }
+    if (remoteOption->count() > 0) out.remoteConfig = remoteConfig;
     out.storeGiven = storeOption->count() > 0;
     if (!script.empty()) out.script = script;
     if (!language.empty()) out.language = language;
@@ -114,6 +129,7 @@ std::optional<int> ParseAppOptions(int argc, char** argv, AppOptions& out) {
         out.store = store;
         out.dataDir = out.store.has_parent_path() ? out.store.parent_path() : std::filesystem::path(".");
     }
+    out.analytics = analytics.empty() ? out.dataDir / kAnalyticsFileName : std::filesystem::path(analytics);
     return std::nullopt;
 }
 

@@ -28,6 +28,7 @@
 #include "game/core/Preferences.h"
 #include "game/core/Texts.h"
 #include "game/farming/FarmFieldWeather.h"
+#include "game/monetisation/MonetisationServices.h"
 #include "game/persistence/Saves.h"
 #include "game/persistence/ServerTime.h"
 #include "services/http/HttpClient.h"
@@ -42,6 +43,7 @@ constexpr const char* kTimeServiceUrlKey = "time_service_url";
 GameBoot::GameBoot() = default;
 
 GameBoot::~GameBoot() {
+    monetisation_.reset();
     if (Saves::store == store_.get()) Saves::store = nullptr;
     Preferences::Reset();
     if (eng::AssetLoader::instance == assets_.get()) eng::AssetLoader::instance = nullptr;
@@ -84,6 +86,16 @@ bool GameBoot::Build(eng::Scene& scene, eng::Console& console, const BootOptions
     eng::AssetLoader::instance = assets_.get();
     Texts::Clear();
     Texts::Load(*assets_);
+
+    // The analytics service starts before the scene loads; the ads and the remote configuration
+    // find their services when the scene creates their managers.
+    MonetisationOptions monetisation;
+    monetisation.analyticsFile =
+        options.analytics.empty() ? options.store.parent_path() / "analytics.jsonl" : options.analytics;
+    monetisation.remoteConfig = options.remoteConfig;
+    monetisation.headless = options.headless;
+    monetisation_ = std::make_unique<MonetisationServices>();
+    monetisation_->Start(*assets_, http_.get(), monetisation);
 
     registry_ = std::make_unique<eng::ComponentRegistry>();
     RegisterGameComponents(*registry_);

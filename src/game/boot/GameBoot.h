@@ -23,6 +23,8 @@ class HttpClient;
 
 namespace game {
 
+class MonetisationServices;
+
 struct BootOptions {
     std::filesystem::path content;
     std::filesystem::path store;  // the settings file
@@ -30,6 +32,10 @@ struct BootOptions {
     bool touch = false;           // touch input mode instead of the desktop one
     std::optional<std::string> language;
     double clockOffsetSeconds = 0.0;
+    // The analytics file; empty for analytics.jsonl beside the store.
+    std::filesystem::path analytics;
+    // The remote configuration's source in place of the content's (a file or an http(s) address).
+    std::optional<std::string> remoteConfig;
 };
 
 class GameBoot {
@@ -53,6 +59,7 @@ private:
     std::unique_ptr<eng::ComponentRegistry> registry_;
     std::unique_ptr<eng::TemplateLibrary> templates_;
     std::unique_ptr<services::HttpClient> http_;
+    std::unique_ptr<MonetisationServices> monetisation_;
 };
 
 }  // namespace game

@@ -16,6 +16,8 @@
 #include "game/interaction/InteractionConsole.h"
 #include "game/inventory/InventoryComponents.h"
 #include "game/inventory/InventoryConsole.h"
+#include "game/monetisation/MonetisationComponents.h"
+#include "game/monetisation/MonetisationConsole.h"
 #include "game/persistence/PersistenceComponents.h"
 #include "game/persistence/PersistenceConsole.h"
 #include "game/ui/UiComponents.h"
@@ -38,6 +40,7 @@ void RegisterGameComponents(eng::ComponentRegistry& registry) {
     RegisterWorldComponents(registry);
     RegisterUiComponents(registry);
     RegisterActorsComponents(registry);
+    RegisterMonetisationComponents(registry);
 }
 
 void RegisterGameConsole(eng::Console& console) {
@@ -52,6 +55,7 @@ void RegisterGameConsole(eng::Console& console) {
     RegisterInteractionConsole(console);
     RegisterActorsConsole(console);
     RegisterWorldConsole(console);
+    RegisterMonetisationConsole(console);
 }
 
 }  // namespace game

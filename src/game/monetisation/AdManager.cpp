@@ -26,8 +26,10 @@ using services::AdReward;
 
 const char* AdManager::PlacementName(RewardPlacement placement) {
     switch (placement) {
-        case RewardPlacement::ResetSeedShop: return "ResetSeedShop";
-        case RewardPlacement::ResetGadgetShop: return "ResetGadgetShop";
+        case RewardPlacement::ResetSeedShop:
+            return "ResetSeedShop";
+        case RewardPlacement::ResetGadgetShop:
+            return "ResetGadgetShop";
     }
     return "";
 }
@@ -77,7 +79,9 @@ void AdManager::OnStart() {
     if (RewardAdManager* rewards = rewardAdManager.get()) rewards->gameObject().SetActive(true);
 }
 
-void AdManager::OnTick() { rewardFailReportCD -= eng::Time::deltaTime(); }
+void AdManager::OnTick() {
+    rewardFailReportCD -= eng::Time::deltaTime();
+}
 
 std::string AdManager::ReportName(const std::string& placement) const {
     const auto it = reportRewards.find(placement);
@@ -112,9 +116,13 @@ void AdManager::LoadInterstitial() {
     if (sdk) sdk->LoadInterstitial(interstitialAdUnitId);
 }
 
-bool AdManager::IsInterstitialReady() const { return sdk && sdk->IsInterstitialReady(interstitialAdUnitId); }
+bool AdManager::IsInterstitialReady() const {
+    return sdk && sdk->IsInterstitialReady(interstitialAdUnitId);
+}
 
-void AdManager::StartShowInterstitial() { StartRoutine(ShowInterstitial()); }
+void AdManager::StartShowInterstitial() {
+    StartRoutine(ShowInterstitial());
+}
 
 eng::Routine AdManager::ShowInterstitial() {
     for (int n = 3; n >= 1; --n) {
@@ -153,7 +161,8 @@ void AdManager::SetInterstitialTimerActive(bool active) {
 }
 
 void AdManager::InstanceOnRemoteConfigFetched() {
-    const bool noAds = RemoteConfigManager::remoteConfig ? RemoteConfigManager::remoteConfig->GetBool("no_ads") : true;
+    const bool noAds =
+        RemoteConfigManager::remoteConfig ? RemoteConfigManager::remoteConfig->GetBool("no_ads") : true;
     SetInterstitialTimerActive(!noAds);
 }
 
@@ -181,20 +190,22 @@ void AdManager::RegisterCallbacks() {
         eng::Log::Info("[Rewarded] displayed: {}", info.placement);
         Report("video_ads_start", AdReportText("reward", m.ReportName(info.placement), "start"));
     }));
-    rewarded.rewardReceived.Add(on([](AdManager& m, const std::string&, const AdReward& reward, const AdInfo& info) {
-        eng::Log::Info("[Rewarded] reward received: {} {}", reward.amount, reward.label);
-        if (m.result != "clicked") m.result = "watched";
-        Report("video_ads_watch", AdReportText("reward", m.ReportName(info.placement), m.result));
-        m.OnRewardedAdSuccess.Invoke(info);
-        m.result.clear();
-    }));
-    rewarded.displayFailed.Add(on([](AdManager& m, const std::string&, const AdError& error, const AdInfo& info) {
-        eng::Log::Error("[Rewarded] display failed: {}", error.message);
-        Report("video_ads_start", AdReportText("reward", m.ReportName(info.placement), "fail"));
-        m.result = "failed";
-        Message::ShowMessage(Texts::Read("ads.rewardedFailed"));
-        m.LoadRewarded();
-    }));
+    rewarded.rewardReceived.Add(
+        on([](AdManager& m, const std::string&, const AdReward& reward, const AdInfo& info) {
+            eng::Log::Info("[Rewarded] reward received: {} {}", reward.amount, reward.label);
+            if (m.result != "clicked") m.result = "watched";
+            Report("video_ads_watch", AdReportText("reward", m.ReportName(info.placement), m.result));
+            m.OnRewardedAdSuccess.Invoke(info);
+            m.result.clear();
+        }));
+    rewarded.displayFailed.Add(
+        on([](AdManager& m, const std::string&, const AdError& error, const AdInfo& info) {
+            eng::Log::Error("[Rewarded] display failed: {}", error.message);
+            Report("video_ads_start", AdReportText("reward", m.ReportName(info.placement), "fail"));
+            m.result = "failed";
+            Message::ShowMessage(Texts::Read("ads.rewardedFailed"));
+            m.LoadRewarded();
+        }));
     rewarded.clicked.Add(on([](AdManager& m, const std::string&, const AdInfo&) { m.result = "clicked"; }));
     rewarded.rewardReceived.Add(on([](AdManager&, const std::string&, const AdReward& reward, const AdInfo&) {
         eng::Log::Info("[Rewarded] reward: {} x {}", reward.label, reward.amount);
@@ -246,18 +257,23 @@ void AdManager::RegisterCallbacks() {
     }));
     inter.loaded.Add(on([](AdManager& m, const std::string&, const AdInfo&) { m.interstitialRetry_ = 0.f; }));
     inter.loadFailed.Add(on([](AdManager& m, const std::string&, const AdError& error) {
-        m.interstitialRetry_ = m.interstitialRetry_ > 0.f ? std::min(m.interstitialRetry_ * 2.f, kMaxLoadRetrySeconds)
-                                                          : kFirstLoadRetrySeconds;
-        eng::Log::Error("[Interstitial] load failed: {}; retrying in {} s", error.message, m.interstitialRetry_);
+        m.interstitialRetry_ = m.interstitialRetry_ > 0.f
+                                   ? std::min(m.interstitialRetry_ * 2.f, kMaxLoadRetrySeconds)
+                                   : kFirstLoadRetrySeconds;
+        eng::Log::Error("[Interstitial] load failed: {}; retrying in {} s", error.message,
+                        m.interstitialRetry_);
         m.StartRoutine(m.RetryLoad(false, m.interstitialRetry_));
     }));
 
     auto& banner = sdk->banner;
-    banner.clicked.Add(on([](AdManager&, const std::string&, const AdInfo&) { eng::Log::Info("[Banner] clicked"); }));
+    banner.clicked.Add(
+        on([](AdManager&, const std::string&, const AdInfo&) { eng::Log::Info("[Banner] clicked"); }));
     banner.collapsed.Add(
         on([](AdManager&, const std::string&, const AdInfo&) { eng::Log::Info("[Banner] collapsed"); }));
-    banner.expanded.Add(on([](AdManager&, const std::string&, const AdInfo&) { eng::Log::Info("[Banner] expanded"); }));
-    banner.loaded.Add(on([](AdManager&, const std::string&, const AdInfo&) { eng::Log::Info("[Banner] loaded"); }));
+    banner.expanded.Add(
+        on([](AdManager&, const std::string&, const AdInfo&) { eng::Log::Info("[Banner] expanded"); }));
+    banner.loaded.Add(
+        on([](AdManager&, const std::string&, const AdInfo&) { eng::Log::Info("[Banner] loaded"); }));
     banner.loadFailed.Add(on([](AdManager&, const std::string&, const AdError& error) {
         eng::Log::Error("[Banner] OnAdLoadFailedEvent{}", error.message);
     }));

@@ -5,7 +5,8 @@
 
 namespace game {
 
-void AdRevenueReporter::OnAdRevenuePaidEvent(const std::string& /*adUnitId*/, const services::AdInfo& adInfo) {
+void AdRevenueReporter::OnAdRevenuePaidEvent(const std::string& /*adUnitId*/,
+                                             const services::AdInfo& adInfo) {
     if (!service) return;
     const bool ok = service->LogEvent("ad_impression", {{"ad_platform", adPlatform},
                                                         {"ad_source", adInfo.networkName},

@@ -34,8 +34,11 @@ void HouseAdScreen::OnTick() {
 std::string HouseAdScreen::CountdownText() const {
     if (!network || !network->shownAd()) return {};
     const auto& ad = *network->shownAd();
-    auto seconds = [](double s) { return static_cast<int>(std::ceil(s - services::HouseAdNetwork::kTimeEpsilon)); };
-    if (!ad.canClose()) return fmt::format(fmt::runtime(Texts::Read("ads.closeIn")), seconds(ad.secondsUntilClose()));
+    auto seconds = [](double s) {
+        return static_cast<int>(std::ceil(s - services::HouseAdNetwork::kTimeEpsilon));
+    };
+    if (!ad.canClose())
+        return fmt::format(fmt::runtime(Texts::Read("ads.closeIn")), seconds(ad.secondsUntilClose()));
     if (ad.format == services::HouseAdNetwork::Format::Rewarded && !ad.watchedToEnd())
         return fmt::format(fmt::runtime(Texts::Read("ads.rewardIn")), seconds(ad.secondsLeft()));
     return {};
@@ -43,7 +46,8 @@ std::string HouseAdScreen::CountdownText() const {
 
 void HouseAdScreen::Refresh() {
     const auto* ad = network && network->shownAd() ? &*network->shownAd() : nullptr;
-    if (eng::GameObject* page = _page.get(); page && page->activeSelf() != (ad != nullptr)) page->SetActive(ad);
+    if (eng::GameObject* page = _page.get(); page && page->activeSelf() != (ad != nullptr))
+        page->SetActive(ad);
     if (ad) {
         if (eng::Label* l = _title.get()) l->SetText(ad->creative.title);
         if (eng::Label* l = _body.get()) l->SetText(ad->creative.body);
@@ -52,7 +56,8 @@ void HouseAdScreen::Refresh() {
     }
     bool bannerShown = false;
     if (network) {
-        for (const auto& [id, banner] : network->banners()) bannerShown = bannerShown || (banner.visible && banner.loaded);
+        for (const auto& [id, banner] : network->banners())
+            bannerShown = bannerShown || (banner.visible && banner.loaded);
     }
     if (eng::GameObject* b = _banner.get(); b && b->activeSelf() != bannerShown) b->SetActive(bannerShown);
 }

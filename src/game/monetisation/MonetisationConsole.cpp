@@ -22,9 +22,12 @@ using services::HouseAdNetwork;
 
 const char* FormatName(HouseAdNetwork::Format f) {
     switch (f) {
-        case HouseAdNetwork::Format::Rewarded: return "rewarded";
-        case HouseAdNetwork::Format::Interstitial: return "interstitial";
-        case HouseAdNetwork::Format::Banner: return "banner";
+        case HouseAdNetwork::Format::Rewarded:
+            return "rewarded";
+        case HouseAdNetwork::Format::Interstitial:
+            return "interstitial";
+        case HouseAdNetwork::Format::Banner:
+            return "banner";
     }
     return "";
 }
@@ -48,12 +51,9 @@ nlohmann::ordered_json OnScreen() {
     const HouseAdNetwork* net = HouseAdScreen::network;
     if (!net || !net->shownAd()) return nullptr;
     const auto& ad = *net->shownAd();
-    return {{"format", FormatName(ad.format)},
-            {"placement", ad.placement},
-            {"title", ad.creative.title},
-            {"secondsLeft", ad.secondsLeft()},
-            {"canClose", ad.canClose()},
-            {"watchedToEnd", ad.watchedToEnd()}};
+    return {{"format", FormatName(ad.format)}, {"placement", ad.placement},
+            {"title", ad.creative.title},      {"secondsLeft", ad.secondsLeft()},
+            {"canClose", ad.canClose()},       {"watchedToEnd", ad.watchedToEnd()}};
 }
 
 nlohmann::ordered_json Timer() {

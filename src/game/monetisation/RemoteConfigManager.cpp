@@ -43,10 +43,12 @@ eng::Routine RemoteConfigManager::CheckDependencies() {
             eng::Log::Error("remote config: the app services check failed: {}", check->error());
             co_return;
         case services::AsyncStatus::Running:
-        case services::AsyncStatus::Succeeded: break;
+        case services::AsyncStatus::Succeeded:
+            break;
     }
     if (check->value() != services::DependencyStatus::Available) {
-        eng::Log::Error("remote config: the app services are not available: {}", services::ToString(check->value()));
+        eng::Log::Error("remote config: the app services are not available: {}",
+                        services::ToString(check->value()));
         co_return;
     }
     eng::Log::Info("remote config: the app services are ready");
@@ -62,7 +64,9 @@ void RemoteConfigManager::InitRemoteConfig() {
     FetchRemoteConfig();
 }
 
-void RemoteConfigManager::FetchRemoteConfig() { StartRoutine(Fetch()); }
+void RemoteConfigManager::FetchRemoteConfig() {
+    StartRoutine(Fetch());
+}
 
 eng::Routine RemoteConfigManager::Fetch() {
     if (!remoteConfig) co_return;

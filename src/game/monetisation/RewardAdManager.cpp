@@ -58,11 +58,13 @@ void RewardAdManager::OnDisable() {
 }
 
 void RewardAdManager::ShowAdResetSeedShop() {
-    if (AdManager* manager = AdManager::Instance) manager->ShowRewarded(AdManager::RewardPlacement::ResetSeedShop);
+    if (AdManager* manager = AdManager::Instance)
+        manager->ShowRewarded(AdManager::RewardPlacement::ResetSeedShop);
 }
 
 void RewardAdManager::ShowAdResetGadgetShop() {
-    if (AdManager* manager = AdManager::Instance) manager->ShowRewarded(AdManager::RewardPlacement::ResetGadgetShop);
+    if (AdManager* manager = AdManager::Instance)
+        manager->ShowRewarded(AdManager::RewardPlacement::ResetGadgetShop);
 }
 
 void RewardAdManager::OnRewarded(const services::AdInfo& adInfo) {
@@ -82,7 +84,8 @@ void RewardAdManager::UpdateButtonState(bool value) {
 }
 
 void RewardAdManager::InstanceOnRemoteConfigFetched() {
-    const bool noAds = RemoteConfigManager::remoteConfig ? RemoteConfigManager::remoteConfig->GetBool("no_ads") : true;
+    const bool noAds =
+        RemoteConfigManager::remoteConfig ? RemoteConfigManager::remoteConfig->GetBool("no_ads") : true;
     UpdateButtonState(!noAds);
 }
 

@@ -89,7 +89,9 @@ AdInfo HouseAdNetwork::Info(Format format, const std::string& adUnitId, const st
 void HouseAdNetwork::Load(Format format, const std::string& adUnitId) {
     if (!initialized_) {
         auto* failed = format == Format::Rewarded ? &rewarded.loadFailed : &interstitial.loadFailed;
-        Post([failed, adUnitId] { failed->Raise(adUnitId, AdError{kNotStarted, "the SDK has not started"}); });
+        Post([failed, adUnitId] {
+            failed->Raise(adUnitId, AdError{kNotStarted, "the SDK has not started"});
+        });
         return;
     }
     Unit& unit = (format == Format::Rewarded ? rewardedUnits_ : interstitialUnits_)[adUnitId];
@@ -134,7 +136,9 @@ void HouseAdNetwork::Show(Format format, const std::string& adUnitId, const std:
     const HouseAdFormatSettings& f = FormatSettings(format);
     const AdInfo info = Info(format, adUnitId, placement, f.revenue);
     auto fail = [&](int code, const char* message) {
-        Post([failed, adUnitId, info, error = AdError{code, message}] { failed->Raise(adUnitId, error, info); });
+        Post([failed, adUnitId, info, error = AdError{code, message}] {
+            failed->Raise(adUnitId, error, info);
+        });
     };
     if (shown_) return fail(kAnotherAdShowing, "another ad is on screen");
     if (!IsReady(format, adUnitId)) return fail(kNotReady, "the ad is not ready");
@@ -159,8 +163,8 @@ bool HouseAdNetwork::CloseShownAd() {
         const bool reward = ad.watchedToEnd();
         Post([this, ad, info, reward] {
             if (reward)
-                rewarded.rewardReceived.Raise(ad.adUnitId, AdReward{settings_.rewardLabel, settings_.rewardAmount},
-                                              info);
+                rewarded.rewardReceived.Raise(ad.adUnitId,
+                                              AdReward{settings_.rewardLabel, settings_.rewardAmount}, info);
             rewarded.hidden.Raise(ad.adUnitId, info);
         });
     } else {
@@ -189,7 +193,9 @@ void HouseAdNetwork::LoadBanner(const std::string& adUnitId) {
     auto it = banners_.find(adUnitId);
     if (it == banners_.end()) return;  // a banner is created before it is loaded
     if (!initialized_) {
-        Post([this, adUnitId] { banner.loadFailed.Raise(adUnitId, AdError{kNotStarted, "the SDK has not started"}); });
+        Post([this, adUnitId] {
+            banner.loadFailed.Raise(adUnitId, AdError{kNotStarted, "the SDK has not started"});
+        });
         return;
     }
     BannerState& b = it->second;

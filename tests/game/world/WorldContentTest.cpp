@@ -55,3 +55,36 @@ TEST(WorldContentTest, TheSoundObjectsNameOnlyRealFieldsAndClipsThatLoad) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+TEST(WorldContentTest, TheWeatherCycleHasEveryKindAndStartsWithItsFirstEntry) {
+    eng::AssetLoader loader(GREENPLOT_CONTENT_DIR);
+    eng::ComponentRegistry registry;
+    RegisterWorldComponents(registry);
+    const auto doc = loader.LoadJson("Scene/Main/85-weather");
+    ASSERT_TRUE(doc && doc->is_array());
+    std::vector<nlohmann::json> found;
+    for (const auto& root : *doc) Collect(root, "Weather", found);
+    ASSERT_EQ(1u, found.size());
+    const auto* type = registry.Find("Weather");
+    ASSERT_NE(type, nullptr);
+    for (const auto& [key, value] : found[0].items()) {
+        if (key != "type") EXPECT_TRUE(type->HasField(key)) << key;
+    }
+    const auto& weathers = found[0]["weathers"];
+    ASSERT_TRUE(weathers.is_array());
+    EXPECT_EQ(weathers.front(), found[0]["currentWeather"]);
+    std::set<std::string> kinds;
+    for (const auto& w : weathers) {
+        kinds.insert(w["weatherType"].get<std::string>());
+        EXPECT_GT(w["weatherData"]["weatherDuration"].get<float>(), 0.f);
+        EXPECT_EQ(11u, w["weatherData"]["weatherProperties"].size());
+    }
+    EXPECT_EQ((std::set<std::string>{"Day", "Night", "Rain", "BloodNight"}), kinds);
+    EXPECT_NE(loader.LoadClip("Audio/Rain"), nullptr);
+}
+
+}  // namespace
+}  // namespace game

@@ -196,7 +196,7 @@ TEST_F(HouseAdNetworkTest, ShowsThatCannotDisplayReportTheFailure) {
     Run(2);
     net->ShowInterstitial(kInter);
     ASSERT_TRUE(net->shownAd());
-    net->ShowRewardedAd(kRewarded, "ResetSeedShop");  // one ad at a time
+    net->ShowRewardedAd(kRewarded, "ResetSeedShop");       // one ad at a time
     EXPECT_EQ("inter.loaded inter-unit ", events.back());  // events wait for the next update
     net->Update(0.0);
     EXPECT_EQ((std::vector<std::string>{

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "engine/store/TempFolder.h"
 #include "services/http/HttpClient.h"
@@ -51,10 +54,16 @@ private:
 
 // A loopback address where nothing listens: a port the system gave out and took back.
 std::string DeadUrl() {
-    httplib::Server s;
-    const int port = s.bind_to_any_port("127.0.0.1");
-    s.stop();
-    return "http://127.0.0.1:" + std::to_string(port) + "/config.json";
+    // A port the system hands out, closed again at once: nothing listens there.
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof addr;
+    ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+    ::close(fd);
+    return "http://127.0.0.1:" + std::to_string(ntohs(addr.sin_port)) + "/config.json";
 }
 
 template <class T>

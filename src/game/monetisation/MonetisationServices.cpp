@@ -1,0 +1,94 @@
+#include "game/monetisation/MonetisationServices.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/AssetLoader.h"
+#include "engine/assets/ContentPath.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "game/monetisation/AdManager.h"
+#include "game/monetisation/AdRevenueReporter.h"
+#include "game/monetisation/AnalyticsActivator.h"
+#include "game/monetisation/HouseAdScreen.h"
+#include "game/monetisation/RemoteConfigManager.h"
+#include "services/ads/HouseAdNetwork.h"
+#include "services/analytics/JsonLinesAnalytics.h"
+#include "services/remoteconfig/LocalAppServices.h"
+#include "services/remoteconfig/LocalRemoteConfig.h"
+
+namespace game {
+
+namespace {
+
+nlohmann::json Settings(const eng::AssetLoader& assets, const char* path) {
+    auto doc = assets.LoadJson(path);
+    if (!doc || !doc->is_object()) {
+        eng::Log::Error("services: the settings '{}' are missing or not a JSON object", path);
+        return nlohmann::json::object();
+    }
+    return *doc;
+}
+
+std::string Text(const nlohmann::json& doc, const char* key) {
+    const auto it = doc.find(key);
+    return it != doc.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+// The content's source: an address as it stands, a content path resolved inside the content folder.
+services::RemoteSource ContentSource(const eng::AssetLoader& assets, const std::string& source) {
+    auto parsed = services::RemoteSource::Parse(source);
+    if (parsed.kind != services::RemoteSource::Kind::File) return parsed;
+    if (auto file = eng::ContentPath::Resolve(assets.root(), source, ".json"))
+        return {parsed.kind, file->string()};
+    eng::Log::Error("services: the remote configuration source '{}' is not a path inside the content",
+                    source);
+    return {};
+}
+
+}  // namespace
+
+MonetisationServices::MonetisationServices() = default;
+
+MonetisationServices::~MonetisationServices() {
+    if (AnalyticsActivator::service == analytics_.get()) AnalyticsActivator::service = nullptr;
+    if (AdManager::analytics == analytics_.get()) AdManager::analytics = nullptr;
+    if (AdRevenueReporter::service == analytics_.get()) AdRevenueReporter::service = nullptr;
+    if (AdManager::sdk == network_.get()) AdManager::sdk = nullptr;
+    if (HouseAdScreen::network == network_.get()) HouseAdScreen::network = nullptr;
+    if (RemoteConfigManager::appServices == appServices_.get()) RemoteConfigManager::appServices = nullptr;
+    if (RemoteConfigManager::remoteConfig == remoteConfig_.get()) RemoteConfigManager::remoteConfig = nullptr;
+}
+
+void MonetisationServices::Start(const eng::AssetLoader& assets, services::HttpClient* http,
+                                 const MonetisationOptions& options) {
+    analytics_ = std::make_unique<services::JsonLinesAnalytics>(options.analyticsFile);
+    if (!analytics_->error().empty()) eng::Log::Error("analytics: {}", analytics_->error());
+    AnalyticsActivator::service = analytics_.get();
+    AnalyticsActivator::apiKey = Text(Settings(assets, "Services/Analytics"), "apiKey");
+    AdManager::analytics = analytics_.get();
+    AdRevenueReporter::service = analytics_.get();
+    AnalyticsActivator::Activate();
+
+    const nlohmann::json ads = Settings(assets, "Services/Ads");
+    AdRevenueReporter::adPlatform = Text(ads, "adPlatform");
+    std::vector<std::string> warnings;
+    auto house =
+        services::HouseAdSettings::FromJson(ads.value("houseNetwork", nlohmann::json::object()), &warnings);
+    for (const auto& w : warnings) eng::Log::Warning("services: Services/Ads houseNetwork.{}", w);
+    network_ = std::make_unique<services::HouseAdNetwork>(
+        std::move(house), [] { return static_cast<double>(eng::Random::Range(0.f, 1.f)); });
+    network_->SetCloseAtEnd(options.headless);
+    AdManager::sdk = network_.get();
+    HouseAdScreen::network = network_.get();
+
+    const services::RemoteSource source =
+        options.remoteConfig
+            ? services::RemoteSource::Parse(*options.remoteConfig)
+            : ContentSource(assets, Text(Settings(assets, "Services/RemoteConfig"), "source"));
+    appServices_ = std::make_unique<services::LocalAppServices>(source, http);
+    remoteConfig_ = std::make_unique<services::LocalRemoteConfig>(source, http);
+    RemoteConfigManager::appServices = appServices_.get();
+    RemoteConfigManager::remoteConfig = remoteConfig_.get();
+}
+
+}  // namespace game

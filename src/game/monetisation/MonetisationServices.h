@@ -1,0 +1,55 @@
+#pragma once
+// The outside services of the advertisements, the analytics and the remote configuration, made from
+// their settings in content/Services and handed to the managers' service fields:
+//   Services/Analytics.json     {"apiKey": UUID}
+//   Services/Ads.json           {"adPlatform": text, "houseNetwork": {house-ad tuning}}
+//   Services/RemoteConfig.json  {"source": content path or http(s) address; "" for none}
+// The event service is activated here, before the scene loads. Destroying this clears every field
+// it set.
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace eng {
+class AssetLoader;
+}
+
+namespace services {
+class HouseAdNetwork;
+class HttpClient;
+class JsonLinesAnalytics;
+class LocalAppServices;
+class LocalRemoteConfig;
+}  // namespace services
+
+namespace game {
+
+struct MonetisationOptions {
+    // The JSON-lines file of both analytics services.
+    std::filesystem::path analyticsFile;
+    // A file or an http(s) address in place of the content's source ("" for none at all).
+    std::optional<std::string> remoteConfig;
+    // With nobody to press the close button, an ad closes by itself when it has played.
+    bool headless = true;
+};
+
+class MonetisationServices {
+public:
+    MonetisationServices();
+    ~MonetisationServices();
+
+    void Start(const eng::AssetLoader& assets, services::HttpClient* http,
+               const MonetisationOptions& options);
+
+    services::HouseAdNetwork* network() { return network_.get(); }
+    services::JsonLinesAnalytics* analytics() { return analytics_.get(); }
+
+private:
+    std::unique_ptr<services::JsonLinesAnalytics> analytics_;
+    std::unique_ptr<services::HouseAdNetwork> network_;
+    std::unique_ptr<services::LocalAppServices> appServices_;
+    std::unique_ptr<services::LocalRemoteConfig> remoteConfig_;
+};
+
+}  // namespace game
