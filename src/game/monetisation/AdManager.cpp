@@ -62,7 +62,7 @@ void AdManager::OnDestroy() {
 void AdManager::OnStart() {
     if (Instance != this) return;
     if (!sdk) {
-        eng::Log::Error("ads: there is no ad mediation SDK; no ads will be shown");
+        eng::Log::Warning("ads: the host gives no ad mediation SDK; no ads will be shown");
     } else {
         eng::Ref<AdManager> self(this);
         sdk->sdkInitialized.Add([self] {

@@ -29,8 +29,8 @@ void RemoteConfigManager::OnDestroy() {
 
 eng::Routine RemoteConfigManager::CheckDependencies() {
     if (!appServices) {
-        co_await eng::NextFrame{};
-        eng::Log::Error("remote config: the app services check failed: there are no app services");
+        // Not a failure of the chain: this host has no such services at all.
+        eng::Log::Warning("remote config: the host gives no app services; the remote configuration is off");
         co_return;
     }
     auto check = appServices->CheckAndFixDependencies();
