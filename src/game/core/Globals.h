@@ -1,8 +1,9 @@
 #pragma once
 // The game's shared state below every subsystem back to start-up: the environment constants, the text
 // table, the catalogue's callbacks, the kept preferences, and the seams to higher subsystems (player, message
-// line, market).
+// line, market, field weather).
 #include "game/core/EnvironmentConst.h"
+#include "game/core/FieldWeather.h"
 #include "game/core/HarvestMarket.h"
 #include "game/core/ItemsManager.h"
 #include "game/core/MessageLine.h"
@@ -23,6 +24,7 @@ inline void ResetCoreGlobals() {
     ItemsManager::templateLookup = nullptr;
     UTF::manager = nullptr;
     HarvestMarket::current = nullptr;
+    FieldWeather::current = nullptr;
     MessageLine::show = nullptr;
     PlayerLink::Reset();
     Preferences::Reset();

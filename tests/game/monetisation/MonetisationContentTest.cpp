@@ -76,7 +76,9 @@ TEST(MonetisationContentTest, TheSceneNamesOnlyRealFields) {
         for (const auto& root : *scene) Collect(root, typeName, found);
         ASSERT_EQ(1u, found.size());
         for (const auto& [key, value] : found[0].items()) {
-            if (key != "type") EXPECT_TRUE(type->HasField(key)) << key;
+            if (key != "type") {
+                EXPECT_TRUE(type->HasField(key)) << key;
+            }
         }
     }
 }

@@ -100,7 +100,9 @@ TEST_F(RemoteChainTest, TheFetchedFlagSwitchesBothAdSubscribersOrTheChainEndsInO
         if (c.errors != ErrorLines()) {
             for (const auto& line : eng::Log::Lines()) ADD_FAILURE() << line.text;
         }
-        if (c.errors) EXPECT_TRUE(eng::Log::Contains(c.errorText, eng::LogLevel::Error));
+        if (c.errors) {
+            EXPECT_TRUE(eng::Log::Contains(c.errorText, eng::LogLevel::Error));
+        }
     }
 }
 

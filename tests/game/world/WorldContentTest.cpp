@@ -71,7 +71,9 @@ TEST(WorldContentTest, TheWeatherCycleHasEveryKindAndStartsWithItsFirstEntry) {
     const auto* type = registry.Find("Weather");
     ASSERT_NE(type, nullptr);
     for (const auto& [key, value] : found[0].items()) {
-        if (key != "type") EXPECT_TRUE(type->HasField(key)) << key;
+        if (key != "type") {
+            EXPECT_TRUE(type->HasField(key)) << key;
+        }
     }
     const auto& weathers = found[0]["weathers"];
     ASSERT_TRUE(weathers.is_array());

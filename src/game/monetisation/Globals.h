@@ -1,0 +1,26 @@
+#pragma once
+// The advertisements, remote configuration and analytics back to start-up: no managers, no services,
+// no keys.
+#include "game/monetisation/AdManager.h"
+#include "game/monetisation/AdRevenueReporter.h"
+#include "game/monetisation/AnalyticsActivator.h"
+#include "game/monetisation/HouseAdScreen.h"
+#include "game/monetisation/RemoteConfigManager.h"
+
+namespace game {
+
+inline void ResetMonetisationGlobals() {
+    AdManager::Instance = nullptr;
+    AdManager::sdk = nullptr;
+    AdManager::analytics = nullptr;
+    AdRevenueReporter::service = nullptr;
+    AdRevenueReporter::adPlatform.clear();
+    AnalyticsActivator::service = nullptr;
+    AnalyticsActivator::apiKey.clear();
+    HouseAdScreen::network = nullptr;
+    RemoteConfigManager::Instance = nullptr;
+    RemoteConfigManager::appServices = nullptr;
+    RemoteConfigManager::remoteConfig = nullptr;
+}
+
+}  // namespace game
