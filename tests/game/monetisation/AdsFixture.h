@@ -18,7 +18,6 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
-#include "engine/store/TempFolder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/core/Texts.h"
@@ -37,20 +36,17 @@
 #include "services/http/HttpClient.h"
 #include "services/remoteconfig/LocalAppServices.h"
 #include "services/remoteconfig/LocalRemoteConfig.h"
+#include "support/SceneFixture.h"
 
 namespace game::test {
 
 inline const std::string kSdkKey(86, 'k');
 inline constexpr const char* kApiKey = "3f2a6c1e-9b4d-4e8f-a1c2-7d5e9f0b1c2d";
 
-class AdsFixture : public ::testing::Test {
+class AdsFixture : public ::test::SceneFixture {
 protected:
     AdsFixture() {
-        eng::Log::Clear();
         eng::Log::SetPrintLevel(eng::LogLevel::Error);
-        eng::Time::Reset();
-        eng::Random::ClearQueue();
-        Texts::Clear();
         Texts::Load(eng::AssetLoader(GREENPLOT_CONTENT_DIR));
         house.initDelay = 0.5;
         house.loadDelay = 2.0;
@@ -58,18 +54,6 @@ protected:
         house.interstitial = {10.0, 5.0, 0.006};
         house.networkName = "House";
         house.creatives = {{"Grow more", "Water daily"}};
-    }
-    ~AdsFixture() override {
-        scene.reset();
-        AdManager::sdk = nullptr;
-        AdManager::analytics = nullptr;
-        AdRevenueReporter::service = nullptr;
-        HouseAdScreen::network = nullptr;
-        RemoteConfigManager::appServices = nullptr;
-        RemoteConfigManager::remoteConfig = nullptr;
-        Texts::Clear();
-        eng::Time::Reset();
-        eng::Log::SetPrintLevel(eng::LogLevel::Info);
     }
 
     // The remote source: a file with `remoteBody`, unless `source` names another one.
@@ -98,18 +82,16 @@ protected:
         RemoteConfigManager::appServices = appServices.get();
         RemoteConfigManager::remoteConfig = remoteConfig.get();
 
-        scene = std::make_unique<eng::Scene>();
+        NewScene({});
         scene->Load([&] {
             scene->CreateObject("UTF")->AddComponent<UTF>();
+            message = AddMessageLine(*AddHud(), false);
             remote = scene->CreateObject("RemoteConfig")->AddComponent<RemoteConfigManager>();
             eng::GameObject* shops = scene->CreateObject("Shops");
             seedShop = shops->AddComponent<Shop>();
             seedShop->initialTime = 600.f;
             gadgetShop = shops->AddComponent<ShopGadget>();
             gadgetShop->initialTime = 600.f;
-            eng::GameObject* messageObject = scene->CreateObject("Message");
-            message = messageObject->AddComponent<Message>();
-            message->messageText = messageObject->AddComponent<eng::Label>();
             seedButton = MakeButton("SeedReset");
             gadgetButton = MakeButton("GadgetReset");
             alert = scene->CreateObject("AdAlert")->AddComponent<eng::Label>();
@@ -185,7 +167,6 @@ protected:
                unit + R"(","ad_format":")" + format + R"(","currency":"USD","value":)" + value + "}}";
     }
 
-    TempFolder dir;
     services::HouseAdSettings house;
     std::deque<double> draws;
     std::unique_ptr<services::HttpClient> http = services::MakeHttpClient(2);
@@ -193,7 +174,6 @@ protected:
     std::unique_ptr<services::JsonLinesAnalytics> analytics;
     std::unique_ptr<services::LocalAppServices> appServices;
     std::unique_ptr<services::LocalRemoteConfig> remoteConfig;
-    std::unique_ptr<eng::Scene> scene;
     RemoteConfigManager* remote = nullptr;
     Shop* seedShop = nullptr;
     ShopGadget* gadgetShop = nullptr;

@@ -6,14 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/audio/AudioTestClips.h"
-#include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Log.h"
-#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "game/core/FieldWeather.h"
 #include "game/world/Weather.h"
+#include "support/SceneFixture.h"
 
 namespace game {
 namespace {
@@ -47,47 +45,38 @@ WeatherObject Make(WeatherType type, float duration, float shade) {
     return w;
 }
 
-class WeatherTest : public ::testing::Test {
+class WeatherTest : public ::test::SceneFixture {
 protected:
     WeatherTest() {
-        eng::Log::Clear();
         eng::Log::SetPrintLevel(eng::LogLevel::Error);
-        eng::Time::Reset();
         FieldWeather::current = &field;
-        scene.AddSystem(std::make_unique<eng::AudioSystem>(std::make_unique<eng::NullAudioBackend>()));
+        NewScene({.audio = true});
         // Day 20 s, night 30 s, rain 40 s, blood night 50 s; 10 s blends.
         day = Make(WeatherType::Day, 20.f, 0.f);
         night = Make(WeatherType::Night, 30.f, 1.f);
         rain = Make(WeatherType::Rain, 40.f, 0.5f);
         bloodNight = Make(WeatherType::BloodNight, 50.f, 0.25f);
     }
-    ~WeatherTest() override {
-        FieldWeather::current = nullptr;
-        eng::Time::Reset();
-    }
 
     Weather& Build(std::vector<WeatherObject> list) {
-        scene.Load([&] {
-            eng::GameObject* object = scene.CreateObject("Weather");
+        scene->Load([&] {
+            eng::GameObject* object = scene->CreateObject("Weather");
             source = object->AddComponent<eng::AudioSource>();
             source->clip = eng::test::ToneClip("rain", 1.0);
-            rainObject = scene.CreateObject("Rain", object);
+            rainObject = scene->CreateObject("Rain", object);
             weather = object->AddComponent<Weather>();
             weather->weathers = list;
             weather->currentWeather = list.front();
             weather->_rain = rainObject;
             weather->weatherSwitchDuration = 10.f;
         });
-        scene.Step(0.0);  // first active
+        scene->Step(0.0);  // first active
         return *weather;
     }
     // Steps of a quarter second, which add up exactly.
-    void Run(double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 4 + 0.5); ++i) scene.Step(0.25);
-    }
+    void Run(double seconds) { Seconds(seconds, 0.25); }
 
     RecordingField field;
-    eng::Scene scene;
     WeatherObject day, night, rain, bloodNight;
     Weather* weather = nullptr;
     eng::AudioSource* source = nullptr;
