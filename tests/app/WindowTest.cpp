@@ -273,6 +273,7 @@ void DropVolatile(json& j) {
     if (j.is_object()) {
         for (const char* key : {"plantedTime", "progress", "timer", "time", "lastTime", "playTime",
                                 "restockTime", "lastLoginTime", "serverTime", "timeLeft", "secondsLeft",
+                                "callBackTimer", "rewardFailReportCD",
                                 // the bots wander on frame time, which a window does not keep fixed
                                 "bots"}) {
             j.erase(key);
@@ -297,6 +298,68 @@ TEST_F(Window, TheWindowAndTheHeadlessRunAgree) {
     DropVolatile(a);
     DropVolatile(b);
     EXPECT_EQ(a, b) << json::diff(a, b).dump();
+}
+
+// The sky and the ground under each kind of weather, as the cycle brings them.
+TEST_F(Window, EachWeatherHasItsSkyAndItsGround) {
+    // Two steps per weather: the first starts the blend, the second completes it.
+    const Ran r = Run(R"(frames 3
+ui DailyRewardUI/Pages/DailyReward/Close
+screenpoint 0 60 -150
+screenpoint 9 0 10
+frames 2
+screenshot day.png
+weather next
+weather next
+frames 3
+screenshot rain.png
+weather next
+weather next
+weather next
+weather next
+frames 3
+screenshot night.png
+weather next
+weather next
+frames 3
+screenshot blood.png
+state
+quit
+)");
+    ASSERT_EQ(0, r.status) << r.err;
+    ASSERT_EQ(3u, r.lines.size());
+    EXPECT_EQ("BloodNight", r.lines[2]["live"]["weather"]["current"]);
+    const Point skyPoint = At(r.lines[0]), groundPoint = At(r.lines[1]);
+    ASSERT_GT(skyPoint.y, 0);
+    ASSERT_LT(groundPoint.y, 720);
+    struct Look {
+        Rgb sky, ground;
+    };
+    auto look = [&](const char* file) {
+        const Picture p = Shot(file);
+        EXPECT_TRUE(p.ok()) << file;
+        return Look{p.At(skyPoint.x, skyPoint.y, 4), p.At(groundPoint.x, groundPoint.y, 4)};
+    };
+    auto sum = [](const Rgb& c) { return c.r + c.g + c.b; };
+    const Look day = look("day.png"), rain = look("rain.png"), night = look("night.png"),
+               blood = look("blood.png");
+
+    // Day: a bright blue sky over a lit field.
+    EXPECT_GT(day.sky.b, day.sky.r + 20) << day.sky;
+    EXPECT_GT(sum(day.sky), 400) << day.sky;
+    // Rain: a grey sky, no longer blue, and a darker field.
+    EXPECT_LT(std::abs(rain.sky.r - rain.sky.b), 40) << rain.sky;
+    EXPECT_LT(sum(rain.sky), sum(day.sky)) << rain.sky << " " << day.sky;
+    EXPECT_LT(sum(rain.ground), sum(day.ground)) << rain.ground << " " << day.ground;
+    // Night: a dark indigo sky and a field in the dark.
+    EXPECT_LT(sum(night.sky), sum(day.sky) / 2) << night.sky;
+    EXPECT_GT(night.sky.b, night.sky.r) << night.sky;
+    EXPECT_LT(sum(night.ground), sum(day.ground) * 2 / 3) << night.ground << " " << day.ground;
+    // Blood night: a red sky and a field lit red.
+    EXPECT_GT(blood.sky.r, blood.sky.g + 30) << blood.sky;
+    EXPECT_GT(blood.sky.r, blood.sky.b + 30) << blood.sky;
+    EXPECT_GT(blood.ground.r, blood.ground.b) << blood.ground;
+    EXPECT_LT(sum(blood.ground), sum(day.ground)) << blood.ground << " " << day.ground;
 }
 
 }  // namespace

@@ -7,6 +7,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/render/Material.h"
+#include "engine/render/MaterialLibrary.h"
+#include "engine/render/RenderWorld.h"
 #include "game/core/FieldWeather.h"
 
 namespace game {
@@ -215,7 +218,25 @@ void Weather::CopyWeatherProperties(const WeatherProperties& source, WeatherProp
 }
 
 void Weather::UpdateSkyProperties() {
-    // The renderer reads realtimeWeatherProperties until the sky, fog and sun take them directly.
+    const WeatherProperties& p = realtimeWeatherProperties;
+    if (!skyShader.empty()) {
+        if (eng::Material* sky = eng::RenderWorld::Of(scene()).materials().Find(skyShader.name)) {
+            sky->SetColor("_FogColor", p.fogColor.ToVec4());
+            sky->SetColor("_NightColor", p.nightColor.ToVec4());
+            sky->SetFloat("_FogPower", p.fogPower);
+            sky->SetFloat("_DayBlendFactor", p.dayBlendFactor);
+        }
+    }
+    if (eng::RenderSettings* settings = _renderSettings.get()) {
+        settings->fogColor = p.sceneFogColor.ToVec4();
+        settings->fogDensity = p.fogDensity;
+        settings->ambientSkyColor = p.sceneColor.ToVec4();
+        settings->ambientIntensity = p.sceneIntensity;
+    }
+    if (eng::Light* sun = _directionalLight.get()) {
+        sun->color = p.directionalLightColor.ToVec4();
+        sun->intensity = p.directionalLightIntensity;
+    }
 }
 
 }  // namespace game

@@ -3,7 +3,10 @@
 // sky, fog and sun blend to the next one over weatherSwitchDuration; when the blend completes the
 // new weather's effect starts (rain: fast growth for every plant present, the rain object and its
 // looping sound faded in; blood night: the harvest sells with a bonus). Everything runs on game
-// time, so it stands still while the game is paused.
+// time, so it stands still while the game is paused. The shown values go to the sky material
+// ("_FogColor", "_NightColor", "_FogPower", "_DayBlendFactor"), the scene's fog, the sun's colour and,
+// so that nights look like nights, the sun's intensity and the ambient light (sceneColor and
+// sceneIntensity); moonColor is blended for a sky that draws a moon.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -13,6 +16,9 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
+#include "engine/render/Light.h"
+#include "engine/render/MaterialRef.h"
+#include "engine/render/RenderSettings.h"
 #include "game/world/WeatherProperties.h"
 
 namespace game {
@@ -27,6 +33,10 @@ public:
     WeatherObject targetWeather;
     WeatherProperties realtimeWeatherProperties;
     WeatherProperties staticWeatherProperties;
+    eng::Ref<eng::Light> _directionalLight;
+    eng::MaterialRef skyShader;
+    // The scene's fog and ambient light.
+    eng::Ref<eng::RenderSettings> _renderSettings;
     std::vector<WeatherObject> weathers;
     eng::Ref<eng::GameObject> _rain;
     float weatherSwitchDuration = 10.f;
@@ -63,7 +73,9 @@ public:
     void OnDestroy() override;
 
     BOOST_DESCRIBE_CLASS(Weather, (eng::Component),
-                         (currentWeather, weathers, _rain, weatherSwitchDuration, _audioFadeDuration), (), ())
+                         (currentWeather, weathers, _directionalLight, skyShader, _renderSettings, _rain,
+                          weatherSwitchDuration, _audioFadeDuration),
+                         (), ())
 
 private:
     void StartDurationTimer(float time);

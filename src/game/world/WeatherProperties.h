@@ -10,7 +10,7 @@ namespace game {
 struct WeatherProperties {
     eng::Color fogColor;       // sky "_FogColor"
     eng::Color nightColor;     // sky "_NightColor"
-    eng::Color moonColor;      // sky "_MoonColor"
+    eng::Color moonColor;      // blended, for a sky that draws a moon
     eng::Color sceneFogColor;  // the distance fog
     eng::Color sceneColor;     // the ambient light
     eng::Color directionalLightColor;
