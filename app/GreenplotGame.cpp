@@ -18,6 +18,7 @@ void GreenplotGame::Build(eng::Scene& scene, eng::Console& console, const AppOpt
     boot.clockOffsetSeconds = options.clockOffsetSeconds;
     boot.analytics = options.analytics;
     boot.remoteConfig = options.remoteConfig;
+    boot.seed = options.seed;
     ok_ = boot_.Build(scene, console, boot);
     if (eng::Camera::main) eng::Camera::main->screenSize = eng::Input::screenSize();
 }

@@ -94,6 +94,7 @@ bool GameBoot::Build(eng::Scene& scene, eng::Console& console, const BootOptions
         options.analytics.empty() ? options.store.parent_path() / "analytics.jsonl" : options.analytics;
     monetisation.remoteConfig = options.remoteConfig;
     monetisation.headless = options.headless;
+    monetisation.seed = options.seed;
     monetisation_ = std::make_unique<MonetisationServices>();
     monetisation_->Start(*assets_, http_.get(), monetisation);
 

@@ -36,6 +36,8 @@ struct BootOptions {
     std::filesystem::path analytics;
     // The remote configuration's source in place of the content's (a file or an http(s) address).
     std::optional<std::string> remoteConfig;
+    // The run's seed, for the services that draw on generators of their own.
+    std::optional<uint32_t> seed;
 };
 
 class GameBoot {

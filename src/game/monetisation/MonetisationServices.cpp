@@ -1,11 +1,12 @@
 #include "game/monetisation/MonetisationServices.h"
 
+#include <random>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/AssetLoader.h"
 #include "engine/assets/ContentPath.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "game/monetisation/AdManager.h"
 #include "game/monetisation/AdRevenueReporter.h"
 #include "game/monetisation/AnalyticsActivator.h"
@@ -75,8 +76,9 @@ void MonetisationServices::Start(const eng::AssetLoader& assets, services::HttpC
     auto house =
         services::HouseAdSettings::FromJson(ads.value("houseNetwork", nlohmann::json::object()), &warnings);
     for (const auto& w : warnings) eng::Log::Warning("services: Services/Ads houseNetwork.{}", w);
+    generator_.seed(options.seed ? *options.seed : std::random_device{}());
     network_ = std::make_unique<services::HouseAdNetwork>(
-        std::move(house), [] { return static_cast<double>(eng::Random::Range(0.f, 1.f)); });
+        std::move(house), [this] { return std::uniform_real_distribution<double>(0.0, 1.0)(generator_); });
     network_->SetCloseAtEnd(options.headless);
     AdManager::sdk = network_.get();
     HouseAdScreen::network = network_.get();

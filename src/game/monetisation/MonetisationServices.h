@@ -6,9 +6,11 @@
 //   Services/RemoteConfig.json  {"source": content path or http(s) address; "" for none}
 // The event service is activated here, before the scene loads. Destroying this clears every field
 // it set.
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 
 namespace eng {
@@ -32,6 +34,9 @@ struct MonetisationOptions {
     std::optional<std::string> remoteConfig;
     // With nobody to press the close button, an ad closes by itself when it has played.
     bool headless = true;
+    // Seeds the ad network's own generator (its fail shares), so a seeded run fails the same ads;
+    // none seeds it at random. The game's shared generator is left alone.
+    std::optional<uint32_t> seed;
 };
 
 class MonetisationServices {
@@ -50,6 +55,7 @@ private:
     std::unique_ptr<services::HouseAdNetwork> network_;
     std::unique_ptr<services::LocalAppServices> appServices_;
     std::unique_ptr<services::LocalRemoteConfig> remoteConfig_;
+    std::mt19937 generator_;
 };
 
 }  // namespace game
