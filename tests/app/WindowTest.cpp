@@ -271,11 +271,11 @@ TEST_F(Window, AGoldSpecimenIsDrawnInGold) {
 // What would differ between two runs whatever they do: clock stamps and real-time countdowns.
 void DropVolatile(json& j) {
     if (j.is_object()) {
-        for (const char* key : {"plantedTime", "progress", "timer", "time", "lastTime", "playTime",
-                                "restockTime", "lastLoginTime", "serverTime", "timeLeft", "secondsLeft",
-                                "callBackTimer", "rewardFailReportCD",
-                                // the bots wander on frame time, which a window does not keep fixed
-                                "bots"}) {
+        for (const char* key :
+             {"plantedTime", "progress", "timer", "time", "lastTime", "playTime", "restockTime",
+              "lastLoginTime", "serverTime", "timeLeft", "secondsLeft", "callBackTimer", "rewardFailReportCD",
+              // the bots wander on frame time, which a window does not keep fixed
+              "bots"}) {
             j.erase(key);
         }
         for (auto& [k, v] : j.items()) DropVolatile(v);
