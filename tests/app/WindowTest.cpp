@@ -305,7 +305,6 @@ TEST_F(Window, EachWeatherHasItsSkyAndItsGround) {
     // Two steps per weather: the first starts the blend, the second completes it.
     const Ran r = Run(R"(frames 3
 ui DailyRewardUI/Pages/DailyReward/Close
-screenpoint 9 0 10
 frames 2
 screenshot day.png
 weather next
@@ -326,12 +325,11 @@ state
 quit
 )");
     ASSERT_EQ(0, r.status) << r.err;
-    ASSERT_EQ(2u, r.lines.size());
-    EXPECT_EQ("BloodNight", r.lines[1]["live"]["weather"]["current"]);
-    // The sky at the top edge, above the interface's top row; the grass in front of the plots.
-    const Point skyPoint{400, 12}, groundPoint = At(r.lines[0]);
-    ASSERT_GT(groundPoint.y, 360);
-    ASSERT_LT(groundPoint.y, 720);
+    ASSERT_EQ(1u, r.lines.size());
+    EXPECT_EQ("BloodNight", r.lines[0]["live"]["weather"]["current"]);
+    // The sky at the top edge, above the interface's top row; the sandy path across the field, left of
+    // the player the camera follows.
+    const Point skyPoint{400, 12}, groundPoint{300, 500};
     struct Look {
         Rgb sky, ground;
     };
