@@ -124,6 +124,7 @@ int GameApp::Run() {
     if (!window.Open()) return 1;
     InterfaceLayer interface(*this, window);
     BuildScene();
+    interface.BuildIcons();
     auto script = OpenScript(false, exitCode);
     if (exitCode != 0) return exitCode;
     return window.Run(script.get());

@@ -2,8 +2,12 @@
 
 #include "app/GameApp.h"
 #include "app/WindowRunner.h"
+#include "engine/assets/AssetLoader.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/render/RenderWorld.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/uidraw/SpriteArt.h"
 
 namespace app {
 
@@ -12,6 +16,43 @@ InterfaceLayer::InterfaceLayer(GameApp& app, WindowRunner& window)
     ui_->Init(true);
     window.drawInterface = [this](glm::ivec2 pixels) { Draw(pixels); };
     window.eventFilter = [this](const SDL_Event& e) { return Filter(e); };
+}
+
+InterfaceLayer::~InterfaceLayer() {
+    eng::SpriteArt::SetSource(nullptr);
+}
+
+void InterfaceLayer::BuildIcons() {
+    const eng::AssetLoader* assets = eng::AssetLoader::instance;
+    const auto list = assets ? assets->LoadJson("UI/Icons") : std::nullopt;
+    if (!list || !list->is_array()) return;
+    const uint64_t start = SDL_GetPerformanceCounter();
+    auto& world = eng::RenderWorld::Of(app_.scene());
+    std::vector<eng::IconModel> models;
+    for (const auto& entry : *list) {
+        if (!entry.is_object() || !entry.contains("icon") || !entry.contains("mesh")) continue;
+        eng::IconModel m;
+        m.name = entry.value("icon", "");
+        m.mesh = world.meshes().Find(entry.value("mesh", ""));
+        if (entry.contains("material")) m.material = world.materials().Find(entry.value("material", ""));
+        models.push_back(std::move(m));
+    }
+    std::string error;
+    if (!icons_.Build(models, error)) {
+        eng::Log::Warning("icons: the drawn pictures stay: {}", error);
+        return;
+    }
+    const double ms = static_cast<double>(SDL_GetPerformanceCounter() - start) * 1000.0 /
+                      static_cast<double>(SDL_GetPerformanceFrequency());
+    eng::Log::Info("icons: {} rendered from their models in {:.1f} ms", icons_.count(), ms);
+    eng::SpriteArt::SetSource([this](std::string_view name, eng::SpriteTexture& out) {
+        const eng::IconAtlas::Cell* cell = icons_.Find(name);
+        if (!cell) return false;
+        out.texture = reinterpret_cast<ImTextureID>(static_cast<intptr_t>(icons_.texture()));
+        out.uv0 = {cell->uv0.x, cell->uv0.y};
+        out.uv1 = {cell->uv1.x, cell->uv1.y};
+        return true;
+    });
 }
 
 void InterfaceLayer::Draw(glm::ivec2 pixels) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/render/IconAtlas.h"
 #include "engine/uidraw/UiRenderer.h"
 
 namespace app {
@@ -17,6 +18,11 @@ class WindowRunner;
 class InterfaceLayer {
 public:
     InterfaceLayer(GameApp& app, WindowRunner& window);
+    ~InterfaceLayer();
+
+    // Renders the item pictures named in content/UI/Icons.json from the scene's models and hands
+    // them to the interface; the others keep their drawn pictures. Once the scene is built.
+    void BuildIcons();
 
 private:
     void Draw(glm::ivec2 pixels);
@@ -25,6 +31,7 @@ private:
     GameApp& app_;
     WindowRunner& window_;
     std::unique_ptr<eng::UiRenderer> ui_;
+    eng::IconAtlas icons_;
     bool showFrameTimes_ = false;
     uint64_t lastDraw_ = 0;
 };

@@ -12,6 +12,7 @@
 #include "engine/core/Camera.h"
 #include "engine/core/Scene.h"
 #include "engine/render/GlRenderer.h"
+#include "engine/render/IconAtlas.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderWorld.h"
@@ -176,6 +177,75 @@ TEST_F(GlRendererTest, GoldReadsAsGold) {
     EXPECT_GT(c.r, 150);
     EXPECT_GT(c.r, c.g);
     EXPECT_GT(c.g, c.b + 40);
+}
+
+// How much of an icon cell is covered, and its mean covered colour.
+struct Coverage {
+    double share = 0;
+    Rgb mean{0, 0, 0};
+};
+Coverage Cover(const std::vector<uint8_t>& rgba) {
+    Coverage c;
+    long r = 0, g = 0, b = 0, n = 0;
+    for (size_t i = 0; i + 3 < rgba.size(); i += 4) {
+        if (rgba[i + 3] < 128) continue;
+        r += rgba[i];
+        g += rgba[i + 1];
+        b += rgba[i + 2];
+        ++n;
+    }
+    c.share = rgba.empty() ? 0 : static_cast<double>(n) * 4 / static_cast<double>(rgba.size());
+    if (n) c.mean = {static_cast<int>(r / n), static_cast<int>(g / n), static_cast<int>(b / n)};
+    return c;
+}
+
+TEST_F(GlRendererTest, IconsAreDrawnFromTheirModelsEachInItsOwnCell) {
+    auto& world = RenderWorld::Of(scene_);
+    const Mesh* box = world.meshes().Find("Box");
+    const Mesh* ball = world.meshes().Find("Sphere");
+    ASSERT_TRUE(box && ball);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+    glViewport(0, 0, kW, kH);
+    IconAtlas atlas;
+    std::string error;
+    ASSERT_TRUE(atlas.Build({{"Icons/RedBox", box, world.materials().Find("Red")},
+                             {"Icons/Nothing", nullptr, nullptr},
+                             {"Icons/BlueBall", ball, world.materials().Find("Blue")}},
+                            error))
+        << error;
+    EXPECT_EQ(2u, atlas.count());
+    EXPECT_EQ(nullptr, atlas.Find("Icons/Nothing"));  // the interface keeps its own picture for it
+    EXPECT_TRUE(atlas.ReadCell("Icons/Nothing").empty());
+
+    const Coverage red = Cover(atlas.ReadCell("Icons/RedBox"));
+    const Coverage blue = Cover(atlas.ReadCell("Icons/BlueBall"));
+    for (const Coverage& c : {red, blue}) {
+        EXPECT_GT(c.share, 0.3);   // the model fills its cell...
+        EXPECT_LT(c.share, 0.95);  // ...on a transparent background
+    }
+    EXPECT_GT(red.mean.r, red.mean.b + 100);
+    EXPECT_GT(blue.mean.b, blue.mean.r + 100);
+    const std::vector<uint8_t> corner = atlas.ReadCell("Icons/BlueBall");
+    EXPECT_EQ(0, corner[3]);
+
+    const IconAtlas::Cell* a = atlas.Find("Icons/RedBox");
+    const IconAtlas::Cell* b = atlas.Find("Icons/BlueBall");
+    ASSERT_TRUE(a && b);
+    EXPECT_NE(a->x * 10000 + a->y, b->x * 10000 + b->y);
+    for (const IconAtlas::Cell* c : {a, b}) {
+        EXPECT_GT(c->uv0.y, c->uv1.y);  // drawn y down from a texture counted bottom up
+        EXPECT_NEAR(static_cast<float>(IconAtlas::kCell) / atlas.size().x, c->uv1.x - c->uv0.x, 1e-6f);
+    }
+
+    // The window's target and viewport come back, so the next frame draws as before.
+    GLint bound = 0, viewport[4] = {};
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    EXPECT_EQ(static_cast<GLint>(fbo_), bound);
+    EXPECT_EQ(kW, viewport[2]);
+    Box({0, 1, 0}, "Red");
+    Draw();
+    EXPECT_GT(Center().r, 200);
 }
 
 }  // namespace
