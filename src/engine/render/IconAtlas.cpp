@@ -161,11 +161,14 @@ bool IconAtlas::Build(const std::vector<IconModel>& models, std::string& error) 
             program.Set("uEmission", material.emission);
             program.Set("uGloss", material.gloss);
             program.Set("uShading", ShadingCode(material.shading));
-            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m.mesh->vertices.size() * sizeof(MeshVertex)),
+            glBufferData(GL_ARRAY_BUFFER,
+                         static_cast<GLsizeiptr>(m.mesh->vertices.size() * sizeof(MeshVertex)),
                          m.mesh->vertices.data(), GL_STREAM_DRAW);
-            glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m.mesh->indices.size() * sizeof(uint32_t)),
+            glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                         static_cast<GLsizeiptr>(m.mesh->indices.size() * sizeof(uint32_t)),
                          m.mesh->indices.data(), GL_STREAM_DRAW);
-            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(m.mesh->indices.size()), GL_UNSIGNED_INT, nullptr);
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(m.mesh->indices.size()), GL_UNSIGNED_INT,
+                           nullptr);
             cells_.emplace(m.name, cell);
         }
         glBindVertexArray(0);

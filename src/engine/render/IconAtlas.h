@@ -37,8 +37,8 @@ public:
     bool Build(const std::vector<IconModel>& models, std::string& error);
 
     struct Cell {
-        int x = 0, y = 0;          // pixel corner in the texture (GL rows, bottom up)
-        Vec2 uv0{0.f}, uv1{0.f};   // top-left and bottom-right, for a picture drawn y down
+        int x = 0, y = 0;         // pixel corner in the texture (GL rows, bottom up)
+        Vec2 uv0{0.f}, uv1{0.f};  // top-left and bottom-right, for a picture drawn y down
     };
     // Null when `name` was not drawn.
     const Cell* Find(std::string_view name) const;
