@@ -37,6 +37,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScreenStick.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextField.h"
 
@@ -82,6 +83,7 @@ BOOST_DESCRIBE_STRUCT(Selectable, (), (interactable))
 BOOST_DESCRIBE_STRUCT(Button, (Selectable), ())
 BOOST_DESCRIBE_STRUCT(Slider, (Selectable), (direction))
 BOOST_DESCRIBE_STRUCT(TextField, (Selectable), (placeholder))
+BOOST_DESCRIBE_STRUCT(ScreenStick, (Selectable), (control, axisX, axisY, sensitivity, key, step))
 BOOST_DESCRIBE_STRUCT(PointerEvents, (), ())
 BOOST_DESCRIBE_STRUCT(FaderGroup, (), (interactable, blocksRaycasts))
 BOOST_DESCRIBE_STRUCT(LayoutGroup, (), (cellSize, spacing, padding, columns, centerRows))
@@ -121,6 +123,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Register<Button>("Button");
     registry.Register<Slider>("Slider");
     registry.Register<TextField>("TextField");
+    registry.Register<ScreenStick>("ScreenStick");
     registry.Register<FaderGroup>("FaderGroup");
     registry.Register<PointerEvents>("PointerEvents");
     registry.Register<FloatingText>("FloatingText");

@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ScreenStick.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextField.h"
@@ -79,6 +80,39 @@ void PaintImage(ImDrawList& dl, const Image& image, ImVec2 a, ImVec2 b, float al
         case FillMethod::None:
             SpriteArt::Draw(dl, name, a, b, tint, unit, look);
             return;
+    }
+}
+
+// The touch controls: the joystick a ring with its knob where the finger holds it, the look pad a
+// framed area, the buttons round leaf-green faces that darken while held.
+void PaintScreenControl(ImDrawList& dl, const ScreenStick& stick, ImVec2 a, ImVec2 b, float alpha, float unit,
+                        const WidgetLook& look) {
+    const auto fade = [alpha](ImU32 c) {
+        const auto al = static_cast<unsigned>(((c >> IM_COL32_A_SHIFT) & 0xFF) * alpha);
+        return (c & ~IM_COL32_A_MASK) | (al << IM_COL32_A_SHIFT);
+    };
+    const ImVec2 c{(a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f};
+    const float r = std::min(b.x - a.x, b.y - a.y) * 0.5f;
+    const float line = std::max(2.f, 4.f * unit);
+    if (stick.control == "Stick") {
+        dl.AddCircleFilled(c, r, fade(theme::Rgba(0x1E140C, 110)), 48);
+        dl.AddCircle(c, r - line * 0.5f, fade(theme::Rgba(0xF7EBCD, 200)), 48, line);
+        const float knob = r * 0.4f;
+        const ImVec2 v{stick.value().x * (r - knob), -stick.value().y * (r - knob)};
+        const ImVec2 k{c.x + v.x, c.y + v.y};
+        dl.AddCircleFilled({k.x, k.y + line}, knob, fade(theme::kShadow), 32);
+        dl.AddCircleFilled(k, knob, fade(stick.held() ? theme::kCreamDeep : theme::kCream), 32);
+        dl.AddCircle(k, knob - line * 0.5f, fade(theme::kWood), 32, line);
+    } else if (stick.control == "Pad") {
+        const float round = std::min(theme::kPanelRounding * unit, r);
+        dl.AddRectFilled(a, b, fade(theme::Rgba(0x1E140C, stick.held() ? 90 : 45)), round);
+        dl.AddRect(a, b, fade(theme::Rgba(0xF7EBCD, 110)), round, 0, line);
+    } else {
+        const bool down = stick.held() || look.pressed;
+        const ImU32 face = down ? theme::kLeafDark : look.hovered ? theme::kLeafLight : theme::kLeaf;
+        dl.AddCircleFilled({c.x, c.y + line * 1.5f}, r, fade(theme::kShadow), 40);
+        dl.AddCircleFilled({c.x, c.y + (down ? line : 0.f)}, r - line * 0.5f, fade(face), 40);
+        dl.AddCircle({c.x, c.y + (down ? line : 0.f)}, r - line, fade(theme::kWoodDark), 40, line);
     }
 }
 
@@ -235,6 +269,8 @@ PaintStats UiPainter::Paint(Scene& scene, ImDrawList& dl, const UiFonts& fonts, 
         }
         if (auto* slider = dynamic_cast<Slider*>(control))
             PaintSlider(dl, *slider, a, b, node.alpha, unit, look);
+        if (auto* stick = dynamic_cast<ScreenStick*>(control))
+            PaintScreenControl(dl, *stick, a, b, node.alpha, unit, look);
         if (auto* field = dynamic_cast<TextField*>(control))
             PaintField(dl, fonts, *field, o, a, b, node.alpha, unit, time);
 

@@ -24,7 +24,8 @@ void CameraController::OnTick() {
     if (!framingTransposer) return;
     const bool desktop = EnvironmentConst::IsDesktop;
     const bool looking = desktop && _inputsManager && _inputsManager->screenClamped;
-    if (!canZoom && !looking) return;
+    // The touch mode's zoom control is there to be pressed, so it always zooms.
+    if (desktop && !canZoom && !looking) return;
     const float input =
         desktop ? eng::Input::GetAxisRaw("Mouse ScrollWheel") : eng::Input::GetScreenAxis("ScrollWheel");
     const float current = framingTransposer->cameraDistance;

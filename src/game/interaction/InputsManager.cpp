@@ -26,7 +26,12 @@ void InputsManager::OnTick() {
     InputDirectionHandler();
     JumpHandler();
     RunHandler();
-    if (!EnvironmentConst::IsDesktop) return;
+    if (!EnvironmentConst::IsDesktop) {
+        // The look pad turns the camera only while a finger drags on it.
+        screenClamped =
+            eng::Input::GetScreenAxis("LookX") != 0.f || eng::Input::GetScreenAxis("LookY") != 0.f;
+        return;
+    }
     if (eng::Input::GetMouseButtonDown(1)) {
         ScreenClamped(true);
     } else if (eng::Input::GetMouseButtonUp(1)) {
