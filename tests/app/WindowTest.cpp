@@ -300,4 +300,26 @@ TEST_F(Window, TheWindowAndTheHeadlessRunAgree) {
     EXPECT_EQ(a, b) << json::diff(a, b).dump();
 }
 
+TEST_F(Window, InTheTouchModeTheMouseAsFingerZeroWalksWithTheJoystickAndJumps) {
+    // At 1280x720 the joystick's centre is at (147, 253) and the jump button's at (1050, 170),
+    // in pixels from the bottom-left corner.
+    const std::string script =
+        "frames 10\nkey tap Escape\nframes 5\nui DailyRewardUI/Pages/DailyReward/Close\nframes 5\nstate\n"
+        "pointer 147 253\nkey down Mouse0\nframes 3\npointer 147 380\nframes 60\nkey up Mouse0\n"
+        "frames 10\nstate\npointer 1050 170\nkey down Mouse0\nframes 6\nstate\nkey up Mouse0\nframes 2\n"
+        "quit\n";
+    const Ran r = Run(script, "--touch");
+    ASSERT_EQ(0, r.status) << r.err;
+    ASSERT_EQ(3u, r.lines.size());
+    const auto player = [&](size_t i) { return r.lines[i]["live"]["player"]; };
+    const auto planar = [](const json& a, const json& b) {
+        return std::hypot(a["position"]["x"].get<double>() - b["position"]["x"].get<double>(),
+                          a["position"]["z"].get<double>() - b["position"]["z"].get<double>());
+    };
+    EXPECT_GT(planar(player(0), player(1)), 1.0) << "the stick pushed forward walks";
+    EXPECT_LT(planar(player(1), player(2)), 0.2) << "released, the player stops";
+    EXPECT_GT(player(2)["position"]["y"].get<double>(), player(1)["position"]["y"].get<double>() + 0.05)
+        << "the jump button jumps";
+}
+
 }  // namespace
