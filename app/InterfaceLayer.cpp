@@ -25,18 +25,11 @@ InterfaceLayer::~InterfaceLayer() {
 void InterfaceLayer::BuildIcons() {
     const eng::AssetLoader* assets = eng::AssetLoader::instance;
     const auto list = assets ? assets->LoadJson("UI/Icons") : std::nullopt;
-    if (!list || !list->is_array()) return;
+    if (!list) return;
     const uint64_t start = SDL_GetPerformanceCounter();
     auto& world = eng::RenderWorld::Of(app_.scene());
-    std::vector<eng::IconModel> models;
-    for (const auto& entry : *list) {
-        if (!entry.is_object() || !entry.contains("icon") || !entry.contains("mesh")) continue;
-        eng::IconModel m;
-        m.name = entry.value("icon", "");
-        m.mesh = world.meshes().Find(entry.value("mesh", ""));
-        if (entry.contains("material")) m.material = world.materials().Find(entry.value("material", ""));
-        models.push_back(std::move(m));
-    }
+    const std::vector<eng::IconModel> models =
+        eng::IconAtlas::FromList(*list, world.meshes(), world.materials());
     std::string error;
     if (!icons_.Build(models, error)) {
         eng::Log::Warning("icons: the drawn pictures stay: {}", error);

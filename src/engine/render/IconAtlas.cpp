@@ -6,10 +6,14 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <nlohmann/json.hpp>
 #include "engine/render/GlProgram.h"
 #include "engine/render/GlShaders.h"
+
 #include "engine/render/Material.h"
+#include "engine/render/MaterialLibrary.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshLibrary.h"
 
 namespace eng {
 
@@ -52,6 +56,23 @@ void FitView(const Mesh& mesh, Mat4& view, Mat4& projection, Vec3& eye) {
 }
 
 }  // namespace
+
+std::vector<IconModel> IconAtlas::FromList(const nlohmann::json& list, MeshLibrary& meshes,
+                                           MaterialLibrary& materials) {
+    std::vector<IconModel> models;
+    if (!list.is_array()) return models;
+    for (const auto& entry : list) {
+        if (!entry.is_object() || !entry.contains("icon") || !entry.contains("mesh")) continue;
+        if (!entry["icon"].is_string() || !entry["mesh"].is_string()) continue;
+        IconModel m;
+        m.name = entry["icon"].get<std::string>();
+        m.mesh = meshes.Find(entry["mesh"].get<std::string>());
+        if (entry.contains("material") && entry["material"].is_string())
+            m.material = materials.Find(entry["material"].get<std::string>());
+        models.push_back(std::move(m));
+    }
+    return models;
+}
 
 IconAtlas::~IconAtlas() {
     if (texture_) glDeleteTextures(1, &texture_);

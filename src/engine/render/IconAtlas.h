@@ -10,11 +10,14 @@
 #include <vector>
 
 #include <epoxy/gl.h>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Math.h"
 
 namespace eng {
 
+class MaterialLibrary;
+class MeshLibrary;
 struct Material;
 struct Mesh;
 
@@ -32,6 +35,11 @@ public:
     ~IconAtlas();
     IconAtlas(const IconAtlas&) = delete;
     IconAtlas& operator=(const IconAtlas&) = delete;
+
+    // The entries of an icon list ([{"icon", "mesh", "material"}], content/UI/Icons.json) with their
+    // meshes and materials looked up; malformed entries are skipped.
+    static std::vector<IconModel> FromList(const nlohmann::json& list, MeshLibrary& meshes,
+                                           MaterialLibrary& materials);
 
     // Draws every model with a mesh in one pass. False, with the reason, when GL cannot do it.
     bool Build(const std::vector<IconModel>& models, std::string& error);

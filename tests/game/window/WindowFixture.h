@@ -12,14 +12,18 @@
 #include <vector>
 
 #include "../boot/GameFixture.h"
+#include "engine/assets/AssetLoader.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/SdlInputSource.h"
+#include "engine/render/IconAtlas.h"
+#include "engine/render/RenderWorld.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiLayout.h"
 #include "engine/ui/UiRaycast.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/uidraw/SpriteArt.h"
 #include "engine/uidraw/UiRenderer.h"
 
 namespace test {
@@ -48,6 +52,8 @@ protected:
     void TearDown() override {
         if (run) run->scene.GetSystem<eng::InputSystem>()->RemoveSource(sdl.get());
         renderer.reset();
+        eng::SpriteArt::SetSource(nullptr);
+        icons.reset();
         GameFixture::TearDown();
         sdl.reset();
         if (context) SDL_GL_DeleteContext(context);
@@ -58,6 +64,8 @@ protected:
     void StartWindow(const std::string& language, bool touch = false) {
         run.reset();
         renderer.reset();
+        eng::SpriteArt::SetSource(nullptr);
+        icons.reset();
         run = std::make_unique<GameRun>();
         run->console.SetOutput([](std::string_view) {});
         auto* input = run->scene.AddSystem(std::make_unique<eng::InputSystem>());
@@ -74,7 +82,27 @@ protected:
         ASSERT_TRUE(run->boot.Build(run->scene, run->console, options));
         renderer = std::make_unique<eng::UiRenderer>();
         ASSERT_TRUE(renderer->Init(true));
+        BuildIcons();
         Frames(6);
+    }
+
+    // The item pictures rendered from the game's models, as the window gives them to the interface.
+    void BuildIcons() {
+        const auto list = eng::AssetLoader::instance->LoadJson("UI/Icons");
+        ASSERT_TRUE(list);
+        auto& world = eng::RenderWorld::Of(run->scene);
+        icons = std::make_unique<eng::IconAtlas>();
+        std::string error;
+        ASSERT_TRUE(icons->Build(eng::IconAtlas::FromList(*list, world.meshes(), world.materials()), error))
+            << error;
+        eng::SpriteArt::SetSource([atlas = icons.get()](std::string_view name, eng::SpriteTexture& out) {
+            const eng::IconAtlas::Cell* cell = atlas->Find(name);
+            if (!cell) return false;
+            out.texture = reinterpret_cast<ImTextureID>(static_cast<intptr_t>(atlas->texture()));
+            out.uv0 = {cell->uv0.x, cell->uv0.y};
+            out.uv1 = {cell->uv1.x, cell->uv1.y};
+            return true;
+        });
     }
 
     void Frames(int n) {
@@ -136,6 +164,7 @@ protected:
     SDL_GLContext context = nullptr;
     std::unique_ptr<eng::SdlInputSource> sdl;
     std::unique_ptr<eng::UiRenderer> renderer;
+    std::unique_ptr<eng::IconAtlas> icons;
 };
 
 }  // namespace test
