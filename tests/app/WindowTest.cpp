@@ -322,4 +322,71 @@ TEST_F(Window, InTheTouchModeTheMouseAsFingerZeroWalksWithTheJoystickAndJumps) {
         << "the jump button jumps";
 }
 
+// The sky and the ground under each kind of weather, as the cycle brings them.
+TEST_F(Window, EachWeatherHasItsSkyAndItsGround) {
+    // Two steps per weather: the first starts the blend, the second completes it. The first start's
+    // help and the daily page go by keys; the player stands south of the plots with the bots still.
+    const Ran r = Run(R"(frames 3
+key tap Escape
+frames 1
+key tap Escape
+frames 1
+bots off
+tp 0 0.93 11
+frames 2
+screenpoint 3 0.02 12
+screenshot day.png
+weather next
+weather next
+frames 3
+screenshot rain.png
+weather next
+weather next
+weather next
+weather next
+frames 3
+screenshot night.png
+weather next
+weather next
+frames 3
+screenshot blood.png
+state
+quit
+)");
+    ASSERT_EQ(0, r.status) << r.err;
+    ASSERT_EQ(2u, r.lines.size());
+    EXPECT_EQ("BloodNight", r.lines[1]["live"]["weather"]["current"]);
+    // The sky at the top edge, between the balance and the tutorial's banner; the grass beside the
+    // player, where the camera projects a ground point.
+    const Point skyPoint{400, 12}, groundPoint = At(r.lines[0]);
+    struct Look {
+        Rgb sky, ground;
+    };
+    auto look = [&](const char* file) {
+        const Picture p = Shot(file);
+        EXPECT_TRUE(p.ok()) << file;
+        return Look{p.At(skyPoint.x, skyPoint.y, 4), p.At(groundPoint.x, groundPoint.y, 4)};
+    };
+    auto sum = [](const Rgb& c) { return c.r + c.g + c.b; };
+    const Look day = look("day.png"), rain = look("rain.png"), night = look("night.png"),
+               blood = look("blood.png");
+
+    // Day: a bright blue sky over a lit field.
+    EXPECT_GT(day.sky.b, day.sky.r + 20) << day.sky;
+    EXPECT_GT(sum(day.sky), 400) << day.sky;
+    // Rain: a grey sky, no longer blue, and a darker field.
+    EXPECT_LT(std::abs(rain.sky.r - rain.sky.b), 40) << rain.sky;
+    EXPECT_LT(sum(rain.sky), sum(day.sky)) << rain.sky << " " << day.sky;
+    EXPECT_LT(sum(rain.ground), sum(day.ground)) << rain.ground << " " << day.ground;
+    // Night: a dark indigo sky and a field in the dark.
+    EXPECT_LT(sum(night.sky), sum(day.sky) / 2) << night.sky;
+    EXPECT_GT(night.sky.b, night.sky.r) << night.sky;
+    EXPECT_LT(sum(night.ground), sum(day.ground) * 2 / 3) << night.ground << " " << day.ground;
+    // Blood night: a red sky and a field lit red.
+    EXPECT_GT(blood.sky.r, blood.sky.g + 30) << blood.sky;
+    EXPECT_GT(blood.sky.r, blood.sky.b + 30) << blood.sky;
+    EXPECT_GT(blood.ground.r, blood.ground.b) << blood.ground;
+    EXPECT_LT(sum(blood.ground), sum(day.ground)) << blood.ground << " " << day.ground;
+}
+
 }  // namespace
