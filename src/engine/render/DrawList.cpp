@@ -58,16 +58,23 @@ void DrawList::Build(RenderWorld& world, const ViewParams& view) {
             ++stats_.culled;
             continue;
         }
-        if (mesh->lod) {
-            const float distance = std::max(glm::length(center - view.cameraPosition), 1e-3f);
-            if (radius / distance * view.pixelsPerUnit < view.lodPixels) mesh = mesh->lod;
+        const float distance = std::max(glm::length(center - view.cameraPosition), 1e-3f);
+        const float pixels = radius / distance * view.pixelsPerUnit;
+        if (pixels < view.minPixels) {  // too small to see: not worth its vertices
+            ++stats_.culled;
+            continue;
+        }
+        if (mesh->distant && pixels < view.distantPixels) {
+            mesh = mesh->distant;
+        } else if (mesh->lod && pixels < view.lodPixels) {
+            mesh = mesh->lod;
         }
         DrawBatch& batch = BatchFor(mesh, r->materialPtr_);
         batch.instances.push_back(m);
         if (batch.material->transparent) {
             batch.sortDistance = std::max(batch.sortDistance, glm::length(center - view.cameraPosition));
         }
-        if (r->blobShadow) {
+        if (r->blobShadow && pixels >= view.distantPixels) {  // a far blob is lost in the ground
             const float footprint =
                 std::max(mesh->boundsMax.x - mesh->boundsMin.x, mesh->boundsMax.z - mesh->boundsMin.z);
             shadows_.push_back({Vec3{center.x, 0.f, center.z}, 0.6f * footprint * scale});

@@ -34,10 +34,13 @@ struct ViewParams {
     Mat4 viewProjection{1.f};
     Vec3 cameraPosition{0.f};
     Quat cameraRotation{1.f, 0.f, 0.f, 0.f};
-    // Pixels per world unit at distance 1 (for how big something looks), and below how many pixels
-    // of radius a mesh is drawn with its simpler version.
+    // Pixels per world unit at distance 1 (for how big something looks); below how many pixels of
+    // radius a mesh is drawn with its simpler version, with its simplest one (and no blob shadow),
+    // and not at all.
     float pixelsPerUnit = 600.f;
     float lodPixels = 10.f;
+    float distantPixels = 4.f;
+    float minPixels = 1.f;
     Frustum frustum;
 
     static ViewParams FromCamera(const Camera& camera, float aspect);

@@ -23,7 +23,7 @@ constexpr const char* kShadowMesh = "(shadow)";
 
 // A disc that is dark in the middle and fades out to its rim.
 Mesh ShadowDisc() {
-    Mesh m = primitives::Disc(16);
+    Mesh m = primitives::Disc(8);  // soft-edged, so a few sides are enough and there are many
     for (size_t i = 0; i < m.vertices.size(); ++i) m.vertices[i].color = i == 0 ? 0xffffffffu : 0x00ffffffu;
     m.name = kShadowMesh;
     return m;
@@ -275,7 +275,7 @@ FrameStats GlRenderer::Render(Scene& scene, const Camera* camera, glm::ivec2 pix
     }
     if (!list_.shadows().empty()) {
         ++stats.drawCalls;
-        stats.triangles += list_.shadows().size() * 16;
+        stats.triangles += list_.shadows().size() * world.meshes().Existing(kShadowMesh)->triangleCount();
     }
     return stats;
 }

@@ -27,6 +27,8 @@ struct Mesh {
 
     // A simpler version for when the mesh is small on screen (null when this one is simple enough).
     const Mesh* lod = nullptr;
+    // A handful of triangles for when it is only a few pixels across (null when not worth it).
+    const Mesh* distant = nullptr;
 
     size_t triangleCount() const { return indices.size() / 3; }
     void ComputeBounds();

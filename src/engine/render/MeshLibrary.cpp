@@ -121,25 +121,47 @@ const Mesh* MeshLibrary::Find(std::string_view name) {
 
 void MeshLibrary::MakeLod(Mesh& mesh) {
     constexpr size_t kSimpleEnough = 24;
-    if (mesh.triangleCount() <= kSimpleEnough || mesh.name.starts_with("(")) return;
+    // A far-off model is a few pixels across: a handful of triangles keeps its colour and rough shape.
+    constexpr size_t kHandful = 8;
+    if (mesh.triangleCount() <= kHandful * 3 / 2 || mesh.name.starts_with("(")) return;
     // Sloppy simplification also merges the separate parts of a model, which a far view wants.
-    std::vector<uint32_t> indices(mesh.indices.size());
-    const size_t target = std::max<size_t>(kSimpleEnough / 2, mesh.triangleCount() / 4) * 3;
-    const size_t count = meshopt_simplifySloppy(indices.data(), mesh.indices.data(), mesh.indices.size(),
-                                                &mesh.vertices[0].position.x, mesh.vertices.size(),
-                                                sizeof(MeshVertex), target, 0.25f, nullptr);
-    if (count == 0 || count * 2 > mesh.indices.size()) return;
-    Mesh lod;
-    lod.name = mesh.name + " (far)";
-    lod.vertices = mesh.vertices;
-    lod.indices.assign(indices.begin(), indices.begin() + static_cast<std::ptrdiff_t>(count));
-    lod.boundsMin = mesh.boundsMin;
-    lod.boundsMax = mesh.boundsMax;
-    lod.center = mesh.center;
-    lod.radius = mesh.radius;
-    auto& slot = meshes_[lod.name];
-    slot = std::make_unique<Mesh>(std::move(lod));
-    mesh.lod = slot.get();
+    auto simplified = [&mesh](size_t triangles, const std::string& suffix) -> std::unique_ptr<Mesh> {
+        std::vector<uint32_t> indices(mesh.indices.size());
+        const size_t count = meshopt_simplifySloppy(indices.data(), mesh.indices.data(), mesh.indices.size(),
+                                                    &mesh.vertices[0].position.x, mesh.vertices.size(),
+                                                    sizeof(MeshVertex), triangles * 3, 0.25f, nullptr);
+        if (count == 0 || count * 2 > mesh.indices.size()) return nullptr;
+        auto lod = std::make_unique<Mesh>();
+        lod->name = mesh.name + suffix;
+        lod->indices.assign(indices.begin(), indices.begin() + static_cast<std::ptrdiff_t>(count));
+        // Keep only the vertices the simpler triangles use, so a far draw reads less.
+        std::vector<uint32_t> remap(mesh.vertices.size());
+        const size_t used = meshopt_optimizeVertexFetchRemap(remap.data(), lod->indices.data(),
+                                                             lod->indices.size(), mesh.vertices.size());
+        lod->vertices.resize(used);
+        meshopt_remapVertexBuffer(lod->vertices.data(), mesh.vertices.data(), mesh.vertices.size(),
+                                  sizeof(MeshVertex), remap.data());
+        meshopt_remapIndexBuffer(lod->indices.data(), lod->indices.data(), lod->indices.size(), remap.data());
+        lod->boundsMin = mesh.boundsMin;
+        lod->boundsMax = mesh.boundsMax;
+        lod->center = mesh.center;
+        lod->radius = mesh.radius;
+        return lod;
+    };
+    auto keep = [this](std::unique_ptr<Mesh> lod) {
+        auto& slot = meshes_[lod->name];
+        slot = std::move(lod);
+        return slot.get();
+    };
+    size_t simplest = mesh.triangleCount();
+    if (mesh.triangleCount() > kSimpleEnough) {
+        if (auto far = simplified(std::max(kSimpleEnough / 2, mesh.triangleCount() / 4), " (far)")) {
+            simplest = far->triangleCount();
+            mesh.lod = keep(std::move(far));
+        }
+    }
+    auto distant = simplified(kHandful, " (distant)");
+    if (distant && distant->triangleCount() < simplest) mesh.distant = keep(std::move(distant));
 }
 
 const Mesh* MeshLibrary::Existing(std::string_view name) const {

@@ -174,25 +174,39 @@ TEST_F(DrawListTest, BlobShadowsLieOnTheGroundUnderTheirRenderers) {
 
 namespace {
 
-TEST_F(DrawListTest, FarMeshesDrawTheirSimplerVersion) {
+TEST_F(DrawListTest, FarMeshesDrawTheirSimplerVersionsAndSpecksAreDropped) {
+    const Mesh* sphere = RenderWorld::Of(scene).meshes().Find("Sphere:16x12");
+    ASSERT_NE(nullptr, sphere->lod);
+    ASSERT_NE(nullptr, sphere->distant);
+    const size_t full = sphere->triangleCount(), far = sphere->lod->triangleCount(),
+                 distant = sphere->distant->triangleCount();
+    EXPECT_LT(far * 2, full);
+    EXPECT_LT(distant, far);
+    EXPECT_LE(distant, 12u);  // a handful
     struct Case {
         const char* name;
         float distance;
-        bool simpler;
+        float scale;
+        size_t triangles;  // 0: not drawn at all
     };
-    const Case cases[] = {{"near", 5.f, false}, {"far", 90.f, true}};
-    const size_t full = RenderWorld::Of(scene).meshes().Find("Sphere:16x12")->triangleCount();
-    ASSERT_NE(nullptr, RenderWorld::Of(scene).meshes().Find("Sphere:16x12")->lod);
+    // A unit sphere is about 300 / distance pixels in radius on a 720-pixel-high 60-degree view.
+    const Case cases[] = {
+        {"near", 5.f, 1.f, full},
+        {"far", 50.f, 1.f, far},
+        {"a few pixels", 90.f, 1.f, distant},
+        {"a speck", 60.f, 0.1f, 0},
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         MeshRenderer* r = Add({0, 0, c.distance}, "Sphere:16x12");
+        r->blobShadow = true;
+        r->transform().SetLocalScale(c.scale);
         const FrameStats s = Draw();
-        EXPECT_EQ(1u, s.instances);
-        if (c.simpler) {
-            EXPECT_LT(s.triangles * 2, full);
-        } else {
-            EXPECT_EQ(full, s.triangles);
-        }
+        EXPECT_EQ(c.triangles == 0 ? 0u : 1u, s.instances);
+        EXPECT_EQ(c.triangles == 0 ? 1u : 0u, s.culled);
+        EXPECT_EQ(c.triangles, s.triangles);
+        // Blob shadows are left out once the thing is only a few pixels across.
+        EXPECT_EQ(c.triangles == full || c.triangles == far ? 1u : 0u, renderer.drawList().shadows().size());
         scene.DestroyImmediate(&r->gameObject());
     }
 }
