@@ -125,11 +125,12 @@ void MeshLibrary::MakeLod(Mesh& mesh) {
     constexpr size_t kHandful = 8;
     if (mesh.triangleCount() <= kHandful * 3 / 2 || mesh.name.starts_with("(")) return;
     // Sloppy simplification also merges the separate parts of a model, which a far view wants.
-    auto simplified = [&mesh](size_t triangles, const std::string& suffix) -> std::unique_ptr<Mesh> {
+    auto simplified = [&mesh](size_t triangles, float error,
+                              const std::string& suffix) -> std::unique_ptr<Mesh> {
         std::vector<uint32_t> indices(mesh.indices.size());
         const size_t count = meshopt_simplifySloppy(indices.data(), mesh.indices.data(), mesh.indices.size(),
                                                     &mesh.vertices[0].position.x, mesh.vertices.size(),
-                                                    sizeof(MeshVertex), triangles * 3, 0.25f, nullptr);
+                                                    sizeof(MeshVertex), triangles * 3, error, nullptr);
         if (count == 0 || count * 2 > mesh.indices.size()) return nullptr;
         auto lod = std::make_unique<Mesh>();
         lod->name = mesh.name + suffix;
@@ -155,13 +156,18 @@ void MeshLibrary::MakeLod(Mesh& mesh) {
     };
     size_t simplest = mesh.triangleCount();
     if (mesh.triangleCount() > kSimpleEnough) {
-        if (auto far = simplified(std::max(kSimpleEnough / 2, mesh.triangleCount() / 4), " (far)")) {
+        if (auto far = simplified(std::max(kSimpleEnough / 2, mesh.triangleCount() / 4), 0.25f, " (far)")) {
             simplest = far->triangleCount();
             mesh.lod = keep(std::move(far));
         }
     }
-    auto distant = simplified(kHandful, " (distant)");
-    if (distant && distant->triangleCount() < simplest) mesh.distant = keep(std::move(distant));
+    // Too small a target can collapse the whole mesh; then ask for a few more.
+    for (size_t target = kHandful; target <= kHandful * 2; target += kHandful / 2) {
+        auto distant = simplified(target, 1.f, " (distant)");  // a few pixels hide any error
+        if (!distant || distant->triangleCount() == 0) continue;
+        if (distant->triangleCount() < simplest) mesh.distant = keep(std::move(distant));
+        break;
+    }
 }
 
 const Mesh* MeshLibrary::Existing(std::string_view name) const {

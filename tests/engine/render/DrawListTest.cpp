@@ -182,7 +182,7 @@ TEST_F(DrawListTest, FarMeshesDrawTheirSimplerVersionsAndSpecksAreDropped) {
                  distant = sphere->distant->triangleCount();
     EXPECT_LT(far * 2, full);
     EXPECT_LT(distant, far);
-    EXPECT_LE(distant, 12u);  // a handful
+    EXPECT_LE(distant, 16u);  // a handful
     struct Case {
         const char* name;
         float distance;
