@@ -15,6 +15,7 @@ void ShowAll(const std::vector<eng::Ref<eng::GameObject>>& objects, bool shown) 
 }  // namespace
 
 void InputsManager::OnStart() {
+    _authoredRun = run;
     if (!thisRealPlayer) return;
     const bool desktop = EnvironmentConst::IsDesktop;
     SelectType(desktop);
@@ -70,8 +71,9 @@ void InputsManager::JumpHandler() {
 }
 
 void InputsManager::RunHandler() {
-    // Polled as the controls expect, but the run state is authored.
-    (void)eng::Input::GetKey(eng::Key::LeftShift);
+    // The authored value is the floor (a character set to run always runs); holding left shift, which
+    // the touch run button also holds, runs while it is held (the controls help promises it).
+    run = _authoredRun || eng::Input::GetKey(eng::Key::LeftShift);
 }
 
 }  // namespace game

@@ -22,7 +22,7 @@ public:
     // x sideways (right positive), y forward; each -1..1 and never normalised.
     eng::Vec2 inputDirection{0.f};
     bool thisRealPlayer = false;
-    // Authored; nothing in the input changes it (the character may still always run).
+    // Authored, and true while left shift (or the touch run button) is held.
     bool run = false;
     // Stays set until the character handles the jump.
     bool jump = false;
@@ -48,6 +48,10 @@ public:
     void OnStart() override;
     void OnTick() override;
 
+private:
+    bool _authoredRun = false;
+
+public:
     BOOST_DESCRIBE_CLASS(InputsManager, (eng::Component),
                          (thisRealPlayer, run, _desktopController, _mobileController, _desktopObjectActive,
                           _mobileObjectActive),

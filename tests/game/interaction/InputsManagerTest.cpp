@@ -14,7 +14,7 @@ namespace {
 
 class InputsManagerTest : public ChooserFixture {
 protected:
-    void BuildInputs(bool desktop) {
+    void BuildInputs(bool desktop, bool authoredRun = false) {
         game::EnvironmentConst::IsDesktop = desktop;
         scene->Load([&] {
             desktopSet = scene->CreateObject("DesktopControls");
@@ -23,6 +23,7 @@ protected:
             touchOnly = scene->CreateObject("Joystick");
             inputs = scene->CreateObject("Player")->AddComponent<game::InputsManager>();
             inputs->thisRealPlayer = true;
+            inputs->run = authoredRun;
             inputs->_desktopController = desktopSet;
             inputs->_mobileController = touchSet;
             inputs->_desktopObjectActive = {desktopOnly};
@@ -73,16 +74,27 @@ TEST_F(InputsManagerTest, TwoSpacePressesBeforeTheJumpIsHandledAreOneRequest) {
     EXPECT_TRUE(inputs->jump);
 }
 
-TEST_F(InputsManagerTest, ShiftChangesNothingAndRunKeepsItsAuthoredValue) {
+TEST_F(InputsManagerTest, HoldingShiftRunsWhileHeldAndAnAuthoredRunAlwaysRuns) {
     BuildInputs(true);
-    inputs->run = true;
+    Frames(1);
+    EXPECT_FALSE(inputs->run);
     input.KeyDown(eng::Key::LeftShift);
     Frames(2);
     EXPECT_TRUE(inputs->run);
-    inputs->run = false;
-    inputs->Run(true);
+    input.KeyUp(eng::Key::LeftShift);
     Frames(2);
     EXPECT_FALSE(inputs->run);
+}
+
+TEST_F(InputsManagerTest, AnAuthoredRunAlwaysRuns) {
+    BuildInputs(true, /*authoredRun=*/true);
+    Frames(2);
+    EXPECT_TRUE(inputs->run);
+    input.KeyDown(eng::Key::LeftShift);
+    Frames(1);
+    input.KeyUp(eng::Key::LeftShift);
+    Frames(2);
+    EXPECT_TRUE(inputs->run);
 }
 
 TEST_F(InputsManagerTest, TheRightButtonClampsTheScreenAndHidesAndLocksTheCursorWhileHeld) {
