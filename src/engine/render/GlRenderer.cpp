@@ -327,26 +327,30 @@ void GlRenderer::DrawText(RenderWorld& world, const ViewParams& view) {
         atlasVersion_ = atlas_.version();
     }
     text_.Use();
-    text_.Set("uViewProjection", view.viewProjection);
     text_.Set("uAtlas", 0);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-2.f, -2.f);
+    textTriangles_ = DrawStreamed(text_, world, view);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+size_t GlRenderer::DrawStreamed(GlProgram& program, RenderWorld& world, const ViewParams& view) {
+    program.Set("uViewProjection", view.viewProjection);
     const RenderSettings* settings = world.settings();
     const RenderSettings defaults;
     const RenderSettings& s = settings ? *settings : defaults;
-    text_.Set("uFogColor", Rgb(s.fogColor));
-    text_.Set("uFogDensity", s.fogDensity);
-    text_.Set("uCameraPosition", view.cameraPosition);
+    program.Set("uFogColor", Rgb(s.fogColor));
+    program.Set("uFogDensity", s.fogDensity);
+    program.Set("uCameraPosition", view.cameraPosition);
     glBindVertexArray(textVao_);
     glBindBuffer(GL_ARRAY_BUFFER, textBuffer_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(textVertices_.size() * sizeof(float)),
                  textVertices_.data(), GL_STREAM_DRAW);
     glDisable(GL_CULL_FACE);
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(-2.f, -2.f);
     const auto vertices = static_cast<GLsizei>(textVertices_.size() / 9);
     glDrawArrays(GL_TRIANGLES, 0, vertices);
-    glDisable(GL_POLYGON_OFFSET_FILL);
     glEnable(GL_CULL_FACE);
-    textTriangles_ = static_cast<size_t>(vertices) / 3;
+    return static_cast<size_t>(vertices) / 3;
 }
 
 void GlRenderer::DrawLines(RenderWorld& world, const ViewParams& view) {
@@ -383,22 +387,7 @@ void GlRenderer::DrawLines(RenderWorld& world, const ViewParams& view) {
     }
     if (textVertices_.empty()) return;
     line_.Use();
-    line_.Set("uViewProjection", view.viewProjection);
-    const RenderSettings* settings = world.settings();
-    const RenderSettings defaults;
-    const RenderSettings& s = settings ? *settings : defaults;
-    line_.Set("uFogColor", Rgb(s.fogColor));
-    line_.Set("uFogDensity", s.fogDensity);
-    line_.Set("uCameraPosition", view.cameraPosition);
-    glBindVertexArray(textVao_);
-    glBindBuffer(GL_ARRAY_BUFFER, textBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(textVertices_.size() * sizeof(float)),
-                 textVertices_.data(), GL_STREAM_DRAW);
-    glDisable(GL_CULL_FACE);
-    const auto vertices = static_cast<GLsizei>(textVertices_.size() / 9);
-    glDrawArrays(GL_TRIANGLES, 0, vertices);
-    glEnable(GL_CULL_FACE);
-    lineTriangles_ = static_cast<size_t>(vertices) / 3;
+    lineTriangles_ = DrawStreamed(line_, world, view);
 }
 
 void GlRenderer::DrawSky(RenderWorld& world, const ViewParams& view) {

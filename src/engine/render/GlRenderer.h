@@ -47,6 +47,9 @@ private:
     void SetMaterial(const Material& m);
     void DrawText(RenderWorld& world, const ViewParams& view);
     void DrawLines(RenderWorld& world, const ViewParams& view);
+    // Draws the streamed vertices (position, uv, colour) with the program's view and fog set; returns
+    // the triangles drawn. Text and lines share the buffer.
+    size_t DrawStreamed(GlProgram& program, RenderWorld& world, const ViewParams& view);
 
     GlProgram mesh_;
     GlProgram sky_;
