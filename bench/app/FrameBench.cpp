@@ -160,6 +160,7 @@ void BM_Frame(benchmark::State& state) {
         state.counters["triangles"] = s.triangles;
         state.counters["drawCalls"] = s.drawCalls;
         state.counters["instances"] = static_cast<double>(drawn.instances);
+        state.counters["hidden"] = static_cast<double>(drawn.hidden);
         if (plants >= 10000) {
             state.counters["goal_p99_ms"] = 33.0;
         } else if (plants >= 1000) {

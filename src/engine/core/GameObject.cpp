@@ -45,6 +45,7 @@ void GameObject::SetParentRaw(GameObject* parent, size_t index) {
         auto& siblings = parent_->children_;
         siblings.insert(index < siblings.size() ? siblings.begin() + index : siblings.end(), this);
     }
+    transform_.ForgetWorld();
 }
 
 GameObject* GameObject::FindChild(std::string_view name) const {

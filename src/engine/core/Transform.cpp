@@ -23,12 +23,13 @@ Transform* Transform::parent() const {
     return p ? &p->transform() : nullptr;
 }
 
-Mat4 Transform::localToWorldMatrix() const {
-    Mat4 m = LocalMatrix(localPosition_, localRotation_, localScale_);
-    for (const Transform* p = parent(); p; p = p->parent()) {
-        m = LocalMatrix(p->localPosition_, p->localRotation_, p->localScale_) * m;
+const Mat4& Transform::localToWorldMatrix() const {
+    if (!worldKnown_) {
+        world_ = LocalMatrix(localPosition_, localRotation_, localScale_);
+        if (const Transform* p = parent()) world_ = p->localToWorldMatrix() * world_;
+        worldKnown_ = true;
     }
-    return m;
+    return world_;
 }
 
 Mat4 Transform::worldToLocalMatrix() const {
@@ -38,7 +39,7 @@ Mat4 Transform::worldToLocalMatrix() const {
 Vec3 Transform::position() const {
     const Transform* p = parent();
     if (!p) return localPosition_;
-    return Vec3(p->localToWorldMatrix() * Vec4(localPosition_, 1.f));
+    return Vec3(localToWorldMatrix()[3]);
 }
 
 Quat Transform::rotation() const {
@@ -81,8 +82,14 @@ void Transform::RemoveWatcher(TransformWatcher& watcher) {
 }
 
 void Transform::Changed() {
+    worldKnown_ = false;
     for (TransformWatcher* w = watchers_; w; w = w->nextWatcher_) w->OnTransformChanged();
     for (GameObject* child : owner_->children()) child->transform().Changed();
+}
+
+void Transform::ForgetWorld() {
+    worldKnown_ = false;
+    for (GameObject* child : owner_->children()) child->transform().ForgetWorld();
 }
 
 Vec3 Transform::TransformPoint(Vec3 local) const {

@@ -65,7 +65,9 @@ public:
     Vec3 up() const { return rotation() * kUp; }
     Vec3 right() const { return rotation() * kRight; }
 
-    Mat4 localToWorldMatrix() const;
+    // Kept until this transform, an ancestor or the parent link changes, so a still object's
+    // placement costs one read a frame.
+    const Mat4& localToWorldMatrix() const;
     Mat4 worldToLocalMatrix() const;
     Vec3 TransformPoint(Vec3 local) const;
     Vec3 InverseTransformPoint(Vec3 world) const;
@@ -85,14 +87,19 @@ public:
     void RemoveWatcher(TransformWatcher& watcher);
 
 private:
+    friend class GameObject;
     // Tells this transform's watchers and those of every descendant.
     void Changed();
+    // Drops the kept world placement of this transform and every descendant.
+    void ForgetWorld();
 
     GameObject* owner_;
     TransformWatcher* watchers_ = nullptr;
     Vec3 localPosition_{0.f};
     Quat localRotation_{1.f, 0.f, 0.f, 0.f};
     Vec3 localScale_{1.f};
+    mutable bool worldKnown_ = false;
+    mutable Mat4 world_{1.f};
 };
 
 }  // namespace eng

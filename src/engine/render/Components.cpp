@@ -8,9 +8,14 @@ namespace eng {
 
 void MeshRenderer::OnEnable() {
     RenderWorld::Of(scene()).Add(*this);
+    transform().AddWatcher(*this);
 }
 void MeshRenderer::OnDisable() {
+    transform().RemoveWatcher(*this);
     if (auto* w = scene().GetSystem<RenderWorld>()) w->Remove(*this);
+}
+void MeshRenderer::OnTransformChanged() {
+    if (world_) world_->MarkStale(index_);
 }
 
 void Light::OnEnable() {

@@ -1,6 +1,8 @@
 #include "engine/render/DrawList.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -24,7 +26,133 @@ ViewParams ViewParams::FromCamera(const Camera& camera, float aspect) {
     v.cameraRotation = camera.transform().rotation();
     v.frustum = Frustum(v.viewProjection);
     v.pixelsPerUnit = camera.screenSize.y * 0.5f / std::tan(glm::radians(camera.fieldOfView) * 0.5f);
+    v.screenSize = camera.screenSize;
     return v;
+}
+
+namespace {
+
+// The version of `mesh` drawn at `pixels` of radius on screen, or null when it is too small to see.
+const Mesh* LevelFor(const Mesh* mesh, float pixels, const ViewParams& view, float detailScale) {
+    if (pixels < view.minPixels * detailScale) return nullptr;  // not worth its vertices
+    if (mesh->distant && pixels < view.distantPixels * detailScale) return mesh->distant;
+    if (mesh->lod && pixels < view.lodPixels * detailScale) return mesh->lod;
+    return mesh;
+}
+
+// A blob shadow far off is lost in the ground.
+bool ShadowShows(float pixels, const ViewParams& view, float detailScale) {
+    return pixels >= view.distantPixels * detailScale;
+}
+
+}  // namespace
+
+void DrawList::Gather(RenderWorld& world, const ViewParams& view) {
+    candidates_.clear();
+    inView_.clear();
+    for (const DrawRecord& d : world.records()) {
+        if (!d.mesh) continue;
+        if (!view.frustum.Intersects(d.center, d.radius)) {
+            ++stats_.culled;
+            continue;
+        }
+        const float distance = std::max(glm::length(d.center - view.cameraPosition), 1e-3f);
+        candidates_.push_back({&d, d.radius / distance * view.pixelsPerUnit, distance});
+        ++inView_[d.mesh];
+    }
+}
+
+// Walks the view near to far over a coarse grid of the screen, piling up the crowd members seen so
+// far: each adds to the cells well inside its circle and is hidden itself when every cell its
+// circle touches is already deep enough.
+void DrawList::HideCrowded(const ViewParams& view) {
+    if (!limits.hideCrowded) return;
+    constexpr float kCell = 16.f;
+    const int columns = std::max(1, static_cast<int>(std::ceil(view.screenSize.x / kCell)));
+    const int rows = std::max(1, static_cast<int>(std::ceil(view.screenSize.y / kCell)));
+    depth_.assign(static_cast<size_t>(columns * rows), 0.f);
+    for (const uint32_t i : order_) {
+        Candidate& c = candidates_[i];
+        const DrawRecord& d = *c.record;
+        if (!c.crowd || d.material->transparent) continue;
+        const Vec4 clip = view.viewProjection * Vec4(d.center, 1.f);
+        if (clip.w <= 1e-4f) continue;
+        const float x = (clip.x / clip.w * 0.5f + 0.5f) * view.screenSize.x;
+        const float y = (0.5f - clip.y / clip.w * 0.5f) * view.screenSize.y;
+        auto cells = [&](float half, auto&& each) {  // cells of the square of half side `half`
+            const int x0 = std::max(0, static_cast<int>((x - half) / kCell));
+            const int x1 = std::min(columns - 1, static_cast<int>((x + half) / kCell));
+            const int y0 = std::max(0, static_cast<int>((y - half) / kCell));
+            const int y1 = std::min(rows - 1, static_cast<int>((y + half) / kCell));
+            for (int row = y0; row <= y1; ++row) {
+                for (int column = x0; column <= x1; ++column) {
+                    if (!each(depth_[static_cast<size_t>(row * columns + column)])) return false;
+                }
+            }
+            return x0 <= x1 && y0 <= y1;
+        };
+        if (cells(c.pixels, [](float depth) { return depth >= DrawLimits::kHidingDepth; })) {
+            c.hidden = true;
+            ++stats_.hidden;
+            continue;
+        }
+        // Only cells wholly inside the circle count as covered.
+        const float inner = c.pixels * 0.7071f - kCell * 0.5f;
+        if (inner > 0.f) {
+            cells(inner, [](float& depth) {
+                depth += DrawLimits::kCrowdFill;
+                return true;
+            });
+        }
+    }
+}
+
+size_t DrawList::CostOf(const Candidate& c, const ViewParams& view, float raise) {
+    const float detailScale = ScaleFor(c, raise);
+    const Mesh* mesh = LevelFor(c.record->mesh, c.pixels, view, detailScale);
+    if (!mesh) return 0;
+    size_t cost = mesh->triangleCount() + DrawLimits::kInstanceCost;
+    if (c.record->blobShadow && ShadowShows(c.pixels, view, detailScale)) {
+        cost += ShadowBlob::kSides + DrawLimits::kInstanceCost;
+    }
+    return cost;
+}
+
+float DrawList::DetailScaleAt(int step) {
+    return std::exp2(std::log2(DrawLimits::kMaxDetailScale) * static_cast<float>(step) / kDetailSteps);
+}
+
+// The least raise of the detail sizes, among kDetailSteps steps up to the largest, that keeps the
+// frame within its budget; past the largest the frame is let through over budget rather than
+// thinned further. Each thing on screen changes its cost at no more than three raises (where it
+// drops to its simpler version, to its simplest and out of sight), so one pass tallies the frame's
+// cost at every step.
+float DrawList::FitBudget(const ViewParams& view) const {
+    if (limits.budget == 0) return 1.f;
+    std::array<long long, kDetailSteps + 1> change{};  // what the frame's cost changes by at each step
+    const float stepsPerOctave = kDetailSteps / std::log2(DrawLimits::kMaxDetailScale);
+    for (const Candidate& c : candidates_) {
+        if (c.hidden) continue;
+        long long cost = static_cast<long long>(CostOf(c, view, 1.f));
+        change[0] += cost;
+        if (!c.crowd) continue;
+        for (const float size : {view.lodPixels, view.distantPixels, view.minPixels}) {
+            const float passed = c.pixels / size;  // a raise above this drops below `size`
+            if (passed < 1.f || passed >= DrawLimits::kMaxDetailScale) continue;
+            int step = static_cast<int>(std::log2(passed) * stepsPerOctave);
+            while (step <= kDetailSteps && DetailScaleAt(step) <= passed) ++step;
+            if (step > kDetailSteps) continue;
+            const auto after = static_cast<long long>(CostOf(c, view, DetailScaleAt(step)));
+            change[static_cast<size_t>(step)] += after - cost;
+            cost = after;
+        }
+    }
+    long long total = 0;
+    for (int step = 0; step <= kDetailSteps; ++step) {
+        total += change[static_cast<size_t>(step)];
+        if (total <= static_cast<long long>(limits.budget)) return DetailScaleAt(step);
+    }
+    return DrawLimits::kMaxDetailScale;
 }
 
 void DrawList::Build(RenderWorld& world, const ViewParams& view) {
@@ -32,52 +160,39 @@ void DrawList::Build(RenderWorld& world, const ViewParams& view) {
     shadows_.clear();
     for (auto& [key, batch] : batches_) batch.instances.clear();
 
-    for (MeshRenderer* r : world.renderers()) {
-        if (!r->gameObject().activeInHierarchy()) continue;
-        if (r->mesh != r->resolvedMesh_ || (!r->meshPtr_ && r->resolvedMesh_.empty())) {
-            r->meshPtr_ = world.meshes().Find(r->mesh);
-            r->resolvedMesh_ = r->mesh;
-        }
-        if (r->material.name != r->resolvedMaterial_ || !r->materialPtr_) {
-            r->materialPtr_ = &world.materials().Resolve(r->material.name);
-            r->resolvedMaterial_ = r->material.name;
-        }
-        const Mesh* mesh = r->meshPtr_;
-        if (!mesh || mesh->indices.empty()) continue;
-
-        Mat4 m = r->gameObject().transform().localToWorldMatrix();
-        if (const Vec3 extra = r->drawScale(); extra != Vec3{1.f}) {
-            if (extra.x == 0.f || extra.y == 0.f || extra.z == 0.f) continue;  // shrunk to nothing
-            m = glm::scale(m, extra);
-        }
-        const Vec3 center = Vec3(m * Vec4(mesh->center, 1.f));
-        const float scale =
-            std::max({glm::length(Vec3(m[0])), glm::length(Vec3(m[1])), glm::length(Vec3(m[2]))});
-        const float radius = mesh->radius * scale;
-        if (!view.frustum.Intersects(center, radius)) {
+    Gather(world, view);
+    // Near to far, so what stands in front hides the rest before it is shaded.
+    order_.resize(candidates_.size());
+    for (uint32_t i = 0; i < order_.size(); ++i) order_[i] = i;
+    std::sort(order_.begin(), order_.end(),
+              [this](uint32_t a, uint32_t b) { return candidates_[a].distance < candidates_[b].distance; });
+    for (Candidate& c : candidates_) c.crowd = inView_[c.record->mesh] >= DrawLimits::kCrowd;
+    HideCrowded(view);
+    detailScale_ = FitBudget(view);
+    for (const uint32_t i : order_) {
+        const Candidate& c = candidates_[i];
+        if (c.hidden) {
             ++stats_.culled;
             continue;
         }
-        const float distance = std::max(glm::length(center - view.cameraPosition), 1e-3f);
-        const float pixels = radius / distance * view.pixelsPerUnit;
-        if (pixels < view.minPixels) {  // too small to see: not worth its vertices
+        const float detailScale = ScaleFor(c, detailScale_);
+        const Mesh* mesh = LevelFor(c.record->mesh, c.pixels, view, detailScale);
+        if (!mesh) {
             ++stats_.culled;
             continue;
         }
-        if (mesh->distant && pixels < view.distantPixels) {
-            mesh = mesh->distant;
-        } else if (mesh->lod && pixels < view.lodPixels) {
-            mesh = mesh->lod;
-        }
-        DrawBatch& batch = BatchFor(mesh, r->materialPtr_);
-        batch.instances.push_back(m);
+        DrawBatch& batch = BatchFor(mesh, c.record->material);
+        batch.instances.push_back(c.record->placement);
         if (batch.material->transparent) {
-            batch.sortDistance = std::max(batch.sortDistance, glm::length(center - view.cameraPosition));
+            batch.sortDistance = std::max(batch.sortDistance, c.distance);
+        } else {
+            batch.cover += c.pixels * c.pixels;
         }
-        if (r->blobShadow && pixels >= view.distantPixels) {  // a far blob is lost in the ground
+        if (c.record->blobShadow && ShadowShows(c.pixels, view, detailScale)) {
             const float footprint =
                 std::max(mesh->boundsMax.x - mesh->boundsMin.x, mesh->boundsMax.z - mesh->boundsMin.z);
-            shadows_.push_back({Vec3{center.x, 0.f, center.z}, 0.6f * footprint * scale});
+            const Vec3 center = c.record->center;
+            shadows_.push_back({Vec3{center.x, 0.f, center.z}, 0.6f * footprint * c.record->scale});
         }
     }
 
@@ -93,6 +208,7 @@ void DrawList::Build(RenderWorld& world, const ViewParams& view) {
         stats_.triangles += batch.instances.size() * batch.mesh->triangleCount();
     }
     std::sort(opaque_.begin(), opaque_.end(), [](const DrawBatch* a, const DrawBatch* b) {
+        if (a->cover != b->cover) return a->cover > b->cover;
         if (a->material != b->material) return a->material->name < b->material->name;
         return a->mesh->name < b->mesh->name;
     });
@@ -110,6 +226,7 @@ DrawBatch& DrawList::BatchFor(const Mesh* mesh, const Material* material) {
         batch.mesh = mesh;
         batch.material = material;
         batch.sortDistance = 0.f;
+        batch.cover = 0.f;
     }
     return batch;
 }
@@ -123,9 +240,9 @@ void DrawList::AddParticles(RenderWorld& world, const ViewParams& view) {
             e->meshPtr_ = world.meshes().Find(e->mesh);
             e->resolvedMesh_ = e->mesh;
         }
-        if (e->material.name != e->resolvedMaterial_ || !e->materialPtr_) {
-            e->materialPtr_ = &world.materials().Resolve(e->material.name);
-            e->resolvedMaterial_ = e->material.name;
+        if (e->material.name() != e->resolvedMaterial_ || !e->materialPtr_) {
+            e->materialPtr_ = &world.materials().Resolve(e->material.name());
+            e->resolvedMaterial_ = e->material.name();
         }
         if (!e->meshPtr_ || e->meshPtr_->indices.empty()) continue;
         DrawBatch* batch = nullptr;

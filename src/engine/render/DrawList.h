@@ -13,6 +13,7 @@ namespace eng {
 
 class Camera;
 class RenderWorld;
+struct DrawRecord;
 struct Material;
 struct Mesh;
 
@@ -21,11 +22,32 @@ struct DrawBatch {
     const Material* material = nullptr;
     std::vector<Mat4> instances;
     float sortDistance = 0.f;  // transparent batches: the farthest instance, drawn first
+    float cover = 0.f;         // opaque batches: about how much of the screen they cover
 };
 
 struct ShadowBlob {
-    Vec3 position;  // on the ground
+    static constexpr int kSides = 8;  // a fan of this many triangles, soft-edged
+    Vec3 position;                    // on the ground
     float radius;
+};
+
+// What keeps a crowded frame cheap on software GL.
+struct DrawLimits {
+    // What a frame may cost, counted as triangles plus kInstanceCost per drawn instance (software
+    // GL spends about that much on setting up each one). Over it, the three sizes of the view are raised
+    // together for the members of crowds (below), by up to kMaxDetailScale, until the frame fits:
+    // the smallest of the many lose detail first, and the one-of-a-kind never. Zero means no limit.
+    size_t budget = 80000;
+    static constexpr size_t kInstanceCost = 4;
+    static constexpr float kMaxDetailScale = 8.f;
+    // A crowd: a mesh in view this many times or more (a planted field). A crowd member is left out
+    // when nearer members of crowds already stand over all of its part of the screen at least
+    // kHidingDepth deep, each counted as kCrowdFill of a layer (foliage is not solid), so the rows
+    // behind a dense field cost nothing. Only crowds hide and are hidden.
+    static constexpr size_t kCrowd = 64;
+    static constexpr float kCrowdFill = 0.5f;
+    static constexpr float kHidingDepth = 2.f;
+    bool hideCrowded = true;
 };
 
 struct ViewParams {
@@ -41,6 +63,7 @@ struct ViewParams {
     float lodPixels = 10.f;
     float distantPixels = 4.f;
     float minPixels = 1.f;
+    Vec2 screenSize{1280.f, 720.f};
     Frustum frustum;
 
     static ViewParams FromCamera(const Camera& camera, float aspect);
@@ -50,12 +73,17 @@ class DrawList {
 public:
     void Build(RenderWorld& world, const ViewParams& view);
 
-    // Opaque groups first (in a stable order), then the transparent ones far to near.
+    DrawLimits limits;
+
+    // Opaque groups first, those covering the most of the screen first (they hide the most), each
+    // with its instances near to far; then the transparent groups far to near.
     const std::vector<DrawBatch*>& opaque() const { return opaque_; }
     const std::vector<DrawBatch*>& transparent() const { return transparent_; }
     const std::vector<ShadowBlob>& shadows() const { return shadows_; }
     // Draw calls and triangles are those of the mesh groups.
     const FrameStats& stats() const { return stats_; }
+    // How much the level-of-detail sizes were raised to keep the last frame in its budget (1: not).
+    float detailScale() const { return detailScale_; }
 
 private:
     struct Key {
@@ -68,6 +96,21 @@ private:
             return std::hash<const void*>()(k.mesh) * 31u ^ std::hash<const void*>()(k.material);
         }
     };
+    // A renderer in view, before its level of detail is chosen.
+    struct Candidate {
+        const DrawRecord* record;
+        float pixels;  // radius on screen
+        float distance;
+        bool crowd = false;
+        bool hidden = false;
+    };
+    void Gather(RenderWorld& world, const ViewParams& view);
+    void HideCrowded(const ViewParams& view);
+    float FitBudget(const ViewParams& view) const;
+    static size_t CostOf(const Candidate& c, const ViewParams& view, float detailScale);
+    static float ScaleFor(const Candidate& c, float detailScale) { return c.crowd ? detailScale : 1.f; }
+    static constexpr int kDetailSteps = 48;
+    static float DetailScaleAt(int step);
     DrawBatch& BatchFor(const Mesh* mesh, const Material* material);
     void AddParticles(RenderWorld& world, const ViewParams& view);
 
@@ -75,7 +118,12 @@ private:
     std::vector<DrawBatch*> opaque_;
     std::vector<DrawBatch*> transparent_;
     std::vector<ShadowBlob> shadows_;
+    std::vector<Candidate> candidates_;
+    std::vector<uint32_t> order_;
+    std::unordered_map<const Mesh*, uint32_t> inView_;  // candidates per mesh
+    std::vector<float> depth_;                          // crowd layers over each screen cell
     FrameStats stats_;
+    float detailScale_ = 1.f;
 };
 
 }  // namespace eng

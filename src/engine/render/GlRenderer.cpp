@@ -23,7 +23,8 @@ constexpr const char* kShadowMesh = "(shadow)";
 
 // A disc that is dark in the middle and fades out to its rim.
 Mesh ShadowDisc() {
-    Mesh m = primitives::Disc(8);  // soft-edged, so a few sides are enough and there are many
+    Mesh m =
+        primitives::Disc(ShadowBlob::kSides);  // soft-edged, so a few sides are enough and there are many
     for (size_t i = 0; i < m.vertices.size(); ++i) m.vertices[i].color = i == 0 ? 0xffffffffu : 0x00ffffffu;
     m.name = kShadowMesh;
     return m;
@@ -362,7 +363,7 @@ void GlRenderer::DrawLines(RenderWorld& world, const ViewParams& view) {
     };
     for (const LineRenderer* line : world.lines()) {
         if (!line->gameObject().activeInHierarchy() || line->points.size() < 2) continue;
-        const Material& m = world.materials().Resolve(line->material.name);
+        const Material& m = world.materials().Resolve(line->material.name());
         const float repeat = std::max(line->patternLength, 0.01f);
         float along = 0.f;
         for (size_t i = 0; i + 1 < line->points.size(); ++i) {
@@ -392,7 +393,7 @@ void GlRenderer::DrawLines(RenderWorld& world, const ViewParams& view) {
 
 void GlRenderer::DrawSky(RenderWorld& world, const ViewParams& view) {
     const RenderSettings* settings = world.settings();
-    const Material* sky = world.materials().Find(settings ? settings->skyMaterial.name : "Materials/Sky");
+    const Material* sky = world.materials().Find(settings ? settings->skyMaterial.name() : "Materials/Sky");
     const Material fallback;
     const Material& m = sky ? *sky : fallback;
     sky_.Use();

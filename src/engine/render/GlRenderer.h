@@ -29,6 +29,7 @@ public:
 
     FrameStats Render(Scene& scene, const Camera* camera, glm::ivec2 pixels) override;
     const DrawList& drawList() const { return list_; }
+    DrawList& drawList() { return list_; }
 
 private:
     GlRenderer() = default;

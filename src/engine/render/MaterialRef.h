@@ -1,37 +1,87 @@
 #pragma once
-// A material by name as content refers to it ("Materials/Gold"); the renderer looks the material up
-// in the scene's material library by this name each frame, so assigning another name shows at once.
-// Authored as a plain string.
+// A mesh or a material by name as content refers to it ("Materials/Gold"); the renderer looks it
+// up in the scene's libraries, so assigning another name shows in the next frame. Authored as a
+// plain string.
+//
+// Every assignment to any such name is counted, so the renderer can tell with one comparison that
+// no name has changed since its last frame and skip reading them all.
+#include <atomic>
+#include <cstdint>
 #include <string>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/serial/Json.h"
 
 namespace eng {
+class AssetName;
+}
+namespace eng::serial {
+template <>
+struct Codec<eng::AssetName>;
+}
 
-struct MaterialRef {
-    std::string name;
-    bool empty() const { return name.empty(); }
-    bool operator==(const MaterialRef&) const = default;
+namespace eng {
+
+class AssetName {
+public:
+    AssetName() = default;
+    AssetName(std::string name) : name_(std::move(name)) {}  // NOLINT: a name is written as a string
+    AssetName(const char* name) : name_(name) {}             // NOLINT
+    AssetName(const AssetName&) = default;
+    AssetName(AssetName&&) noexcept = default;
+    ~AssetName() = default;
+    AssetName& operator=(const AssetName& other) {
+        name_ = other.name_;
+        Count();
+        return *this;
+    }
+    AssetName& operator=(AssetName&& other) noexcept {
+        name_ = std::move(other.name_);
+        Count();
+        return *this;
+    }
+
+    const std::string& name() const { return name_; }
+    bool empty() const { return name_.empty(); }
+    bool operator==(const AssetName& other) const { return name_ == other.name_; }
+    bool operator==(const std::string& other) const { return name_ == other; }
+    bool operator==(const char* other) const { return name_ == other; }
+
+    // How many assignments there have been to any name, ever.
+    static uint64_t assignments() { return assignments_.load(std::memory_order_relaxed); }
+
+private:
+    // Content fills names into components it has just made, which are read whole before their
+    // first frame anyway, so those writes are not counted (a template's instance would otherwise
+    // make every renderer be read again).
+    friend struct serial::Codec<AssetName>;
+    static void Count() { assignments_.fetch_add(1, std::memory_order_relaxed); }
+
+    std::string name_;
+    static inline std::atomic<uint64_t> assignments_{0};
 };
+
+using MaterialRef = AssetName;
+using MeshRef = AssetName;
 
 }  // namespace eng
 
 namespace eng::serial {
 
 template <>
-struct Codec<eng::MaterialRef> {
-    static void Write(std::string& out, const eng::MaterialRef& v) {
-        out += nlohmann::json(v.name).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+struct Codec<eng::AssetName> {
+    static void Write(std::string& out, const eng::AssetName& v) {
+        out += nlohmann::json(v.name()).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     }
-    static ReadResult Read(const nlohmann::json& v, eng::MaterialRef& out) {
+    static ReadResult Read(const nlohmann::json& v, eng::AssetName& out) {
         if (v.is_null()) {
-            out.name.clear();
+            out.name_.clear();
             return {};
         }
-        if (!v.is_string()) return ReadResult{false, "expected a material name (a string) or null"};
-        out.name = v.get<std::string>();
+        if (!v.is_string()) return ReadResult{false, "expected a name (a string) or null"};
+        out.name_ = v.get<std::string>();
         return {};
     }
 };

@@ -9,6 +9,7 @@ class NullRenderer : public Renderer {
 public:
     FrameStats Render(Scene& scene, const Camera* camera, glm::ivec2 pixels) override;
     const DrawList& drawList() const { return list_; }
+    DrawList& drawList() { return list_; }
 
 private:
     DrawList list_;

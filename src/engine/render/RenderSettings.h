@@ -2,7 +2,7 @@
 // The scene's light and air: ambient light (from the sky above, bounced from the ground below),
 // distance fog, and the sky's material, whose named values "_FogColor", "_NightColor",
 // "_FogPower" and "_DayBlendFactor" the sky shader reads (set them on the material:
-// RenderWorld::Of(scene).materials().Find(skyMaterial.name)->SetColor("_FogColor", c)). The first
+// RenderWorld::Of(scene).materials().Find(skyMaterial.name())->SetColor("_FogColor", c)). The first
 // enabled RenderSettings of the scene is used; without one the defaults below apply.
 #include <boost/describe/class.hpp>
 

@@ -2,8 +2,11 @@
 // What a scene draws: its meshes and materials, and the drawn components that are enabled right now
 // (they add themselves when enabled and leave when disabled, so a frame never searches the scene).
 // One per scene, made on first use; the renderers (GL or null) read it.
+#include <cstdint>
 #include <memory>
 #include <vector>
+
+#include "engine/core/Math.h"
 
 #include "engine/core/SceneSystem.h"
 #include "engine/render/MaterialLibrary.h"
@@ -12,12 +15,26 @@
 namespace eng {
 
 class Light;
+class Material;
+struct Mesh;
 class LineRenderer;
 class MeshRenderer;
 class ParticleEmitter;
 class RenderSettings;
 class WorldLabel;
 class Scene;
+
+// What one enabled mesh renderer draws, kept between frames.
+struct DrawRecord {
+    Mat4 placement{1.f};  // in the world, the draw scale applied
+    Vec3 center{0.f};     // the sphere around the mesh, in the world
+    float radius = 0.f;
+    float scale = 1.f;           // the placement's largest stretch
+    const Mesh* mesh = nullptr;  // null: nothing to draw
+    const Material* material = nullptr;
+    bool blobShadow = false;
+    bool stale = true;
+};
 
 class RenderWorld : public SceneSystem {
 public:
@@ -30,6 +47,8 @@ public:
     MeshLibrary& meshes() { return meshes_; }
 
     const std::vector<MeshRenderer*>& renderers() const { return renderers_; }
+    // What each renderer draws, by the same index, brought up to date.
+    const std::vector<DrawRecord>& records();
     const std::vector<ParticleEmitter*>& emitters() const { return emitters_; }
     const std::vector<WorldLabel*>& labels() const { return labels_; }
     const std::vector<LineRenderer*>& lines() const { return lines_; }
@@ -39,6 +58,8 @@ public:
 
     void Add(MeshRenderer& r);
     void Remove(MeshRenderer& r);
+    // The renderer at `index` is read again before the next frame.
+    void MarkStale(size_t index);
     void Add(ParticleEmitter& e);
     void Remove(ParticleEmitter& e);
     void Add(WorldLabel& l);
@@ -53,7 +74,13 @@ public:
 private:
     MaterialLibrary materials_;
     MeshLibrary meshes_;
+    void Refresh(size_t index);
+
     std::vector<MeshRenderer*> renderers_;
+    std::vector<DrawRecord> records_;
+    std::vector<size_t> stale_;
+    std::vector<MeshRenderer*> scaled_;  // renderers with a draw scale, read every frame
+    uint64_t namesSeen_ = 0;             // name assignments counted when all were last read
     std::vector<ParticleEmitter*> emitters_;
     std::vector<WorldLabel*> labels_;
     std::vector<LineRenderer*> lines_;

@@ -18,6 +18,7 @@ public:
 
     // Meshes are 1 across: twice the radius.
     eng::Vec3 drawScale() const override { return {size.x * 2.f, 1.f, size.y * 2.f}; }
+    bool hasDrawScale() const override { return true; }
 
     BOOST_DESCRIBE_CLASS(GroundSprite, (eng::MeshRenderer), (sprite, size, color), (), ())
 };

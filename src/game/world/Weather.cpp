@@ -220,7 +220,7 @@ void Weather::CopyWeatherProperties(const WeatherProperties& source, WeatherProp
 void Weather::UpdateSkyProperties() {
     const WeatherProperties& p = realtimeWeatherProperties;
     if (!skyShader.empty()) {
-        if (eng::Material* sky = eng::RenderWorld::Of(scene()).materials().Find(skyShader.name)) {
+        if (eng::Material* sky = eng::RenderWorld::Of(scene()).materials().Find(skyShader.name())) {
             sky->SetColor("_FogColor", p.fogColor.ToVec4());
             sky->SetColor("_NightColor", p.nightColor.ToVec4());
             sky->SetFloat("_FogPower", p.fogPower);

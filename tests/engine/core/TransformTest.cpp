@@ -85,6 +85,32 @@ TEST(TransformTree, ReparentKeepsWorldOrLocalPlacement) {
     EXPECT_EQ(nullptr, a->parent());
 }
 
+// The world placement is kept between reads; every way it can change must be seen, down the tree.
+TEST(TransformTree, KeptWorldPlacementFollowsEveryChangeAbove) {
+    Scene scene;
+    GameObject* root = scene.CreateObject("Root");
+    GameObject* mid = scene.CreateObject("Mid", root);
+    GameObject* leaf = scene.CreateObject("Leaf", mid);
+    leaf->transform().SetLocalPosition({0, 0, 1});
+    auto leafAt = [&] { return Vec3(leaf->transform().localToWorldMatrix()[3]); };
+    ExpectNear({0, 0, 1}, leafAt());
+
+    root->transform().SetPosition({10, 0, 0});
+    ExpectNear({10, 0, 1}, leafAt());
+    mid->transform().SetLocalRotation(Euler(0, 90, 0));
+    ExpectNear({11, 0, 0}, leafAt());
+    root->transform().SetLocalScale(2.f);
+    ExpectNear({12, 0, 0}, leafAt());
+    ExpectNear(leaf->transform().position(), leafAt());
+
+    GameObject* other = scene.CreateObject("Other");
+    other->transform().SetPosition({0, 5, 0});
+    mid->transform().SetParent(other, false);  // keeps its local values under the new parent
+    ExpectNear({1, 5, 0}, leafAt());
+    other->transform().SetPosition({0, 7, 0});
+    ExpectNear({1, 7, 0}, leafAt());
+}
+
 namespace {
 struct CountingWatcher : TransformWatcher {
     int heard = 0;

@@ -41,6 +41,19 @@ protected:
 
     FrameStats Draw() { return renderer.Render(scene, camera, {1280, 720}); }
 
+    // The batch drawing `r` this frame, or null; found by its placement.
+    const DrawBatch* BatchOf(const MeshRenderer* r) const {
+        const Vec3 at = r->transform().position();
+        for (const auto* list : {&renderer.drawList().opaque(), &renderer.drawList().transparent()}) {
+            for (const DrawBatch* b : *list) {
+                for (const Mat4& m : b->instances) {
+                    if (glm::length(Vec3(m[3]) - at) < 1e-4f) return b;
+                }
+            }
+        }
+        return nullptr;
+    }
+
     Scene scene;
     Camera* camera = nullptr;
     NullRenderer renderer;
@@ -50,6 +63,7 @@ TEST_F(DrawListTest, DrawCallsFollowDistinctMeshMaterialPairsNotObjects) {
     struct Case {
         int copies;
     };
+    renderer.drawList().limits = {.budget = 0, .hideCrowded = false};  // every copy, in full
     for (const Case c : {Case{1}, Case{10}, Case{500}}) {
         SCOPED_TRACE(c.copies);
         std::vector<GameObject*> made;
@@ -209,6 +223,93 @@ TEST_F(DrawListTest, FarMeshesDrawTheirSimplerVersionsAndSpecksAreDropped) {
         EXPECT_EQ(c.triangles == full || c.triangles == far ? 1u : 0u, renderer.drawList().shadows().size());
         scene.DestroyImmediate(&r->gameObject());
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DrawListTest, WhatIsDrawnFollowsMovesRenamesAndParentsOfEachRenderer) {
+    GameObject* parent = scene.CreateObject("Parent");
+    MeshRenderer* r = Add({0, 0, 10});
+    r->transform().SetParent(parent, true);
+    Draw();
+    ASSERT_NE(nullptr, BatchOf(r));
+
+    parent->transform().SetPosition({1, 0, 2});  // the child moves with it
+    Draw();
+    ASSERT_NE(nullptr, BatchOf(r));
+    EXPECT_NEAR(12.f, r->transform().position().z, 1e-4f);
+
+    r->mesh = "Sphere";
+    Draw();
+    ASSERT_NE(nullptr, BatchOf(r));
+    EXPECT_EQ("Sphere", BatchOf(r)->mesh->name);
+
+    parent->transform().SetPosition({0, 0, -20});  // behind the camera now
+    EXPECT_EQ(0u, Draw().instances);
+}
+
+// A dense field of one mesh, rows one behind the other at eye height, so the front rows cover the
+// rest on screen.
+class CrowdTest : public DrawListTest {
+protected:
+    std::vector<MeshRenderer*> Field(int rows, int columns, const char* mesh = "Box", float nearest = 6.f) {
+        std::vector<MeshRenderer*> made;
+        for (int row = 0; row < rows; ++row) {
+            for (int column = 0; column < columns; ++column) {
+                made.push_back(Add({static_cast<float>(column) * 0.5f - 0.25f * static_cast<float>(columns),
+                                    0.f, nearest + static_cast<float>(row) * 0.5f},
+                                   mesh));
+            }
+        }
+        return made;
+    }
+};
+
+TEST_F(CrowdTest, RowsBehindADenseFieldAreLeftOutButNotWhatRisesAboveOrStandsAlone) {
+    const auto field = Field(20, 12);
+    MeshRenderer* lone = Add({0.f, 0.f, 14.f}, "Sphere");  // one of a kind, deep in the field
+    MeshRenderer* tall = field.back();
+    tall->transform().SetPosition(tall->transform().position() + Vec3{0.f, 2.5f, 0.f});  // above the rest
+
+    const FrameStats s = Draw();
+    EXPECT_GT(s.hidden, field.size() / 2);
+    for (int column = 0; column < 12; ++column)
+        EXPECT_NE(nullptr, BatchOf(field[static_cast<size_t>(column)]));
+    EXPECT_NE(nullptr, BatchOf(lone));
+    EXPECT_NE(nullptr, BatchOf(tall));
+    EXPECT_EQ(nullptr, BatchOf(field[field.size() - 2]));  // the back row, behind nineteen others
+
+    renderer.drawList().limits.hideCrowded = false;
+    const FrameStats all = Draw();
+    EXPECT_EQ(0u, all.hidden);
+    EXPECT_EQ(field.size() + 1, all.instances);
+}
+
+TEST_F(CrowdTest, OverItsBudgetAFrameSimplifiesItsCrowdsButNotTheOneOfAKind) {
+    renderer.drawList().limits.hideCrowded = false;
+    const auto field = Field(10, 12, "Sphere:16x12", 20.f);  // some 25 to 31 pixels in radius
+    MeshRenderer* lone = Add({0.f, 1.f, 22.f}, "Sphere:12x8");
+    const size_t full = RenderWorld::Of(scene).meshes().Find("Sphere:16x12")->triangleCount();
+    const size_t loneFull = RenderWorld::Of(scene).meshes().Find("Sphere:12x8")->triangleCount();
+
+    renderer.drawList().limits.budget = 0;
+    const FrameStats unlimited = Draw();
+    EXPECT_EQ(field.size() * full + loneFull, unlimited.triangles);
+    EXPECT_FLOAT_EQ(1.f, renderer.drawList().detailScale());
+
+    const size_t budget = unlimited.triangles / 3;
+    renderer.drawList().limits.budget = budget;
+    const FrameStats limited = Draw();
+    EXPECT_GT(renderer.drawList().detailScale(), 1.f);
+    EXPECT_LE(limited.triangles + DrawLimits::kInstanceCost * limited.instances, budget);
+    EXPECT_EQ(field.size() + 1, limited.instances);  // simpler, but all still there
+    ASSERT_NE(nullptr, BatchOf(lone));
+    EXPECT_EQ(loneFull, BatchOf(lone)->mesh->triangleCount());
+    // The nearest row keeps more detail than the farthest.
+    EXPECT_GE(BatchOf(field.front())->mesh->triangleCount(), BatchOf(field.back())->mesh->triangleCount());
+    EXPECT_LT(BatchOf(field.back())->mesh->triangleCount(), full);
 }
 
 }  // namespace

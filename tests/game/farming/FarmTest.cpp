@@ -58,7 +58,7 @@ TEST_F(FarmTest, PlantingDrawsGrowthTimeBigGoldRainbowWeightAndYawInThatOrder) {
     EXPECT_EQ(plant->vegetableData, saves->plantedVegetables[0]);
     EXPECT_NEAR(plant->transform().eulerAngles().y, 90.f, 1e-3f);
     EXPECT_FLOAT_EQ(plant->transform().localScale().x, 0.45f);
-    EXPECT_EQ(plant->_vegetableView->body[0]->material.name, "Materials/Gold");
+    EXPECT_EQ(plant->_vegetableView->body[0]->material.name(), "Materials/Gold");
     EXPECT_EQ(Count("GoldArea"), 1u);
     EXPECT_EQ(Count("VisualGrowth"), 1u);
     EXPECT_EQ(plant->gameObject().name(), "Plant-1");

@@ -156,7 +156,7 @@ TEST_F(VegetableGrowthTest, AChanceRollMakesGoldOrRainbowButNeverBoth) {
         EXPECT_EQ(plant->vegetableData->isRainbow, c.rainbow);
         EXPECT_FALSE(plant->vegetableData->isBig);
         EXPECT_EQ(plant->vegetableData->weight, weight);
-        const auto& material = plant->_vegetableView->body[0]->material.name;
+        const auto& material = plant->_vegetableView->body[0]->material.name();
         EXPECT_EQ(material, c.gold ? "Materials/Gold" : c.rainbow ? "Materials/Rainbow" : "Materials/Plain");
         eng::Random::ClearQueue();
     }
