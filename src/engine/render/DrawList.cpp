@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -49,8 +50,9 @@ bool ShadowShows(float pixels, const ViewParams& view, float detailScale) {
 
 void DrawList::Gather(RenderWorld& world, const ViewParams& view) {
     candidates_.clear();
-    inView_.clear();
-    for (const DrawRecord& d : world.records()) {
+    const std::vector<DrawRecord>& records = world.records();  // brings the slots up to date too
+    inView_.assign(world.meshSlots(), 0);
+    for (const DrawRecord& d : records) {
         if (!d.mesh) continue;
         if (!view.frustum.Intersects(d.center, d.radius)) {
             ++stats_.culled;
@@ -58,8 +60,29 @@ void DrawList::Gather(RenderWorld& world, const ViewParams& view) {
         }
         const float distance = std::max(glm::length(d.center - view.cameraPosition), 1e-3f);
         candidates_.push_back({&d, d.radius / distance * view.pixelsPerUnit, distance});
-        ++inView_[d.mesh];
+        ++inView_[d.meshSlot];
     }
+}
+
+// A radix sort on the distances' bits, eleven at a time (positive floats order as their bits do).
+void DrawList::SortNearToFar() {
+    const size_t n = candidates_.size();
+    order_.resize(n);
+    sortScratch_.resize(n);
+    auto key = [this](uint32_t i) {
+        uint32_t bits;
+        std::memcpy(&bits, &candidates_[i].distance, sizeof bits);
+        return bits;
+    };
+    for (uint32_t i = 0; i < n; ++i) sortScratch_[i] = i;
+    for (const int shift : {0, 11, 22}) {
+        std::array<uint32_t, 2049> start{};
+        for (const uint32_t i : sortScratch_) ++start[((key(i) >> shift) & 0x7ffu) + 1];
+        for (size_t b = 1; b < start.size(); ++b) start[b] += start[b - 1];
+        for (const uint32_t i : sortScratch_) order_[start[(key(i) >> shift) & 0x7ffu]++] = i;
+        order_.swap(sortScratch_);
+    }
+    order_.swap(sortScratch_);
 }
 
 // Walks the view near to far over a coarse grid of the screen, piling up the crowd members seen so
@@ -119,7 +142,15 @@ size_t DrawList::CostOf(const Candidate& c, const ViewParams& view, float raise)
 }
 
 float DrawList::DetailScaleAt(int step) {
-    return std::exp2(std::log2(DrawLimits::kMaxDetailScale) * static_cast<float>(step) / kDetailSteps);
+    static const auto raises = [] {
+        std::array<float, kDetailSteps + 1> r{};
+        for (int s = 0; s <= kDetailSteps; ++s) {
+            r[static_cast<size_t>(s)] =
+                std::exp2(std::log2(DrawLimits::kMaxDetailScale) * static_cast<float>(s) / kDetailSteps);
+        }
+        return r;
+    }();
+    return raises[static_cast<size_t>(std::clamp(step, 0, kDetailSteps))];
 }
 
 // The least raise of the detail sizes, among kDetailSteps steps up to the largest, that keeps the
@@ -162,11 +193,8 @@ void DrawList::Build(RenderWorld& world, const ViewParams& view) {
 
     Gather(world, view);
     // Near to far, so what stands in front hides the rest before it is shaded.
-    order_.resize(candidates_.size());
-    for (uint32_t i = 0; i < order_.size(); ++i) order_[i] = i;
-    std::sort(order_.begin(), order_.end(),
-              [this](uint32_t a, uint32_t b) { return candidates_[a].distance < candidates_[b].distance; });
-    for (Candidate& c : candidates_) c.crowd = inView_[c.record->mesh] >= DrawLimits::kCrowd;
+    SortNearToFar();
+    for (Candidate& c : candidates_) c.crowd = inView_[c.record->meshSlot] >= DrawLimits::kCrowd;
     HideCrowded(view);
     detailScale_ = FitBudget(view);
     for (const uint32_t i : order_) {

@@ -105,6 +105,7 @@ private:
         bool hidden = false;
     };
     void Gather(RenderWorld& world, const ViewParams& view);
+    void SortNearToFar();
     void HideCrowded(const ViewParams& view);
     float FitBudget(const ViewParams& view) const;
     static size_t CostOf(const Candidate& c, const ViewParams& view, float detailScale);
@@ -120,8 +121,9 @@ private:
     std::vector<ShadowBlob> shadows_;
     std::vector<Candidate> candidates_;
     std::vector<uint32_t> order_;
-    std::unordered_map<const Mesh*, uint32_t> inView_;  // candidates per mesh
-    std::vector<float> depth_;                          // crowd layers over each screen cell
+    std::vector<uint32_t> sortScratch_;
+    std::vector<uint32_t> inView_;  // candidates per mesh slot
+    std::vector<float> depth_;      // crowd layers over each screen cell
     FrameStats stats_;
     float detailScale_ = 1.f;
 };

@@ -38,7 +38,14 @@ Vec3 Rgb(Vec4 c) {
 
 std::unique_ptr<GlRenderer> GlRenderer::Create(std::string& error, const std::string& fontFile) {
     std::unique_ptr<GlRenderer> r(new GlRenderer());
-    if (!r->mesh_.Build(gl_shaders::kMeshVertex, gl_shaders::kMeshFragment, error)) return nullptr;
+    const std::pair<int, bool> variants[kMeshVariants] = {
+        {0, false}, {0, true}, {1, false}, {2, false}, {3, true}};
+    for (int v = 0; v < kMeshVariants; ++v) {
+        const std::string fragment = gl_shaders::MeshFragmentVariant(variants[v].first, variants[v].second);
+        if (!r->mesh_[static_cast<size_t>(v)].Build(gl_shaders::kMeshVertex, fragment.c_str(), error)) {
+            return nullptr;
+        }
+    }
     if (!r->sky_.Build(gl_shaders::kSkyVertex, gl_shaders::kSkyFragment, error)) return nullptr;
     if (!r->text_.Build(gl_shaders::kTextVertex, gl_shaders::kTextFragment, error)) return nullptr;
     if (!r->line_.Build(gl_shaders::kTextVertex, gl_shaders::kLineFragment, error)) return nullptr;
@@ -111,28 +118,37 @@ GlRenderer::GpuMesh& GlRenderer::Upload(const Mesh& mesh) {
     return gpuMeshes_.emplace(&mesh, g).first->second;
 }
 
-void GlRenderer::SetMaterial(const Material& m) {
-    if (boundMaterial_ == &m) return;
-    boundMaterial_ = &m;
-    mesh_.Set("uBaseColor", m.baseColor);
-    mesh_.Set("uEmission", m.emission);
-    mesh_.Set("uGloss", m.gloss);
-    int shading = 0;
+GlRenderer::MeshVariant GlRenderer::VariantFor(const Material& m) {
     switch (m.shading) {
         case Shading::Unlit:
         case Shading::Sky:
-            shading = 1;
-            break;
+            return kUnlit;
         case Shading::Gold:
-            shading = 2;
-            break;
+            return kGold;
         case Shading::Rainbow:
-            shading = 3;
-            break;
+            return kRainbow;
         case Shading::Lit:
             break;
     }
-    mesh_.Set("uShading", shading);
+    return m.gloss > 0.f ? kLitGlossy : kLitMatte;
+}
+
+void GlRenderer::UseMesh(MeshVariant variant) {
+    if (meshInUse_ == variant) return;
+    meshInUse_ = variant;
+    boundMaterial_ = nullptr;
+    mesh_[static_cast<size_t>(variant)].Use();
+}
+
+void GlRenderer::SetMaterial(const Material& m) {
+    const MeshVariant variant = VariantFor(m);
+    UseMesh(variant);
+    if (boundMaterial_ == &m) return;
+    boundMaterial_ = &m;
+    GlProgram& program = mesh_[static_cast<size_t>(variant)];
+    program.Set("uBaseColor", m.baseColor);
+    program.Set("uEmission", m.emission);
+    program.Set("uGloss", m.gloss);
 }
 
 void GlRenderer::DrawBatches(const std::vector<DrawBatch*>& batches, const std::vector<size_t>& offsets,
@@ -210,17 +226,19 @@ FrameStats GlRenderer::Render(Scene& scene, const Camera* camera, glm::ivec2 pix
     glCullFace(GL_BACK);
     glDisable(GL_BLEND);
 
-    mesh_.Use();
-    boundMaterial_ = nullptr;
-    mesh_.Set("uViewProjection", view.viewProjection);
-    mesh_.Set("uSunDirection", sunDirection_);
-    mesh_.Set("uSunColor", sunColor_);
-    mesh_.Set("uAmbientSky", Rgb(s.ambientSkyColor) * s.ambientIntensity);
-    mesh_.Set("uAmbientGround", Rgb(s.ambientGroundColor) * s.ambientIntensity);
-    mesh_.Set("uFogColor", Rgb(s.fogColor));
-    mesh_.Set("uFogDensity", s.fogDensity);
-    mesh_.Set("uCameraPosition", view.cameraPosition);
-    mesh_.Set("uTime", Time::unscaledTime());
+    for (GlProgram& program : mesh_) {
+        program.Use();
+        program.Set("uViewProjection", view.viewProjection);
+        program.Set("uSunDirection", sunDirection_);
+        program.Set("uSunColor", sunColor_);
+        program.Set("uAmbientSky", Rgb(s.ambientSkyColor) * s.ambientIntensity);
+        program.Set("uAmbientGround", Rgb(s.ambientGroundColor) * s.ambientIntensity);
+        program.Set("uFogColor", Rgb(s.fogColor));
+        program.Set("uFogDensity", s.fogDensity);
+        program.Set("uCameraPosition", view.cameraPosition);
+        program.Set("uTime", Time::unscaledTime());
+    }
+    meshInUse_ = -1;
 
     DrawBatches(list_.opaque(), offsets, 0);
 
@@ -259,8 +277,7 @@ FrameStats GlRenderer::Render(Scene& scene, const Camera* camera, glm::ivec2 pix
 
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
-    mesh_.Use();
-    boundMaterial_ = nullptr;
+    meshInUse_ = -1;
     DrawBatches(list_.transparent(), offsets, list_.opaque().size());
     DrawLines(world, view);
     DrawText(world, view);

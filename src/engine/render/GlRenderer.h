@@ -3,6 +3,7 @@
 // then the passes: opaque groups, blob shadows, the sky behind everything, transparent groups far
 // to near. Every group is one instanced draw; meshes go to the GPU once, the frame's placements in
 // one upload. Needs the window's GL context to be current whenever it is used.
+#include <array>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -52,7 +53,12 @@ private:
     // the triangles drawn. Text and lines share the buffer.
     size_t DrawStreamed(GlProgram& program, RenderWorld& world, const ViewParams& view);
 
-    GlProgram mesh_;
+    // The mesh program in its variants: lit matte, lit glossy, unlit, gold, rainbow.
+    enum MeshVariant { kLitMatte, kLitGlossy, kUnlit, kGold, kRainbow, kMeshVariants };
+    static MeshVariant VariantFor(const Material& m);
+    void UseMesh(MeshVariant variant);
+    std::array<GlProgram, kMeshVariants> mesh_;
+    int meshInUse_ = -1;
     GlProgram sky_;
     GlProgram text_;
     GlProgram line_;

@@ -30,7 +30,15 @@ out vec4 outColor;
 uniform vec4 uBaseColor;
 uniform vec3 uEmission;
 uniform float uGloss;
-uniform int uShading;        // 0 lit, 1 unlit, 2 gold, 3 rainbow
+// 0 lit, 1 unlit, 2 gold, 3 rainbow; fixed in a variant (SHADING, GLOSSY defined), where only the
+// code that shading needs is compiled: software GL would run every branch for every pixel.
+#ifdef SHADING
+const int kShading = SHADING;
+#else
+uniform int uShading;
+#define kShading uShading
+#define GLOSSY 1
+#endif
 uniform vec3 uSunDirection;  // the way the light travels
 uniform vec3 uSunColor;      // colour times intensity
 uniform vec3 uAmbientSky;
@@ -44,49 +52,65 @@ vec3 Hue(float h) {
     return clamp(abs(mod(h * 6.0 + vec3(0.0, 4.0, 2.0), 6.0) - 3.0) - 1.0, 0.0, 1.0);
 }
 
+// Software GL shades every pixel on the CPU, so the common case (a lit, matte surface) stays short:
+// fog from the squared distance, and the view direction only for glossy and gold surfaces.
 void main() {
     vec3 toCamera = uCameraPosition - vWorld;
-    float distance = length(toCamera);
-    vec3 v = toCamera / max(distance, 1e-4);
+    float distance2 = dot(toCamera, toCamera);
+    float fog = exp2(-distance2 * (uFogDensity * uFogDensity * 1.442695));
     vec3 n = normalize(cross(dFdx(vWorld), dFdy(vWorld)));
-    if (dot(n, v) < 0.0) n = -n;
+    if (dot(n, toCamera) < 0.0) n = -n;
     vec3 albedo = uBaseColor.rgb * vColor.rgb;
     vec3 color;
-    if (uShading == 1) {
+    if (kShading == 1) {
         color = albedo;
     } else {
         vec3 l = -uSunDirection;
         float diffuse = max(dot(n, l), 0.0);
         vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
-        vec3 h = normalize(l + v);
         float gloss = uGloss;
         vec3 extra = vec3(0.0);
-        if (uShading == 2) {
+        if (kShading == 2) {
             // Gold: a metal that mirrors a warm sky, with bright glints sweeping over it.
             // The highlight takes the metal's colour, so even the brightest spot stays gold.
+            vec3 v = toCamera * inversesqrt(max(distance2, 1e-8));
+            vec3 h = normalize(l + v);
             float facing = 1.0 - max(dot(n, v), 0.0);
             albedo = mix(vec3(0.95, 0.64, 0.13), vec3(1.0, 0.82, 0.34), facing);
             float sweep = sin(dot(vWorld, vec3(2.3, 3.1, 1.7)) * 2.0 - uTime * 3.0);
             extra = albedo * pow(max(sweep, 0.0), 24.0) * 0.5;
             vec3 metal = albedo * (ambient * 0.9 + uSunColor * diffuse * 0.7);
             float shine = pow(max(dot(n, h), 0.0), 40.0);
-            outColor = vec4(mix(uFogColor, metal + albedo * uSunColor * shine * 0.6 + extra + uEmission,
-                                exp(-pow(uFogDensity * distance, 2.0))), uBaseColor.a * vColor.a);
+            outColor = vec4(mix(uFogColor, metal + albedo * uSunColor * shine * 0.6 + extra + uEmission, fog),
+                            uBaseColor.a * vColor.a);
             return;
-        } else if (uShading == 3) {
+        } else if (kShading == 3) {
             // Rainbow: bands of every hue flowing upward over the surface.
             float band = vWorld.y * 2.2 + dot(vWorld.xz, vec2(0.45, 0.3)) - uTime * 0.6;
             albedo = mix(vec3(1.0), Hue(fract(band)), 0.85);
             gloss = max(gloss, 0.5);
         }
-        float specular = gloss > 0.0 ? pow(max(dot(n, h), 0.0), mix(6.0, 90.0, gloss)) * gloss : 0.0;
-        color = albedo * (ambient + uSunColor * diffuse) + uSunColor * specular + extra;
+        color = albedo * (ambient + uSunColor * diffuse) + extra;
+#if GLOSSY
+        if (gloss > 0.0) {
+            vec3 v = toCamera * inversesqrt(max(distance2, 1e-8));
+            vec3 h = normalize(l + v);
+            color += uSunColor * pow(max(dot(n, h), 0.0), mix(6.0, 90.0, gloss)) * gloss;
+        }
+#endif
     }
     color += uEmission;
-    float fog = exp(-pow(uFogDensity * distance, 2.0));
     outColor = vec4(mix(uFogColor, color, fog), uBaseColor.a * vColor.a);
 }
 )";
+
+std::string MeshFragmentVariant(int shading, bool glossy) {
+    std::string source = kMeshFragment;
+    const size_t afterVersion = source.find('\n') + 1;
+    source.insert(afterVersion, "#define SHADING " + std::to_string(shading) + "\n#define GLOSSY " +
+                                    std::to_string(glossy ? 1 : 0) + "\n");
+    return source;
+}
 
 // One triangle over the whole screen at the far plane; the direction of each pixel picks its sky.
 const char* const kSkyVertex = R"(#version 330 core

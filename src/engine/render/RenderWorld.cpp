@@ -104,6 +104,7 @@ void RenderWorld::Refresh(size_t index) {
         d.placement = glm::scale(d.placement, extra);
     }
     if (!d.mesh) return;
+    d.meshSlot = meshSlots_.try_emplace(d.mesh, static_cast<uint32_t>(meshSlots_.size())).first->second;
     const Mat4& m = d.placement;
     d.center = Vec3(m * Vec4(d.mesh->center, 1.f));
     d.scale = std::sqrt(std::max({glm::dot(Vec3(m[0]), Vec3(m[0])), glm::dot(Vec3(m[1]), Vec3(m[1])),

@@ -4,6 +4,7 @@
 // One per scene, made on first use; the renderers (GL or null) read it.
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -31,6 +32,7 @@ struct DrawRecord {
     float radius = 0.f;
     float scale = 1.f;           // the placement's largest stretch
     const Mesh* mesh = nullptr;  // null: nothing to draw
+    uint32_t meshSlot = 0;       // the same for every record of this mesh, counting from 0
     const Material* material = nullptr;
     bool blobShadow = false;
     bool stale = true;
@@ -49,6 +51,8 @@ public:
     const std::vector<MeshRenderer*>& renderers() const { return renderers_; }
     // What each renderer draws, by the same index, brought up to date.
     const std::vector<DrawRecord>& records();
+    // How many mesh slots records use (one past the largest).
+    size_t meshSlots() const { return meshSlots_.size(); }
     const std::vector<ParticleEmitter*>& emitters() const { return emitters_; }
     const std::vector<WorldLabel*>& labels() const { return labels_; }
     const std::vector<LineRenderer*>& lines() const { return lines_; }
@@ -80,7 +84,8 @@ private:
     std::vector<DrawRecord> records_;
     std::vector<size_t> stale_;
     std::vector<MeshRenderer*> scaled_;  // renderers with a draw scale, read every frame
-    uint64_t namesSeen_ = 0;             // name assignments counted when all were last read
+    std::unordered_map<const Mesh*, uint32_t> meshSlots_;
+    uint64_t namesSeen_ = 0;  // name assignments counted when all were last read
     std::vector<ParticleEmitter*> emitters_;
     std::vector<WorldLabel*> labels_;
     std::vector<LineRenderer*> lines_;

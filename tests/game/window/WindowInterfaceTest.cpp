@@ -74,7 +74,9 @@ protected:
             for (const eng::GameObject* o = hit.object; o && !own; o = o->parent())
                 own = o == &shown.button->gameObject();
             EXPECT_TRUE(own) << "hit at its own rectangle: " << (hit.object ? hit.object->path() : "nothing");
-            if (shown.interactable) EXPECT_EQ(shown.button, hit.widget);
+            if (shown.interactable) {
+                EXPECT_EQ(shown.button, hit.widget);
+            }
         }
         EXPECT_GT(onPage, 0) << "no button of " << page << " is shown";
     }
