@@ -37,7 +37,7 @@ struct DrawLimits {
     // GL spends about that much on setting up each one). Over it, the three sizes of the view are raised
     // together for the members of crowds (below), by up to kMaxDetailScale, until the frame fits:
     // the smallest of the many lose detail first, and the one-of-a-kind never. Zero means no limit.
-    size_t budget = 80000;
+    size_t budget = 70000;
     static constexpr size_t kInstanceCost = 4;
     static constexpr float kMaxDetailScale = 8.f;
     // A crowd: a mesh in view this many times or more (a planted field). A crowd member is left out
@@ -46,7 +46,7 @@ struct DrawLimits {
     // behind a dense field cost nothing. Only crowds hide and are hidden.
     static constexpr size_t kCrowd = 64;
     static constexpr float kCrowdFill = 0.5f;
-    static constexpr float kHidingDepth = 2.f;
+    static constexpr float kHidingDepth = 1.5f;
     bool hideCrowded = true;
 };
 
