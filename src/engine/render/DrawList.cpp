@@ -210,12 +210,9 @@ void DrawList::Build(RenderWorld& world, const ViewParams& view) {
             continue;
         }
         DrawBatch& batch = BatchFor(mesh, c.record->material);
+        if (batch.instances.empty()) batch.nearest = c.distance;  // the first comes nearest
         batch.instances.push_back(c.record->placement);
-        if (batch.material->transparent) {
-            batch.sortDistance = std::max(batch.sortDistance, c.distance);
-        } else {
-            batch.cover += c.pixels * c.pixels;
-        }
+        if (batch.material->transparent) batch.sortDistance = std::max(batch.sortDistance, c.distance);
         if (c.record->blobShadow && ShadowShows(c.pixels, view, detailScale)) {
             const float footprint =
                 std::max(mesh->boundsMax.x - mesh->boundsMin.x, mesh->boundsMax.z - mesh->boundsMin.z);
@@ -236,7 +233,7 @@ void DrawList::Build(RenderWorld& world, const ViewParams& view) {
         stats_.triangles += batch.instances.size() * batch.mesh->triangleCount();
     }
     std::sort(opaque_.begin(), opaque_.end(), [](const DrawBatch* a, const DrawBatch* b) {
-        if (a->cover != b->cover) return a->cover > b->cover;
+        if (a->nearest != b->nearest) return a->nearest < b->nearest;
         if (a->material != b->material) return a->material->name < b->material->name;
         return a->mesh->name < b->mesh->name;
     });
@@ -254,7 +251,7 @@ DrawBatch& DrawList::BatchFor(const Mesh* mesh, const Material* material) {
         batch.mesh = mesh;
         batch.material = material;
         batch.sortDistance = 0.f;
-        batch.cover = 0.f;
+        batch.nearest = 0.f;
     }
     return batch;
 }

@@ -22,7 +22,7 @@ struct DrawBatch {
     const Material* material = nullptr;
     std::vector<Mat4> instances;
     float sortDistance = 0.f;  // transparent batches: the farthest instance, drawn first
-    float cover = 0.f;         // opaque batches: about how much of the screen they cover
+    float nearest = 0.f;       // opaque batches: the distance of the nearest instance, drawn first
 };
 
 struct ShadowBlob {
@@ -75,8 +75,9 @@ public:
 
     DrawLimits limits;
 
-    // Opaque groups first, those covering the most of the screen first (they hide the most), each
-    // with its instances near to far; then the transparent groups far to near.
+    // Opaque groups first, the one with the nearest instance first and each with its instances near
+    // to far, so what stands in front hides the rest before it is shaded; then the transparent
+    // groups far to near.
     const std::vector<DrawBatch*>& opaque() const { return opaque_; }
     const std::vector<DrawBatch*>& transparent() const { return transparent_; }
     const std::vector<ShadowBlob>& shadows() const { return shadows_; }

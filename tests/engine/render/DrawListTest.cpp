@@ -170,6 +170,21 @@ TEST_F(DrawListTest, TransparentGroupsComeAfterOpaqueFarthestFirst) {
     EXPECT_EQ("GlassNear", renderer.drawList().transparent()[1]->material->name);
 }
 
+// Drawn near to far, what stands in front hides the rest before it is shaded.
+TEST_F(DrawListTest, OpaqueGroupsAndTheirInstancesComeNearestFirst) {
+    MeshRenderer* farBox = Add({0, 0, 30}, "Box");
+    MeshRenderer* nearBox = Add({0, 0, 12}, "Box");
+    Add({1, 0, 20}, "Sphere");
+    Draw();
+    const auto& opaque = renderer.drawList().opaque();
+    ASSERT_EQ(2u, opaque.size());
+    EXPECT_EQ("Box", opaque[0]->mesh->name);  // its nearest instance is the nearest of all
+    ASSERT_EQ(2u, opaque[0]->instances.size());
+    EXPECT_FLOAT_EQ(nearBox->transform().position().z, opaque[0]->instances[0][3].z);
+    EXPECT_FLOAT_EQ(farBox->transform().position().z, opaque[0]->instances[1][3].z);
+    EXPECT_EQ("Sphere", opaque[1]->mesh->name);
+}
+
 TEST_F(DrawListTest, BlobShadowsLieOnTheGroundUnderTheirRenderers) {
     MeshRenderer* r = Add({2, 3, 10});
     r->blobShadow = true;
