@@ -59,6 +59,7 @@ function(greenplot_library target)
   target_link_libraries(${target} PUBLIC ${ARG_DEPS})
   set_property(GLOBAL APPEND PROPERTY GREENPLOT_LIBRARIES ${target})
   set_property(GLOBAL PROPERTY GREENPLOT_DEPS_${target} ${ARG_DEPS})
+  set_property(GLOBAL PROPERTY GREENPLOT_FOLDER_${target} "${folder}")
   if(ARG_RESET)
     set_property(GLOBAL PROPERTY GREENPLOT_RESET_${target} "${ARG_RESET}")
     set_property(GLOBAL PROPERTY GREENPLOT_RESET_HEADER_${target} "${folder}/Globals.h")
@@ -166,6 +167,59 @@ const bool installed = [] {
 }  // namespace
 ")
   set(${out} "${file}" PARENT_SCOPE)
+endfunction()
+
+# greenplot_layer(folder [MAY folder-or-pattern ...]): one row of the layer table, the folders whose
+# libraries the library of <folder> may link ("engine/*" stands for every folder under engine/).
+function(greenplot_layer folder)
+  cmake_parse_arguments(ARG "" "" "MAY" ${ARGN})
+  set_property(GLOBAL PROPERTY GREENPLOT_LAYER_${folder} "${ARG_MAY}")
+  set_property(GLOBAL APPEND PROPERTY GREENPLOT_LAYERED_FOLDERS "${folder}")
+endfunction()
+
+function(_greenplot_layer_allows patterns folder out)
+  foreach(pattern IN LISTS patterns)
+    if(pattern MATCHES "^(.*)/\\*$")
+      string(FIND "${folder}" "${CMAKE_MATCH_1}/" at)
+      if(at EQUAL 0)
+        set(${out} TRUE PARENT_SCOPE)
+        return()
+      endif()
+    elseif(pattern STREQUAL folder)
+      set(${out} TRUE PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
+  set(${out} FALSE PARENT_SCOPE)
+endfunction()
+
+# Fails configure when a library links one that its row of the layer table does not allow, or when
+# its folder has no row. Runs once every library has been declared.
+function(greenplot_check_layers)
+  get_property(libs GLOBAL PROPERTY GREENPLOT_LIBRARIES)
+  get_property(rows GLOBAL PROPERTY GREENPLOT_LAYERED_FOLDERS)
+  foreach(lib IN LISTS libs)
+    get_property(folder GLOBAL PROPERTY GREENPLOT_FOLDER_${lib})
+    if(NOT folder IN_LIST rows)
+      message(FATAL_ERROR "The folder ${folder} (${lib}) has no row in the layer table: add one that "
+                          "says which folders it may link.")
+    endif()
+    get_property(allowed GLOBAL PROPERTY GREENPLOT_LAYER_${folder})
+    _greenplot_own_deps(${lib} deps)
+    foreach(dep IN LISTS deps)
+      get_property(dep_folder GLOBAL PROPERTY GREENPLOT_FOLDER_${dep})
+      _greenplot_layer_allows("${allowed}" "${dep_folder}" ok)
+      if(NOT ok)
+        list(JOIN allowed ", " text)
+        if(NOT text)
+          set(text "nothing")
+        endif()
+        message(FATAL_ERROR "${lib} links ${dep}, which breaks the layer table: ${folder} may link "
+                            "${text}. Call upward through a callback, an event or an interface in a "
+                            "lower folder, or move the piece to where it belongs.")
+      endif()
+    endforeach()
+  endforeach()
 endfunction()
 
 # Fails configure when the project's libraries link each other in a cycle. Runs once every library
