@@ -9,6 +9,16 @@ namespace game {
 
 void MoneyRewardView::OnCreate() {
     _animator = GetComponent<eng::Animator>();
+    if (AnimatesHiding()) _animator->On(kHideEndedEvent, [this] { HideText(); });
+}
+
+bool MoneyRewardView::AnimatesHiding() const {
+    const eng::AnimatorController* controller = _animator ? _animator->controller() : nullptr;
+    if (!controller) return false;
+    for (const auto& e : controller->events) {
+        if (e.name == kHideEndedEvent) return true;
+    }
+    return false;
 }
 
 void MoneyRewardView::SetData(int value) {
@@ -29,7 +39,10 @@ void MoneyRewardView::HideText() {
 
 eng::Routine MoneyRewardView::HideLater() {
     co_await eng::GameSeconds{kShowSeconds};
-    if (_animator) _animator->SetTrigger("Hide");
+    if (AnimatesHiding())
+        _animator->SetTrigger("Hide");
+    else
+        HideText();
 }
 
 }  // namespace game

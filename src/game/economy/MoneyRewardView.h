@@ -1,6 +1,7 @@
 #pragma once
-// A small "+amount" pop-up: shows, and hides itself 1.5 s of game time later through its animator
-// ("Show" and "Hide" triggers); the hide animation's end calls HideText.
+// A small "+amount" pop-up: shows, and hides itself 1.5 s of game time later. With an animator whose
+// controller has a "HideEnded" event, the "Hide" trigger plays the hide animation and its end calls
+// HideText; without one the label is hidden at once.
 #include <boost/describe/class.hpp>
 
 #include "engine/anim/Animator.h"
@@ -14,6 +15,7 @@ namespace game {
 class MoneyRewardView : public eng::Component {
 public:
     static constexpr float kShowSeconds = 1.5f;
+    static constexpr const char* kHideEndedEvent = "HideEnded";
 
     eng::Ref<eng::Label> _value;
     // Fetched from the same object when created.
@@ -28,6 +30,7 @@ public:
 
 private:
     eng::Routine HideLater();
+    bool AnimatesHiding() const;
 };
 
 }  // namespace game

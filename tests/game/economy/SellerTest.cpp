@@ -17,6 +17,14 @@ namespace {
 
 constexpr const char* kSalePage = "VegetableSellerInterface";
 
+// The sale page's four buttons; a test wires those it presses.
+struct SaleButtons {
+    eng::Button* priceHeld = nullptr;
+    eng::Button* priceAll = nullptr;
+    eng::Button* sellHeld = nullptr;
+    eng::Button* sellAll = nullptr;
+};
+
 class SellerTest : public EconomyFixture {
 protected:
     template <class Seller>
@@ -39,10 +47,15 @@ protected:
         return seller;
     }
 
-    VegetableSeller* MakeVegetableSeller(eng::Button* sellAll = nullptr) {
+    VegetableSeller* MakeVegetableSeller() { return MakeVegetableSeller(SaleButtons{}); }
+    VegetableSeller* MakeVegetableSeller(SaleButtons buttons) {
         auto* seller =
-            MakeSeller<VegetableSeller>("VegetableSeller", FadeMode::FadeInAndOut,
-                                        [&](VegetableSeller& s) { s._sellAllItemsButton = sellAll; });
+            MakeSeller<VegetableSeller>("VegetableSeller", FadeMode::FadeInAndOut, [&](VegetableSeller& s) {
+                s._findPriceActiveItemButton = buttons.priceHeld;
+                s._findPriceInventoryButton = buttons.priceAll;
+                s._sellActiveItemButton = buttons.sellHeld;
+                s._sellAllItemsButton = buttons.sellAll;
+            });
         seller->_findpriceInventory = {"Всё стоит", "All your harvest is worth", "Hepsi"};
         seller->_findPriceActiveItem = {"Это стоит", "This is worth", "Bu"};
         seller->_itCantBeSold = {"Нельзя", "I can't buy that.", "Olmaz"};
@@ -261,11 +274,31 @@ TEST_F(SellerTest, OnlyAHeldHarvestCanBePricedOrSold) {
 
 TEST_F(SellerTest, SaleButtonsRunTheSellerOperations) {
     Start(0);
-    eng::Button* sellAll = nullptr;
-    scene->Load([&] { sellAll = scene->CreateObject("SellAll", hud)->AddComponent<eng::Button>(); });
-    MakeVegetableSeller(sellAll);
+    SaleButtons buttons;
+    scene->Load([&] {
+        buttons.priceHeld = scene->CreateObject("PriceHeld", hud)->AddComponent<eng::Button>();
+        buttons.priceAll = scene->CreateObject("PriceAll", hud)->AddComponent<eng::Button>();
+        buttons.sellHeld = scene->CreateObject("SellHeld", hud)->AddComponent<eng::Button>();
+        buttons.sellAll = scene->CreateObject("SellAll", hud)->AddComponent<eng::Button>();
+    });
+    MakeVegetableSeller(buttons);
     Frames(1);
-    ASSERT_TRUE(sellAll->Click());
+    Hold(Carrot(4.f));                       // 125
+    Inventory::AddItem(Carrot(0.f), false);  // 25
+
+    // Each button runs its own operation: pricing pays nothing, selling the hand leaves the rest.
+    ASSERT_TRUE(buttons.priceHeld->Click());
+    EXPECT_EQ(speak->ShownText(), "This is worth 125$");
+    ASSERT_TRUE(buttons.priceAll->Click());
+    EXPECT_EQ(speak->ShownText(), "All your harvest is worth 150$");
+    EXPECT_EQ(ValueSystem::Balance(), 0);
+    ASSERT_TRUE(buttons.sellHeld->Click());
+    EXPECT_EQ(ValueSystem::Balance(), 125);
+    EXPECT_EQ(Owned<HarvestedVegetable>().size(), 1u);
+    ASSERT_TRUE(buttons.sellAll->Click());
+    EXPECT_EQ(ValueSystem::Balance(), 150);
+    EXPECT_TRUE(Owned<HarvestedVegetable>().empty());
+    ASSERT_TRUE(buttons.sellAll->Click());
     EXPECT_EQ(speak->ShownText(), "You have nothing to sell.");
 }
 

@@ -112,7 +112,9 @@ TEST_F(WalletTest, MoneyPopUpShowsTheAmountAndHidesItself) {
     EXPECT_TRUE(value->gameObject().activeSelf());
     EXPECT_EQ(value->text(), "<color=white>+</color><color=green>250</color>😁");
     EXPECT_EQ(value->plainText(), "+250😁");
-    view->HideText();
+    Run(1.3);  // it shows for 1.5 s of game time
+    EXPECT_TRUE(value->gameObject().activeSelf());
+    Run(0.4);
     EXPECT_FALSE(value->gameObject().activeSelf());
 }
 
