@@ -12,6 +12,7 @@
 #include "app/WindowRunner.h"
 #include "engine/console/CoreCommands.h"
 #include "engine/console/FdScriptSource.h"
+#include "engine/console/FindNamed.h"
 #include "engine/console/TextScriptSource.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Log.h"
@@ -58,8 +59,7 @@ void GameApp::BuildScene() {
                 world[static_cast<int>(i)] = static_cast<float>(*v);
             }
         } else if (a.size() == 1) {
-            eng::GameObject* o = scene_->Find(a[0]);
-            if (!o) o = scene_->FindByName(a[0]);
+            eng::GameObject* o = eng::FindNamed(a[0], scene_.get());
             if (!o) return eng::CommandResult::Error(fmt::format("no object '{}'", a[0]));
             world = o->transform().position();
         } else {

@@ -8,6 +8,7 @@
 #include "engine/camera/CameraRig.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/console/Console.h"
+#include "engine/console/FindNamed.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -111,9 +112,7 @@ void RegisterActorsConsole(eng::Console& console) {
             return eng::CommandResult::Ok();
         }
         if (a.size() != 1) return eng::CommandResult::BadUsage();
-        eng::Scene* scene = eng::Scene::Current();
-        eng::GameObject* target = scene ? scene->Find(a[0]) : nullptr;
-        if (!target && scene) target = scene->FindByName(a[0]);
+        eng::GameObject* target = eng::FindNamed(a[0]);
         if (!target) return eng::CommandResult::Error("tp: no object named '" + std::string(a[0]) + "'");
         p->TeleportPlayer(target->transform().position());
         return eng::CommandResult::Ok();

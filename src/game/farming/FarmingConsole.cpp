@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/console/Console.h"
+#include "engine/console/FindNamed.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Physics.h"
 #include "engine/serial/Json.h"
@@ -17,19 +18,11 @@ namespace {
 // How far above a console point the stand-in for a click's ray starts.
 constexpr float kProbeHeight = 50.f;
 
-eng::GameObject* FindNamed(std::string_view name) {
-    eng::Scene* scene = eng::Scene::Current();
-    if (!scene) return nullptr;
-    if (eng::GameObject* byPath = scene->Find(name); byPath && byPath->alive()) return byPath;
-    eng::GameObject* byName = scene->FindByName(name);
-    return byName && byName->alive() ? byName : nullptr;
-}
-
 eng::CommandResult Plant(const eng::CommandArgs& a) {
     eng::Vec3 point{0.f};
     eng::GameObject* hit = nullptr;
     if (a.size() == 1) {
-        hit = FindNamed(a[0]);
+        hit = eng::FindNamed(a[0]);
         if (!hit) return eng::CommandResult::Error(fmt::format("no object '{}'", a[0]));
         point = hit->transform().position();
     } else if (a.size() == 3) {
@@ -59,7 +52,7 @@ eng::CommandResult Plant(const eng::CommandArgs& a) {
 
 eng::CommandResult Use(const eng::CommandArgs& a) {
     if (a.size() != 1) return eng::CommandResult::BadUsage();
-    eng::GameObject* object = FindNamed(a[0]);
+    eng::GameObject* object = eng::FindNamed(a[0]);
     if (!object) return eng::CommandResult::Error(fmt::format("no object '{}'", a[0]));
     auto* interaction = object->GetComponent<Interaction>();
     if (!interaction) return eng::CommandResult::Error(fmt::format("'{}' has no interaction", a[0]));

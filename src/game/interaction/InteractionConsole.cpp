@@ -6,6 +6,7 @@
 #include <boost/describe.hpp>
 
 #include "engine/console/Console.h"
+#include "engine/console/FindNamed.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -30,14 +31,6 @@ struct InteractionState {
 };
 BOOST_DESCRIBE_STRUCT(InteractionState, (), (object, prompt, promptShown, isDown, canAction))
 
-eng::GameObject* FindNamed(std::string_view name) {
-    eng::Scene* scene = eng::Scene::Current();
-    if (!scene) return nullptr;
-    if (eng::GameObject* byPath = scene->Find(name); byPath && byPath->alive()) return byPath;
-    eng::GameObject* byName = scene->FindByName(name);
-    return byName && byName->alive() ? byName : nullptr;
-}
-
 // The point a player would click to reach the object: the middle of its collider, so the ray from
 // the camera meets the object itself; its origin when it has none.
 eng::Vec3 AimPoint(const eng::GameObject& object) {
@@ -48,7 +41,7 @@ eng::Vec3 AimPoint(const eng::GameObject& object) {
 
 eng::CommandResult Aim(const eng::CommandArgs& a) {
     if (a.size() != 1) return eng::CommandResult::BadUsage();
-    eng::GameObject* object = FindNamed(a[0]);
+    eng::GameObject* object = eng::FindNamed(a[0]);
     if (!object) return eng::CommandResult::Error(fmt::format("no object '{}'", a[0]));
     const eng::Camera* camera = eng::Camera::main;
     if (!camera) return eng::CommandResult::Error("no camera shows the world");
@@ -70,7 +63,7 @@ eng::CommandResult Use(const eng::CommandArgs& a) {
         chooser->Action();
         return eng::CommandResult::Ok();
     }
-    eng::GameObject* object = FindNamed(a[0]);
+    eng::GameObject* object = eng::FindNamed(a[0]);
     if (!object) return eng::CommandResult::Error(fmt::format("no object '{}'", a[0]));
     auto* interaction = object->GetComponent<Interaction>();
     if (!interaction) return eng::CommandResult::Error(fmt::format("'{}' has no interaction", a[0]));
