@@ -6,7 +6,8 @@
 
 namespace eng {
 
-ContentCheck::ContentCheck(std::string file, std::string what) : file_(std::move(file)), what_(std::move(what)) {}
+ContentCheck::ContentCheck(std::string file, std::string what)
+    : file_(std::move(file)), what_(std::move(what)) {}
 
 std::string ContentCheck::Where(std::string_view field) const {
     std::string out = file_ + ": ";
@@ -35,7 +36,8 @@ std::string ContentCheck::Field(std::string_view at, std::string_view key) {
     return at.empty() ? std::string(key) : fmt::format("{}.{}", at, key);
 }
 
-const nlohmann::json& ContentCheck::Array(const nlohmann::json& object, std::string_view key, std::string_view at) {
+const nlohmann::json& ContentCheck::Array(const nlohmann::json& object, std::string_view key,
+                                          std::string_view at) {
     static const nlohmann::json empty = nlohmann::json::array();
     const nlohmann::json* v = Member(object, key);
     if (!v) return empty;
@@ -56,7 +58,8 @@ std::string ContentCheck::Text(const nlohmann::json& object, std::string_view ke
     return v->get<std::string>();
 }
 
-float ContentCheck::Number(const nlohmann::json& object, std::string_view key, float fallback, std::string_view at) {
+float ContentCheck::Number(const nlohmann::json& object, std::string_view key, float fallback,
+                           std::string_view at) {
     const nlohmann::json* v = Member(object, key);
     if (!v) return fallback;
     if (!v->is_number()) {
@@ -71,7 +74,8 @@ float ContentCheck::Number(const nlohmann::json& object, std::string_view key, f
     return static_cast<float>(d);
 }
 
-bool ContentCheck::Flag(const nlohmann::json& object, std::string_view key, bool fallback, std::string_view at) {
+bool ContentCheck::Flag(const nlohmann::json& object, std::string_view key, bool fallback,
+                        std::string_view at) {
     const nlohmann::json* v = Member(object, key);
     if (!v) return fallback;
     if (!v->is_boolean()) {

@@ -26,7 +26,8 @@ public:
     // fallback. `at` names the object in the line ("states[2]" gives "states[2].length").
     const nlohmann::json& Array(const nlohmann::json& object, std::string_view key, std::string_view at = {});
     std::string Text(const nlohmann::json& object, std::string_view key, std::string_view at = {});
-    float Number(const nlohmann::json& object, std::string_view key, float fallback, std::string_view at = {});
+    float Number(const nlohmann::json& object, std::string_view key, float fallback,
+                 std::string_view at = {});
     bool Flag(const nlohmann::json& object, std::string_view key, bool fallback, std::string_view at = {});
 
     // `value` below `floor` becomes `floor`.
@@ -49,8 +50,7 @@ public:
     // A minimum above its maximum: the maximum is raised to the minimum.
     template <class T>
     void Ordered(const T& min, T& max, std::string_view minField, std::string_view maxField) {
-        if (min > max)
-            Clamped(maxField, fmt::format("{} is below {} {}", max, minField, min), max, min);
+        if (min > max) Clamped(maxField, fmt::format("{} is below {} {}", max, minField, min), max, min);
     }
 
     // One error line naming the file, what and `field`.

@@ -16,18 +16,35 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-enum class Damage { Empty, Truncated, TopLevelFlipped, ObjectsAsArrays, WrongLeafTypes, DeepNesting, HugeNumbers, Garbage };
+enum class Damage {
+    Empty,
+    Truncated,
+    TopLevelFlipped,
+    ObjectsAsArrays,
+    WrongLeafTypes,
+    DeepNesting,
+    HugeNumbers,
+    Garbage
+};
 
 const char* Name(Damage d) {
     switch (d) {
-        case Damage::Empty: return "Empty";
-        case Damage::Truncated: return "Truncated";
-        case Damage::TopLevelFlipped: return "TopLevelFlipped";
-        case Damage::ObjectsAsArrays: return "ObjectsAsArrays";
-        case Damage::WrongLeafTypes: return "WrongLeafTypes";
-        case Damage::DeepNesting: return "DeepNesting";
-        case Damage::HugeNumbers: return "HugeNumbers";
-        case Damage::Garbage: return "Garbage";
+        case Damage::Empty:
+            return "Empty";
+        case Damage::Truncated:
+            return "Truncated";
+        case Damage::TopLevelFlipped:
+            return "TopLevelFlipped";
+        case Damage::ObjectsAsArrays:
+            return "ObjectsAsArrays";
+        case Damage::WrongLeafTypes:
+            return "WrongLeafTypes";
+        case Damage::DeepNesting:
+            return "DeepNesting";
+        case Damage::HugeNumbers:
+            return "HugeNumbers";
+        case Damage::Garbage:
+            return "Garbage";
     }
     return "?";
 }
@@ -116,6 +133,7 @@ struct Case {
     const char* file;  // under the content folder
     Damage damage;
     bool told = true;  // a warning or error names the file (by its path, with or without extension)
+    const char* named = nullptr;  // what that line holds, when not the path
 };
 
 void PrintTo(const Case& c, std::ostream* out) {
@@ -143,8 +161,10 @@ std::vector<Case> JsonCases() {
     };
     std::vector<Case> out;
     for (const auto& [kind, file] : files) {
+        // Garbage is left to the files that are not JSON: to a JSON reader it is one more text that
+        // does not parse, as a truncated file is.
         for (Damage d : {Damage::Empty, Damage::Truncated, Damage::TopLevelFlipped, Damage::ObjectsAsArrays,
-                         Damage::WrongLeafTypes, Damage::DeepNesting, Damage::HugeNumbers, Damage::Garbage}) {
+                         Damage::WrongLeafTypes, Damage::DeepNesting, Damage::HugeNumbers}) {
             out.push_back({kind, file, d});
         }
     }
@@ -152,6 +172,9 @@ std::vector<Case> JsonCases() {
     out.push_back({"Sound", "Audio/Ambient1.wav", Damage::Empty});
     out.push_back({"Sound", "Audio/Ambient1.wav", Damage::Truncated, false});
     out.push_back({"Sound", "Audio/Ambient1.wav", Damage::Garbage});
+    // The bots' names: bytes that are not UTF-8 end up in the state line unless they are caught.
+    out.push_back({"Names", "names.txt", Damage::Garbage, true, "names.txt line"});
+    out.push_back({"Names", "names.txt", Damage::Empty, false});
     return out;
 }
 
@@ -189,7 +212,7 @@ TEST_P(DamagedContent, IsToldWithItsFileAndNeverStopsTheGame) {
     EXPECT_TRUE(json::accept(state.text)) << state.text.substr(0, 200);
 
     if (!c.told) return;
-    const std::string named = fs::path(c.file).replace_extension().string();
+    const std::string named = c.named ? c.named : fs::path(c.file).replace_extension().string();
     const auto lines = eng::Log::Lines();
     const bool told = std::any_of(lines.begin(), lines.end(), [&](const eng::LogLine& l) {
         return l.level != eng::LogLevel::Info && l.text.find(named) != std::string::npos;
