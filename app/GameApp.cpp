@@ -30,7 +30,7 @@ GameApp::~GameApp() {
     scene_.reset();
 }
 
-void GameApp::BuildScene() {
+bool GameApp::BuildScene() {
     if (options_.seed) {
         eng::Random::Seed(*options_.seed);
     } else {
@@ -72,7 +72,11 @@ void GameApp::BuildScene() {
         return eng::CommandResult::Ok(fmt::format(R"({{"x":{:.1f},"y":{:.1f},"inFront":{}}})", p.x,
                                                   camera->screenSize.y - p.y, p.z > 0.f ? "true" : "false"));
     });
-    game_.Build(*scene_, console_, options_);
+    if (game_.Build(*scene_, console_, options_)) return true;
+    std::fprintf(stderr,
+                 "greenplot: the game could not be loaded from the content folder '%s'; nothing was run\n",
+                 options_.content.c_str());
+    return false;
 }
 
 std::unique_ptr<eng::ScriptRunner> GameApp::OpenScript(bool blockingStdin, int& exitCode) {
@@ -113,7 +117,7 @@ int GameApp::Run() {
     if (!StoreUsable()) return kBadStoreExitCode;
     if (options_.headless) {
         eng::Input::SetScreenSize({1280.f, 720.f});  // what the window would be, so cameras and clicks agree
-        BuildScene();
+        if (!BuildScene()) return kBadContentExitCode;
         auto script = OpenScript(true, exitCode);
         if (!script) return exitCode;
         return HeadlessRunner::Run(*scene_, *script, options_.dt);
@@ -123,7 +127,7 @@ int GameApp::Run() {
     WindowRunner window(*this);
     if (!window.Open()) return 1;
     InterfaceLayer interface(*this, window);
-    BuildScene();
+    if (!BuildScene()) return kBadContentExitCode;
     interface.BuildIcons();
     auto script = OpenScript(false, exitCode);
     if (exitCode != 0) return exitCode;

@@ -22,6 +22,8 @@ public:
     int Run();
     // --store names a file that cannot be used (cannot be created, a folder, not a store, read-only).
     static constexpr int kBadStoreExitCode = 2;
+    // The content folder does not hold a game that loads.
+    static constexpr int kBadContentExitCode = 2;
 
     const AppOptions& options() const { return options_; }
     eng::Scene& scene() { return *scene_; }
@@ -29,7 +31,8 @@ public:
     eng::InputSystem& inputSystem() { return *inputSystem_; }
 
 private:
-    void BuildScene();
+    // False, with one line on standard error, when the game could not be built from its content.
+    bool BuildScene();
     // False, with one line on standard error, when --store was given and cannot be opened.
     bool StoreUsable() const;
     // The --script (or, headless, standard input) runner; null when there is none. On failure

@@ -8,7 +8,7 @@
 
 namespace app {
 
-void GreenplotGame::Build(eng::Scene& scene, eng::Console& console, const AppOptions& options) {
+bool GreenplotGame::Build(eng::Scene& scene, eng::Console& console, const AppOptions& options) {
     game::BootOptions boot;
     boot.content = options.content;
     boot.store = options.store;
@@ -21,6 +21,7 @@ void GreenplotGame::Build(eng::Scene& scene, eng::Console& console, const AppOpt
     boot.seed = options.seed;
     ok_ = boot_.Build(scene, console, boot);
     if (eng::Camera::main) eng::Camera::main->screenSize = eng::Input::screenSize();
+    return ok_;
 }
 
 void GreenplotGame::OnFocusChanged(bool focused) {

@@ -9,7 +9,7 @@ namespace app {
 
 class GreenplotGame : public IGame {
 public:
-    void Build(eng::Scene& scene, eng::Console& console, const AppOptions& options) override;
+    bool Build(eng::Scene& scene, eng::Console& console, const AppOptions& options) override;
     void OnFocusChanged(bool focused) override;
     void OnQuit() override;
     bool ok() const { return ok_; }

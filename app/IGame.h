@@ -14,7 +14,8 @@ namespace app {
 class IGame {
 public:
     virtual ~IGame() = default;
-    virtual void Build(eng::Scene& scene, eng::Console& console, const AppOptions& options) = 0;
+    // False (with the reason in the log) when the game cannot run: its content did not load.
+    virtual bool Build(eng::Scene& scene, eng::Console& console, const AppOptions& options) = 0;
     // The window lost (false) or regained (true) the keyboard focus.
     virtual void OnFocusChanged(bool focused) {}
     // The frame loop has ended (window closed, `quit`, end of script); the scene still exists.

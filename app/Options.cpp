@@ -2,12 +2,17 @@
 
 #include <unistd.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <system_error>
 
+#include <fmt/format.h>
 #include <CLI/CLI.hpp>
+
+#include "game/boot/GameBoot.h"
 
 namespace app {
 
@@ -18,6 +23,34 @@ constexpr const char* kAnalyticsFileName = "analytics.jsonl";
 constexpr double kMaxClockOffsetSeconds = 100.0 * 365.25 * 24 * 3600;
 // What a failed script or store check exits with, as a failing script line does.
 constexpr int kBadFileExitCode = 2;
+
+// The frame step's bounds: finer steps make a script's second take more than 10,000 frames, coarser
+// ones skip over what a frame should see.
+constexpr double kMinFrameStep = 1e-4;
+constexpr double kMaxFrameStep = 1.0;
+constexpr uint32_t kMaxSeed = std::numeric_limits<uint32_t>::max();
+
+// One line, and the status a bad file name or value stops the program with.
+int Refuse(const std::string& why) {
+    std::fprintf(stderr, "greenplot: %s\n", why.c_str());
+    return kBadFileExitCode;
+}
+
+// Decimal digits only, within 32 bits.
+std::optional<uint32_t> ParseSeed(const std::string& text) {
+    uint32_t value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || ec != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+std::optional<double> ParseFrameStep(const std::string& text) {
+    double value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || ec != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    if (!(value >= kMinFrameStep && value <= kMaxFrameStep)) return std::nullopt;
+    return value;
+}
 
 // Empty when `path` names a file the script reader can read.
 std::string ScriptProblem(const std::string& path) {
@@ -53,24 +86,13 @@ std::optional<int> ParseAppOptions(int argc, char** argv, AppOptions& out) {
     CLI::App cli{"Greenplot, a farming game"};
     cli.set_version_flag("--version", "Greenplot 0.1");
 
-    std::string script, store, content, language, analytics, remoteConfig;
-    uint32_t seed = 0;
+    std::string script, store, content, language, analytics, remoteConfig, seedText, dtText;
     cli.add_flag("--headless", out.headless, "No window: null renderer and audio, input from the script");
-    cli.add_option("--script", script, "Console script to run (- for standard input)");
+    auto* scriptOption = cli.add_option("--script", script, "Console script to run (- for standard input)");
     auto* storeOption = cli.add_option("--store", store, "Settings store file (default: the data folder)");
-    cli.add_option("--content", content, "Authored content folder")->check(CLI::ExistingDirectory);
-    auto* seedOption = cli.add_option("--seed", seed, "Seed of the random generator");
-    cli.add_option("--dt", out.dt, "Seconds per headless frame")
-        ->check(CLI::Validator(
-            [](std::string& text) -> std::string {
-                try {
-                    const double v = std::stod(text);
-                    if (std::isfinite(v) && v > 0.0 && v <= 1.0) return {};
-                } catch (const std::exception&) {
-                }
-                return "the frame step must be a number of seconds above 0 and at most 1";
-            },
-            "SECONDS"));
+    auto* contentOption = cli.add_option("--content", content, "Authored content folder");
+    auto* seedOption = cli.add_option("--seed", seedText, "Seed of the random generator (0 to 4294967295)");
+    auto* dtOption = cli.add_option("--dt", dtText, "Seconds per headless frame (0.0001 to 1)");
     cli.add_option("--lang", language, "Language of the texts")->check(CLI::IsMember({"ru", "en", "tr"}));
     cli.add_flag("--touch", out.touch, "Touch input mode");
     cli.add_option("--clock-offset", out.clockOffsetSeconds, "Seconds added to the device clock")
@@ -96,6 +118,25 @@ std::optional<int> ParseAppOptions(int argc, char** argv, AppOptions& out) {
         return cli.exit(e);
     }
 
+    if (scriptOption->count() > 0 && script.empty()) return Refuse("--script: an empty file name is refused");
+    if (seedOption->count() > 0) {
+        const auto seed = ParseSeed(seedText);
+        if (!seed)
+            return Refuse(
+                fmt::format("--seed '{}': expected a whole number from 0 to {}", seedText, kMaxSeed));
+        out.seed = *seed;
+    }
+    if (dtOption->count() > 0) {
+        const auto dt = ParseFrameStep(dtText);
+        if (!dt)
+            return Refuse(fmt::format("--dt '{}': expected seconds per frame from {} to {}", dtText,
+                                      kMinFrameStep, kMaxFrameStep));
+        out.dt = *dt;
+    }
+    if (contentOption->count() > 0) {
+        if (const std::string problem = game::GameBoot::ContentProblem(content); !problem.empty())
+            return Refuse(fmt::format("--content '{}': {}", content, problem));
+    }
     if (!script.empty() && script != "-") {
         if (const std::string problem = ScriptProblem(script); !problem.empty()) {
             std::fprintf(stderr, "greenplot: --script '%s': %s\n", script.c_str(), problem.c_str());
@@ -119,7 +160,6 @@ std::optional<int> ParseAppOptions(int argc, char** argv, AppOptions& out) {
     out.storeGiven = storeOption->count() > 0;
     if (!script.empty()) out.script = script;
     if (!language.empty()) out.language = language;
-    if (seedOption->count() > 0) out.seed = seed;
     out.content = content.empty() ? DefaultContentDir() : std::filesystem::path(content);
     if (store.empty()) {
         out.dataDir = DefaultDataDir();

@@ -243,3 +243,58 @@ TEST_F(Executable, ThePlayerWalksLooksAndJumpsThroughTheKeys) {
 }
 
 }  // namespace
+
+namespace {
+
+// Values the options refuse with one line and status 2 before anything runs, and the edges they take.
+TEST_F(Executable, OptionValuesOutsideTheirRangeStopTheGameWithTheReason) {
+    fs::create_directories(dir_ / "empty-content");
+    fs::create_directories(dir_ / "other/Scene");
+    Write("a-file", "x");
+    Write("s.txt", "state\n");
+    struct Case {
+        const char* args;
+        const char* error;
+    };
+    const Case refused[] = {
+        {"--script ''", "--script: an empty file name"},
+        {"--script s.txt --seed ''", "--seed '': expected a whole number from 0 to 4294967295"},
+        {"--script s.txt --seed -1", "--seed '-1'"},
+        {"--script s.txt --seed 4294967296", "--seed '4294967296'"},
+        {"--script s.txt --seed 7x", "--seed '7x'"},
+        {"--script s.txt --dt 1e-30", "--dt '1e-30': expected seconds per frame from 0.0001 to 1"},
+        {"--script s.txt --dt 0.00009", "--dt '0.00009'"},
+        {"--script s.txt --dt 1.5", "--dt '1.5'"},
+        {"--script s.txt --dt nan", "--dt 'nan'"},
+        {"--script s.txt --dt ''", "--dt ''"},
+        {"--script s.txt --content empty-content", "--content 'empty-content': it holds no game scene"},
+        {"--script s.txt --content other", "--content 'other': it holds no game scene"},
+        {"--script s.txt --content a-file", "--content 'a-file': it is not a folder"},
+        {"--script s.txt --content no-such-dir", "--content 'no-such-dir': no such folder"},
+    };
+    for (const Case& c : refused) {
+        SCOPED_TRACE(c.args);
+        const Ran r = Run(std::string("--headless ") + c.args);
+        EXPECT_EQ(r.status, 2) << r.err;
+        EXPECT_THAT(r.err, HasSubstr(c.error));
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+        EXPECT_EQ(r.out, "");
+    }
+    for (const char* args : {"--seed 0", "--seed 4294967295", "--dt 0.0001", "--dt 1"}) {
+        const Ran r = Run(std::string("--headless --script s.txt ") + args);
+        EXPECT_EQ(r.status, 0) << args << ": " << r.err;
+    }
+}
+
+// A folder with a scene that does not load is not a game: the run stops with 2, saying so.
+TEST_F(Executable, ContentWhoseSceneDoesNotLoadExitsWithTwo) {
+    fs::create_directories(dir_ / "broken/Scene");
+    Write("broken/Scene/Main.json", "{\"not\": \"a scene\"}");
+    Write("s.txt", "state\n");
+    const Ran r = Run("--headless --script s.txt --content broken");
+    EXPECT_EQ(r.status, 2) << r.err;
+    EXPECT_THAT(r.err, HasSubstr("the game could not be loaded from the content folder 'broken'"));
+    EXPECT_EQ(r.out, "");
+}
+
+}  // namespace

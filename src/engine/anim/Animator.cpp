@@ -99,6 +99,7 @@ Animator::Value* Animator::Find(std::string_view name, Type type, const char* op
 }
 
 const Animator::Value* Animator::Find(std::string_view name, Type type, const char* op) const {
+    if (!controller_) return nullptr;  // told once, when the controller could not be loaded
     for (const auto& v : values_) {
         if (v.name != name) continue;
         if (v.type != type) {
@@ -213,8 +214,14 @@ void Animator::FireEvents(float from, float to, bool includeFrom) {
         const std::string* name;
     };
     std::vector<Due> due;
-    const int firstCycle = state_->loop ? static_cast<int>(std::floor(from)) : 0;
-    const int lastCycle = state_->loop ? static_cast<int>(std::floor(to)) : 0;
+    // A very short looping state passes many cycles in one step; each event fires at most a few
+    // times then, and cycle numbers stay within an int.
+    constexpr double kMaxCycles = 1e9, kMaxCyclesPerStep = 4;
+    const double lastCycleAt = state_->loop ? std::min(std::floor(double(to)), kMaxCycles) : 0.0;
+    const double firstCycleAt = state_->loop ? std::max(std::min(std::floor(double(from)), kMaxCycles),
+                                                        lastCycleAt - kMaxCyclesPerStep)
+                                             : 0.0;
+    const int firstCycle = static_cast<int>(firstCycleAt), lastCycle = static_cast<int>(lastCycleAt);
     for (const auto& e : controller_->events) {
         if (e.state != state_->name) continue;
         for (int k = firstCycle; k <= lastCycle; ++k) {

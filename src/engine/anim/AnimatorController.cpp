@@ -1,5 +1,8 @@
 #include "engine/anim/AnimatorController.h"
 
+#include <fmt/format.h>
+
+#include "engine/assets/ContentCheck.h"
 #include "engine/core/Log.h"
 
 namespace eng {
@@ -29,29 +32,11 @@ std::optional<AnimatorController::Mode> ModeFromName(std::string_view n) {
     return std::nullopt;
 }
 
-std::string String(const Json& j, const char* key) {
-    auto it = j.find(key);
-    return it != j.end() && it->is_string() ? it->get<std::string>() : std::string{};
-}
-
-float Number(const Json& j, const char* key, float fallback) {
-    auto it = j.find(key);
-    if (it == j.end()) return fallback;
-    if (it->is_number()) return it->get<float>();
-    if (it->is_boolean()) return it->get<bool>() ? 1.f : 0.f;
-    return fallback;
-}
-
-bool Flag(const Json& j, const char* key, bool fallback) {
-    auto it = j.find(key);
-    return it != j.end() && it->is_boolean() ? it->get<bool>() : fallback;
-}
-
-const Json& Array(const Json& j, const char* key) {
-    static const Json empty = Json::array();
-    auto it = j.find(key);
-    return it != j.end() && it->is_array() ? *it : empty;
-}
+// Beyond any animation the game needs; a state's length and speed outside 0 .. these are clamped.
+constexpr float kMaxLength = 3600.f;
+constexpr float kMaxSpeed = 100.f;
+// A state that lasts at all lasts at least this long (0 still means "ends at once").
+constexpr float kShortestLength = 1e-3f;
 
 }  // namespace
 
@@ -71,53 +56,86 @@ const AnimatorController::Parameter* AnimatorController::FindParameter(std::stri
 
 std::optional<AnimatorController> AnimatorController::FromJson(const Json& json, std::string_view source) {
     if (!json.is_object()) {
-        Log::Error("{}: an animator controller must be a JSON object", source);
+        Log::Error("{}: an animator controller must be a JSON object, found {}", source, json.type_name());
         return std::nullopt;
     }
+    ContentCheck check(std::string(source), "animator controller");
     AnimatorController c;
-    for (const auto& p : Array(json, "parameters")) {
-        auto type = p.is_object() ? ParamTypeFromName(String(p, "type")) : std::nullopt;
-        const std::string name = p.is_object() ? String(p, "name") : std::string{};
-        if (!type || name.empty()) {
-            Log::Error("{}: skipped a parameter without a name or with an unknown type", source);
+    const Json& parameters = check.Array(json, "parameters");
+    for (size_t i = 0; i < parameters.size(); ++i) {
+        const Json& p = parameters[i];
+        const std::string field = fmt::format("parameters[{}]", i);
+        const std::string typeName = check.Text(p, "type", field);
+        auto type = ParamTypeFromName(typeName);
+        const std::string name = check.Text(p, "name", field);
+        if (!p.is_object() || !type || name.empty()) {
+            check.Error(
+                field, "skipped: a parameter needs a \"name\" and a \"type\" of float, int, bool or trigger");
             continue;
         }
-        c.parameters.push_back({name, *type, Number(p, "default", 0.f)});
+        c.parameters.push_back({name, *type, check.Number(p, "default", 0.f, field)});
     }
-    for (const auto& s : Array(json, "states")) {
-        const std::string name = s.is_object() ? String(s, "name") : std::string{};
-        if (name.empty()) {
-            Log::Error("{}: skipped a state without a name", source);
+    const Json& states = check.Array(json, "states");
+    for (size_t i = 0; i < states.size(); ++i) {
+        const Json& s = states[i];
+        const std::string field = fmt::format("states[{}]", i);
+        const std::string name = check.Text(s, "name", field);
+        if (!s.is_object() || name.empty()) {
+            check.Error(field, "skipped: a state needs a \"name\"");
             continue;
         }
-        c.states.push_back({name, Number(s, "length", 1.f), Flag(s, "loop", false), Number(s, "speed", 1.f)});
+        State state{name, check.Number(s, "length", 1.f, field), check.Flag(s, "loop", false, field),
+                    check.Number(s, "speed", 1.f, field)};
+        check.Within(state.length, 0.f, kMaxLength, field + ".length");
+        if (state.length > 0.f) check.AtLeast(state.length, kShortestLength, field + ".length");
+        check.Within(state.speed, 0.f, kMaxSpeed, field + ".speed");
+        c.states.push_back(std::move(state));
     }
     if (c.states.empty()) {
-        Log::Error("{}: an animator controller needs at least one state", source);
+        check.Error("states", "an animator controller needs at least one state; the animation is off");
         return std::nullopt;
     }
-    c.defaultState = String(json, "defaultState");
-    for (const auto& t : Array(json, "transitions")) {
-        if (!t.is_object()) continue;
-        Transition tr{
-            String(t, "from"), String(t, "to"), {}, std::nullopt, Flag(t, "canTransitionToSelf", false)};
-        if (t.contains("exitTime")) tr.exitTime = Number(t, "exitTime", 1.f);
+    c.defaultState = check.Text(json, "defaultState");
+    const Json& transitions = check.Array(json, "transitions");
+    for (size_t i = 0; i < transitions.size(); ++i) {
+        const Json& t = transitions[i];
+        const std::string field = fmt::format("transitions[{}]", i);
+        if (!t.is_object()) {
+            check.Error(field, "skipped: a transition must be an object");
+            continue;
+        }
+        Transition tr{check.Text(t, "from", field),
+                      check.Text(t, "to", field),
+                      {},
+                      std::nullopt,
+                      check.Flag(t, "canTransitionToSelf", false, field)};
+        if (t.contains("exitTime")) tr.exitTime = check.Number(t, "exitTime", 1.f, field);
         bool ok = true;
-        for (const auto& cond : Array(t, "conditions")) {
-            auto mode = cond.is_object() ? ModeFromName(String(cond, "mode")) : std::nullopt;
+        const Json& conditions = check.Array(t, "conditions", field);
+        for (const auto& cond : conditions) {
+            auto mode = ModeFromName(check.Text(cond, "mode", field));
             if (!mode) {
-                Log::Error("{}: transition {} -> {} has a condition with an unknown mode", source, tr.from,
-                           tr.to);
+                check.Error(field,
+                            fmt::format("transition {} -> {} left out: a condition with an unknown mode",
+                                        tr.from, tr.to));
                 ok = false;
                 break;
             }
-            tr.conditions.push_back({String(cond, "parameter"), *mode, Number(cond, "threshold", 0.f)});
+            tr.conditions.push_back(
+                {check.Text(cond, "parameter", field), *mode, check.Number(cond, "threshold", 0.f, field)});
         }
         if (ok) c.transitions.push_back(std::move(tr));
     }
-    for (const auto& e : Array(json, "events")) {
-        if (!e.is_object()) continue;
-        c.events.push_back({String(e, "state"), Number(e, "time", 1.f), String(e, "name")});
+    const Json& events = check.Array(json, "events");
+    for (size_t i = 0; i < events.size(); ++i) {
+        const Json& e = events[i];
+        const std::string field = fmt::format("events[{}]", i);
+        if (!e.is_object()) {
+            check.Error(field, "skipped: an event must be an object");
+            continue;
+        }
+        c.events.push_back({check.Text(e, "state", field), check.Number(e, "time", 1.f, field),
+                            check.Text(e, "name", field)});
     }
     return c;
 }

@@ -24,12 +24,20 @@ namespace {
 
 constexpr std::string_view kSoundExtensions[] = {".wav", ".ogg", ".flac"};
 
-std::optional<std::string> ReadFile(const fs::path& file) {
+// The text of a content file; nullopt with `why` when it cannot be read or is a link that leads
+// out of the content folder.
+std::optional<std::string> ReadFile(const fs::path& root, const fs::path& file, std::string& why) {
+    if (auto outside = ContentPath::OutsideTarget(root, file)) {
+        why = fmt::format("refused: it leads to '{}', outside the content folder", outside->string());
+        return std::nullopt;
+    }
     std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
     std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return std::nullopt;
+    if (in) text << in.rdbuf();
+    if (!in || in.bad()) {
+        why = "cannot read the file";
+        return std::nullopt;
+    }
     std::string s = std::move(text).str();
     if (s.starts_with("\xEF\xBB\xBF")) s.erase(0, 3);  // editors on some systems write a byte-order mark
     return s;
@@ -97,6 +105,7 @@ void CollectEntries(const nlohmann::json& doc, const std::string& name, std::vec
         out.push_back(std::move(entry));
     };
     if (doc.is_array()) {
+        if (doc.empty()) Log::Warning("asset '{}': no entries in the file", name);
         for (size_t i = 0; i < doc.size(); ++i) take(doc[i], fmt::format(" entry {}", i));
     } else if (doc.is_object()) {
         take(doc, "");
@@ -144,6 +153,11 @@ struct AssetLoader::Impl {
         }
         if (file.empty()) {
             Log::Error("sound clip '{}': no {}.wav, .ogg or .flac in the content folder", address, key);
+            return nullptr;
+        }
+        if (auto outside = ContentPath::OutsideTarget(root, file)) {
+            Log::Error("sound clip '{}': '{}' refused: it leads to '{}', outside the content folder", address,
+                       RelativeName(root, file), outside->string());
             return nullptr;
         }
         std::string error;
@@ -222,9 +236,10 @@ std::vector<AssetLoader::Document> AssetLoader::LoadDocuments(std::string_view a
     if (ec) Log::Error("asset path '{}': cannot list the folder: {}", assetPath, ec.message());
     std::sort(files.begin(), files.end());
     for (const auto& [name, file] : files) {
-        auto text = ReadFile(file);
+        std::string why;
+        auto text = ReadFile(impl_->root, file, why);
         if (!text) {
-            Log::Error("asset '{}': cannot read the file", name);
+            Log::Error("asset '{}': {}", name, why);
             continue;
         }
         std::string error;
@@ -259,8 +274,9 @@ std::optional<std::string> AssetLoader::LoadText(std::string_view path) const {
         Log::Error("text asset '{}': not a path inside the content folder", path);
         return std::nullopt;
     }
-    auto text = ReadFile(*file);
-    if (!text) Log::Error("text asset '{}': cannot read '{}'", path, RelativeName(impl_->root, *file));
+    std::string why;
+    auto text = ReadFile(impl_->root, *file, why);
+    if (!text) Log::Error("text asset '{}': '{}': {}", path, RelativeName(impl_->root, *file), why);
     return text;
 }
 
@@ -271,9 +287,10 @@ std::optional<nlohmann::json> AssetLoader::LoadJson(std::string_view path) const
         return std::nullopt;
     }
     const std::string name = RelativeName(impl_->root, *file);
-    auto text = ReadFile(*file);
+    std::string why;
+    auto text = ReadFile(impl_->root, *file, why);
     if (!text) {
-        Log::Error("JSON asset '{}': cannot read the file", name);
+        Log::Error("JSON asset '{}': {}", name, why);
         return std::nullopt;
     }
     std::string error;

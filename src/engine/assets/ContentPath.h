@@ -1,6 +1,7 @@
 #pragma once
 // Turns an authored content path ("GameData/Items", "Audio/Ambient1") into a file path under the
-// content root, refusing anything that could point outside it.
+// content root, refusing anything that could point outside it: absolute paths, ".." parts, and
+// links (of the file or of a folder on the way) that resolve to a place outside the folder.
 #include <filesystem>
 #include <optional>
 #include <string_view>
@@ -13,6 +14,10 @@ public:
     static std::optional<std::filesystem::path> Resolve(const std::filesystem::path& root,
                                                         std::string_view relative,
                                                         std::string_view extension = {});
+    // Where `file` (a path under `root`) really is once every link is followed, when that is
+    // outside the real location of `root`; nullopt when it stays inside (or does not exist yet).
+    static std::optional<std::filesystem::path> OutsideTarget(const std::filesystem::path& root,
+                                                              const std::filesystem::path& file);
 };
 
 }  // namespace eng

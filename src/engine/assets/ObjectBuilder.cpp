@@ -1,5 +1,7 @@
 #include "engine/assets/ObjectBuilder.h"
 
+#include <cmath>
+
 #include "engine/assets/ContentLoadContext.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -20,9 +22,18 @@ bool IsObjectKey(std::string_view key) {
     return false;
 }
 
+// Far beyond any world the game builds; a bigger coordinate or scale is a damaged file, and would
+// overflow the physics' and the navigation's grids.
+constexpr double kMaxPlacement = 1e6;
+
+bool Placement(const json& v) {
+    return v.is_number() && std::fabs(v.get<double>()) <= kMaxPlacement;
+}
+
 // {"x":..,"y":..,"z":..}; missing axes keep their value. A plain number sets all three when `uniform`.
 bool ReadVec3(const json& v, Vec3& out, bool uniform) {
     if (uniform && v.is_number()) {
+        if (!Placement(v)) return false;
         out = Vec3(v.get<float>());
         return true;
     }
@@ -32,7 +43,7 @@ bool ReadVec3(const json& v, Vec3& out, bool uniform) {
     for (int i = 0; i < 3; ++i) {
         auto it = v.find(axes[i]);
         if (it == v.end()) continue;
-        if (!it->is_number()) return false;
+        if (!Placement(*it)) return false;
         r[i] = it->get<float>();
     }
     out = r;
@@ -107,7 +118,7 @@ void ObjectBuilder::Fill(GameObject& object, const json& desc, bool instanceRoot
             if (instanceRoot) continue;  // the instantiation places the root
             Vec3 v{0.f};
             if (!ReadVec3(value, v, false)) {
-                Error("object '{}': \"{}\" must be {{\"x\":..,\"y\":..,\"z\":..}} with numbers",
+                Error("object '{}': \"{}\" must be {{\"x\":..,\"y\":..,\"z\":..}} with numbers within ±1e6",
                       Where(object), key);
             } else if (key == "position") {
                 t.SetLocalPosition(v);
@@ -119,7 +130,7 @@ void ObjectBuilder::Fill(GameObject& object, const json& desc, bool instanceRoot
             if (ReadVec3(value, v, true)) {
                 t.SetLocalScale(v);
             } else {
-                Error("object '{}': \"scale\" must be a number or {{\"x\":..,\"y\":..,\"z\":..}}",
+                Error("object '{}': \"scale\" must be a number or {{\"x\":..,\"y\":..,\"z\":..}} within ±1e6",
                       Where(object));
             }
         } else if (!IsObjectKey(key)) {

@@ -35,7 +35,14 @@ size_t TemplateLibrary::LoadAll(const AssetLoader& loader, std::string_view fold
 size_t TemplateLibrary::Add(const nlohmann::json& doc, const std::string& file) {
     if (doc.is_array()) {
         size_t added = 0;
-        for (const auto& one : doc) added += Add(one, file);
+        for (const auto& one : doc) {
+            if (one.is_object()) {
+                added += Add(one, file);
+            } else {
+                Log::Error("{}: a template must be an object, found {}", file, one.type_name());
+            }
+        }
+        if (doc.empty()) Log::Warning("{}: no templates in the file", file);
         return added;
     }
     auto name = doc.is_object() ? doc.find("name") : doc.end();

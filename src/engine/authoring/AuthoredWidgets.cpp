@@ -22,9 +22,10 @@ void AuthoredAnimator::OnCreate() {
     nlohmann::json doc = controller;
     std::string source = gameObject().path();
     if (doc.is_string()) {
-        source = doc.get<std::string>();
-        auto loaded = AssetLoader::instance ? AssetLoader::instance->LoadJson(source) : std::nullopt;
+        const std::string path = doc.get<std::string>();
+        auto loaded = AssetLoader::instance ? AssetLoader::instance->LoadJson(path) : std::nullopt;
         doc = loaded ? *loaded : nlohmann::json();
+        source = path + ".json";
     }
     if (doc.is_object()) {
         if (auto parsed = AnimatorController::FromJson(doc, source)) SetController(std::move(*parsed));

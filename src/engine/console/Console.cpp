@@ -89,6 +89,9 @@ CommandResult Console::State() const {
         } catch (const std::exception& e) {
             return fmt::format("provider '{}' failed: {}", key, e.what());
         }
+        // Content the game shows as it stands (a nickname, a label) may hold bytes that are not UTF-8;
+        // the line stays JSON with those bytes marked as unreadable.
+        if (!JsonText::IsValid(out)) out = JsonText::RepairUtf8(out);
         if (!JsonText::IsValid(out)) return fmt::format("provider '{}' returned text that is not JSON", key);
         out = JsonText::Compact(out);
         return {};

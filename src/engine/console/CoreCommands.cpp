@@ -18,11 +18,17 @@ std::optional<Key> ParseKey(std::string_view name, CommandResult& error) {
     return key;
 }
 
-// Seconds that are a finite number, zero or more.
+// Seconds that are a finite number, zero or more and at most a day, so a slip of the keyboard
+// cannot leave a script waiting for ever.
 std::optional<double> ParseSeconds(std::string_view text, CommandResult& error) {
     const auto s = CommandArgs::ParseNumber(text);
     if (!s || *s < 0) {
         error = BadNumber("seconds (a number, 0 or more)", text);
+        return std::nullopt;
+    }
+    if (*s > kMaxScriptSeconds) {
+        error = CommandResult::Error(
+            fmt::format("{} seconds is more than a day; at most {} seconds", text, kMaxScriptSeconds));
         return std::nullopt;
     }
     return s;
@@ -52,6 +58,9 @@ void RegisterCoreCommands(Console& console, ScriptedInputSource& input) {
         if (a.size() != 1) return CommandResult::BadUsage();
         const auto n = CommandArgs::ParseInteger(a[0]);
         if (!n || *n < 0) return BadNumber("a whole number of frames, 0 or more", a[0]);
+        if (*n > kMaxScriptFrames)
+            return CommandResult::Error(fmt::format(
+                "{} frames is more than a day of 60 frames a second; at most {}", a[0], kMaxScriptFrames));
         return CommandResult::WaitFrames(*n);
     });
 

@@ -9,6 +9,8 @@ namespace eng {
 class JsonText {
 public:
     static bool IsValid(std::string_view text);
+    // The text with each byte that is not part of valid UTF-8 replaced by U+FFFD; valid text as it is.
+    static std::string RepairUtf8(std::string_view text);
     // The same document with the blanks between tokens removed (one line).
     static std::string Compact(std::string_view text);
 };

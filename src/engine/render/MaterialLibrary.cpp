@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <optional>
 
 #include "engine/assets/AssetLoader.h"
+#include "engine/assets/ContentCheck.h"
 #include "engine/core/Log.h"
 
 namespace eng {
@@ -30,7 +32,9 @@ std::optional<Vec4> ParseColor(const nlohmann::json& v) {
     if (v.is_array() && (v.size() == 3 || v.size() == 4)) {
         Vec4 c{1.f};
         for (size_t i = 0; i < v.size(); ++i) {
-            if (!v[i].is_number()) return std::nullopt;
+            // Beyond this no light or tint means anything; a bigger number is a damaged file.
+            constexpr double kBrightest = 100.0;
+            if (!v[i].is_number() || !(std::fabs(v[i].get<double>()) <= kBrightest)) return std::nullopt;
             c[static_cast<int>(i)] = v[i].get<float>();
         }
         return c;
@@ -67,7 +71,14 @@ size_t MaterialLibrary::LoadAll(const AssetLoader& assets, std::string_view asse
 size_t MaterialLibrary::LoadJson(const nlohmann::json& doc, std::string_view file) {
     if (doc.is_array()) {
         size_t n = 0;
-        for (const auto& item : doc) n += LoadJson(item, file);
+        for (const auto& item : doc) {
+            if (item.is_object()) {
+                n += LoadJson(item, file);
+            } else {
+                Log::Error("{}: a material must be an object, found {}", file, item.type_name());
+            }
+        }
+        if (doc.empty()) Log::Warning("{}: no materials in the file", file);
         return n;
     }
     if (!doc.is_object() || !doc.contains("name") || !doc["name"].is_string()) {
@@ -85,13 +96,10 @@ size_t MaterialLibrary::LoadJson(const nlohmann::json& doc, std::string_view fil
                        key);
         }
     };
+    ContentCheck check{std::string(file), fmt::format("material '{}'", m.name)};
     auto number = [&](const char* key, float& out) {
-        if (!doc.contains(key)) return;
-        if (doc[key].is_number()) {
-            out = doc[key].get<float>();
-        } else {
-            Log::Error("{}: material '{}': \"{}\" is not a number", file, m.name, key);
-        }
+        out = check.Number(doc, key, out);
+        check.Within(out, 0.f, 1.f, key);
     };
     color("color", [&](Vec4 c) { m.baseColor = c; });
     color("emission", [&](Vec4 c) { m.emission = Vec3(c); });
@@ -118,7 +126,7 @@ size_t MaterialLibrary::LoadJson(const nlohmann::json& doc, std::string_view fil
     }
     if (doc.contains("floats") && doc["floats"].is_object()) {
         for (const auto& [key, value] : doc["floats"].items()) {
-            if (value.is_number()) m.SetFloat(key, value.get<float>());
+            if (value.is_number()) m.SetFloat(key, check.Number(doc["floats"], key, 0.f, "floats"));
         }
     }
     Add(std::move(m));

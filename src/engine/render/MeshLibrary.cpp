@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <optional>
 
 #include <meshoptimizer.h>
@@ -76,6 +77,72 @@ Vec4 ReadColor(const nlohmann::json& j) {
     return Vec4{1.f};
 }
 
+// Whether `v` is a placement a part can use: a number, three numbers or {"x", "y", "z"}, each
+// within what a model spans; `why` says what is wrong.
+bool PlacementUsable(const nlohmann::json& v, std::string& why) {
+    constexpr double kFarthest = 1e6;
+    auto fits = [&](const nlohmann::json& n) {
+        return n.is_number() && std::fabs(n.get<double>()) <= kFarthest;
+    };
+    bool ok = false;
+    if (v.is_number()) {
+        ok = fits(v);
+    } else if (v.is_array()) {
+        ok = v.size() == 3 && std::all_of(v.begin(), v.end(), fits);
+    } else if (v.is_object()) {
+        ok = std::all_of(v.begin(), v.end(), fits);
+    }
+    if (!ok) why = "expected a number, [x, y, z] or {\"x\", \"y\", \"z\"} within 1e6 either way";
+    return ok;
+}
+
+bool ColorUsable(const nlohmann::json& v, std::string& why) {
+    auto fits = [](const nlohmann::json& n) {
+        return n.is_number() && n.get<double>() >= 0 && n.get<double>() <= 1;
+    };
+    const bool hex =
+        v.is_string() && v.get_ref<const std::string&>().size() == 7 &&
+        v.get_ref<const std::string&>()[0] == '#' &&
+        v.get_ref<const std::string&>().find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos;
+    const bool rgb = v.is_array() && v.size() >= 3 && v.size() <= 4 && std::all_of(v.begin(), v.end(), fits);
+    if (!hex && !rgb) why = "expected \"#rrggbb\" or [r, g, b] in 0 .. 1";
+    return hex || rgb;
+}
+
+// The model with the parts it can build: a part that is not an object, names no mesh or has a
+// field it cannot use is told with its file, model, index and field, and left out.
+nlohmann::json UsableParts(const nlohmann::json& doc, std::string_view file, const std::string& name) {
+    nlohmann::json out = doc;
+    nlohmann::json& parts = out["parts"];
+    nlohmann::json kept = nlohmann::json::array();
+    for (size_t i = 0; i < parts.size(); ++i) {
+        const nlohmann::json& part = parts[i];
+        std::string field, why;
+        if (!part.is_object()) {
+            why = fmt::format("a part must be an object, found {}", part.type_name());
+        } else if (!part.contains("mesh") || !part["mesh"].is_string()) {
+            field = "mesh";
+            why = "expected the name of a shape or a model";
+        } else {
+            for (const char* key : {"position", "rotation", "scale"}) {
+                if (part.contains(key) && !PlacementUsable(part[key], why)) {
+                    field = key;
+                    break;
+                }
+            }
+            if (why.empty() && part.contains("color") && !ColorUsable(part["color"], why)) field = "color";
+        }
+        if (why.empty()) {
+            kept.push_back(part);
+        } else {
+            Log::Error("{}: model '{}': parts[{}]{}{}: {}; the part is left out", file, name, i,
+                       field.empty() ? "" : ".", field, why);
+        }
+    }
+    parts = std::move(kept);
+    return out;
+}
+
 }  // namespace
 
 MeshLibrary::MeshLibrary() = default;
@@ -90,7 +157,14 @@ size_t MeshLibrary::LoadAll(const AssetLoader& assets, std::string_view assetPat
 size_t MeshLibrary::LoadJson(const nlohmann::json& doc, std::string_view file) {
     if (doc.is_array()) {
         size_t n = 0;
-        for (const auto& item : doc) n += LoadJson(item, file);
+        for (const auto& item : doc) {
+            if (item.is_object()) {
+                n += LoadJson(item, file);
+            } else {
+                Log::Error("{}: a model must be an object, found {}", file, item.type_name());
+            }
+        }
+        if (doc.empty()) Log::Warning("{}: no models in the file", file);
         return n;
     }
     if (!doc.is_object() || !doc.contains("name") || !doc["name"].is_string() || !doc.contains("parts") ||
@@ -99,7 +173,7 @@ size_t MeshLibrary::LoadJson(const nlohmann::json& doc, std::string_view file) {
         return 0;
     }
     const std::string name = doc["name"].get<std::string>();
-    models_[name] = doc;
+    models_[name] = UsableParts(doc, file, name);
     meshes_.erase(name);
     return 1;
 }

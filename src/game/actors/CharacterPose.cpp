@@ -69,8 +69,8 @@ void CharacterPose::OnLateTick() {
         dying_ = 0.f;
     } else {
         const float magnitude = std::max(Float("Magnitude"), 0.f);
-        const float pace =
-            a->controller()->FindParameter("MovementAnimationSpeed") ? Float("MovementAnimationSpeed") : 1.f;
+        const bool paced = a->controller() && a->controller()->FindParameter("MovementAnimationSpeed");
+        const float pace = paced ? Float("MovementAnimationSpeed") : 1.f;
         const bool ladder = Bool("isLadder");
         const bool airborne = !Bool("isGrounded") && !ladder;
         const bool dying = Bool("isDeath");

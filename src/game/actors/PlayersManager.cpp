@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/ui/Utf8.h"
 #include "game/actors/Player.h"
 #include "game/core/PlayerLink.h"
 
@@ -39,16 +40,25 @@ void PlayersManager::ReadNames() {
         eng::Log::Error("players: the names list 'names' is missing; the bots stay unnamed");
         return;
     }
-    // Split at every line feed, keeping empty entries; a carriage return stays with its name.
+    // Split at every line feed, keeping empty entries; a carriage return stays with its name. A line
+    // that is not UTF-8 could not be shown or reported, so it is left out.
     playersNicknames.clear();
-    size_t from = 0;
+    size_t from = 0, line = 1;
+    auto take = [&](std::string name) {
+        if (eng::utf8::Sanitize(name) == name) {
+            playersNicknames.push_back(std::move(name));
+        } else {
+            eng::Log::Warning("players: names.txt line {} is not UTF-8 text; skipped", line);
+        }
+        ++line;
+    };
     while (true) {
         const size_t at = text->find('\n', from);
         if (at == std::string::npos) {
-            playersNicknames.push_back(text->substr(from));
+            take(text->substr(from));
             break;
         }
-        playersNicknames.push_back(text->substr(from, at - from));
+        take(text->substr(from, at - from));
         from = at + 1;
     }
 }

@@ -52,6 +52,21 @@ GameBoot::~GameBoot() {
     if (FieldWeather::current == &FarmFieldWeather::Instance()) FieldWeather::current = nullptr;
 }
 
+std::string GameBoot::ContentProblem(const std::filesystem::path& content) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(content, ec);
+    if (!std::filesystem::exists(status)) return "no such folder";
+    if (!std::filesystem::is_directory(status)) return "it is not a folder";
+    const auto scene = content / "Scene" / kSceneName;
+    auto sceneFile = scene;
+    sceneFile += ".json";
+    if (!std::filesystem::is_directory(scene, ec) && !std::filesystem::is_regular_file(sceneFile, ec))
+        return fmt::format(
+            "it holds no game scene (Scene/{0}/ or Scene/{0}.json): not the game's content folder",
+            kSceneName);
+    return {};
+}
+
 bool GameBoot::Build(eng::Scene& scene, eng::Console& console, const BootOptions& options) {
     EnvironmentConst::IsDesktop = !options.touch;
     ServerTime::offsetMilliseconds = static_cast<int64_t>(std::llround(options.clockOffsetSeconds * 1000.0));

@@ -54,6 +54,9 @@ public:
 
     // The scene's authored name under content/Scene.
     static constexpr const char* kSceneName = "Main";
+    // Why `content` cannot be the game's content folder (no such folder, no game scene in it);
+    // empty when it can.
+    static std::string ContentProblem(const std::filesystem::path& content);
 
 private:
     std::unique_ptr<eng::SettingsStore> store_;

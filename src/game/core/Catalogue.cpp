@@ -5,6 +5,7 @@
 
 #include <fmt/ranges.h>
 
+#include "engine/assets/ContentCheck.h"
 #include "engine/core/Log.h"
 #include "engine/serial/Json.h"
 #include "game/core/Seed.h"
@@ -14,6 +15,9 @@
 namespace game {
 
 namespace {
+
+// What a growth time of 0 or below is read as: the plant still grows, at once to the eye.
+constexpr float kShortestGrowthTime = 1.f;
 
 template <class T>
 std::shared_ptr<Item> Read(const eng::AssetEntry& entry) {
@@ -25,6 +29,34 @@ std::shared_ptr<Item> Read(const eng::AssetEntry& entry) {
     // Vegetable's own rareType shares the inherited one's key; the reader fills only the first.
     if constexpr (std::is_same_v<T, Vegetable>) item->rareType = item->Item::rareType;
     return item;
+}
+
+// Authored numbers with a meaning only within a range are clamped into it, each with a warning, so
+// a slip of the designer's pen neither stops a plant from growing nor pays the player for seeds.
+void CheckRanges(Item& item, const eng::AssetEntry& entry) {
+    eng::ContentCheck check(entry.file, fmt::format("{} {}", entry.className, item.id));
+    check.AtLeast(item.mainPrice, 0, "mainPrice");
+    if (auto* seed = dynamic_cast<Seed*>(&item)) {
+        check.AtLeast(seed->price, 0, "price");
+        check.AtLeast(seed->defaultAmount, 0, "defaultAmount");
+        check.Within(seed->chanceAppearingInShop, 0.f, 100.f, "chanceAppearingInShop");
+        check.AtLeast(seed->minAmountInShop, 0, "minAmountInShop");
+        check.Ordered(seed->minAmountInShop, seed->maxAmountInShop, "minAmountInShop", "maxAmountInShop");
+    } else if (auto* vegetable = dynamic_cast<Vegetable*>(&item)) {
+        check.Above(vegetable->minGrowthTime, 0.f, kShortestGrowthTime, "minGrowthTime");
+        check.Above(vegetable->maxGrowthTime, 0.f, kShortestGrowthTime, "maxGrowthTime");
+        check.Ordered(vegetable->minGrowthTime, vegetable->maxGrowthTime, "minGrowthTime", "maxGrowthTime");
+        check.AtLeast(vegetable->salePrice, 0, "salePrice");
+        check.AtLeast(vegetable->minimumDefaultWeight, 0.f, "minimumDefaultWeight");
+        check.Ordered(vegetable->minimumDefaultWeight, vegetable->maximumDefaultWeight,
+                      "minimumDefaultWeight", "maximumDefaultWeight");
+        check.AtLeast(vegetable->minimumBigWeight, 0.f, "minimumBigWeight");
+        check.Ordered(vegetable->minimumBigWeight, vegetable->maximumBigWeight, "minimumBigWeight",
+                      "maximumBigWeight");
+        check.Within(vegetable->chanceBigVegetable, 0.f, 100.f, "chanceBigVegetable");
+    } else if (auto* sprinkler = dynamic_cast<SprinklerItem*>(&item)) {
+        check.AtLeast(sprinkler->lifeTime, 0.f, "lifeTime");
+    }
 }
 
 std::shared_ptr<Item> Make(const eng::AssetEntry& entry) {
@@ -72,6 +104,7 @@ std::vector<std::shared_ptr<Item>> BuildCatalogue(const std::vector<eng::AssetEn
             continue;
         }
         item->file = entry.file;
+        CheckRanges(*item, entry);
         items.push_back(std::move(item));
     }
     ResolveCatalogueReferences(items);

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/AssetLoader.h"
+#include "engine/assets/ContentCheck.h"
 #include "engine/assets/ContentPath.h"
 #include "engine/core/Log.h"
 #include "game/monetisation/AdManager.h"
@@ -30,17 +31,25 @@ nlohmann::json Settings(const eng::AssetLoader& assets, const char* path) {
     return *doc;
 }
 
-std::string Text(const nlohmann::json& doc, const char* key) {
-    const auto it = doc.find(key);
-    return it != doc.end() && it->is_string() ? it->get<std::string>() : std::string();
+// The text under `key` of the settings file `path`; a value of another kind is told and read as "".
+std::string Text(const nlohmann::json& doc, const char* path, const char* key) {
+    return eng::ContentCheck(std::string(path) + ".json").Text(doc, key);
 }
 
 // The content's source: an address as it stands, a content path resolved inside the content folder.
 services::RemoteSource ContentSource(const eng::AssetLoader& assets, const std::string& source) {
     auto parsed = services::RemoteSource::Parse(source);
     if (parsed.kind != services::RemoteSource::Kind::File) return parsed;
-    if (auto file = eng::ContentPath::Resolve(assets.root(), source, ".json"))
+    if (auto file = eng::ContentPath::Resolve(assets.root(), source, ".json")) {
+        if (auto outside = eng::ContentPath::OutsideTarget(assets.root(), *file)) {
+            eng::Log::Error(
+                "services: the remote configuration '{}' is refused: it leads to '{}', outside "
+                "the content folder",
+                source, outside->string());
+            return {};
+        }
         return {parsed.kind, file->string()};
+    }
     eng::Log::Error("services: the remote configuration source '{}' is not a path inside the content",
                     source);
     return {};
@@ -65,16 +74,23 @@ void MonetisationServices::Start(const eng::AssetLoader& assets, services::HttpC
     analytics_ = std::make_unique<services::JsonLinesAnalytics>(options.analyticsFile);
     if (!analytics_->error().empty()) eng::Log::Error("analytics: {}", analytics_->error());
     AnalyticsActivator::service = analytics_.get();
-    AnalyticsActivator::apiKey = Text(Settings(assets, "Services/Analytics"), "apiKey");
+    AnalyticsActivator::apiKey = Text(Settings(assets, "Services/Analytics"), "Services/Analytics", "apiKey");
     AdManager::analytics = analytics_.get();
     AdRevenueReporter::service = analytics_.get();
     AnalyticsActivator::Activate();
 
     const nlohmann::json ads = Settings(assets, "Services/Ads");
-    AdRevenueReporter::adPlatform = Text(ads, "adPlatform");
+    AdRevenueReporter::adPlatform = Text(ads, "Services/Ads", "adPlatform");
     std::vector<std::string> warnings;
-    auto house =
-        services::HouseAdSettings::FromJson(ads.value("houseNetwork", nlohmann::json::object()), &warnings);
+    nlohmann::json houseJson = ads.value("houseNetwork", nlohmann::json::object());
+    if (!houseJson.is_object()) {
+        eng::Log::Warning(
+            "services: Services/Ads.json: houseNetwork: expected an object, found {}; the defaults "
+            "are used",
+            houseJson.type_name());
+        houseJson = nlohmann::json::object();
+    }
+    auto house = services::HouseAdSettings::FromJson(houseJson, &warnings);
     for (const auto& w : warnings) eng::Log::Warning("services: Services/Ads houseNetwork.{}", w);
     generator_.seed(options.seed ? *options.seed : std::random_device{}());
     network_ = std::make_unique<services::HouseAdNetwork>(
@@ -84,9 +100,9 @@ void MonetisationServices::Start(const eng::AssetLoader& assets, services::HttpC
     HouseAdScreen::network = network_.get();
 
     const services::RemoteSource source =
-        options.remoteConfig
-            ? services::RemoteSource::Parse(*options.remoteConfig)
-            : ContentSource(assets, Text(Settings(assets, "Services/RemoteConfig"), "source"));
+        options.remoteConfig ? services::RemoteSource::Parse(*options.remoteConfig)
+                             : ContentSource(assets, Text(Settings(assets, "Services/RemoteConfig"),
+                                                          "Services/RemoteConfig", "source"));
     appServices_ = std::make_unique<services::LocalAppServices>(source, http);
     remoteConfig_ = std::make_unique<services::LocalRemoteConfig>(source, http);
     RemoteConfigManager::appServices = appServices_.get();

@@ -177,8 +177,12 @@ void Saves::LoadSaves() {
     int version = 1;  // documents from before the version key have the first format
     if (const auto stored = ReadKey(FormatVersionKey)) {
         const auto [end, ec] = std::from_chars(stored->data(), stored->data() + stored->size(), version);
-        if (ec != std::errc() || end != stored->data() + stored->size() || version < 1) {
-            eng::Log::Warning("save: format version '{}' is not a number; read as version 1", *stored);
+        if (ec != std::errc() || end != stored->data() + stored->size()) {
+            eng::Log::Warning("save: format version '{}' is not a whole number; read as version 1", *stored);
+            version = 1;
+        } else if (version < 1) {
+            eng::Log::Warning("save: format version {} is below 1, the first format; read as version 1",
+                              version);
             version = 1;
         }
     }

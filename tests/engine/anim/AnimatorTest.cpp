@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -130,4 +132,61 @@ TEST(Animator, RunsOnGameTimeUnlessToldAndRejectsWhatItDoesNotKnow) {
     EXPECT_EQ("A", p.animator->currentStateName()) << "every transition was unusable and left out";
     EXPECT_TRUE(Log::Contains("unknown state 'C'", LogLevel::Error));
     Log::SetPrintLevel(LogLevel::Info);
+}
+
+// A damaged controller file is told field by field; what cannot be used leaves the animator without
+// a controller, which still answers every call (with nothing) instead of failing.
+TEST(Animator, DamagedControllersNameTheFieldAndLeaveAnAnimatorThatStillAnswers) {
+    struct Case {
+        const char* json;
+        const char* told;
+        bool usable;
+    };
+    const Case cases[] = {
+        {R"({"states": 5})", "Anim.json: animator controller: states: expected an array, found number",
+         false},
+        {R"({"states": [{"name": 3}]})", "states[0]", false},
+        {R"({"parameters": 7, "states": [{"name": "A"}]})", "parameters: expected an array", true},
+        {R"({"parameters": [{"name": "x", "type": "colour"}], "states": [{"name": "A"}]})", "parameters[0]",
+         true},
+        {R"({"states": [{"name": "A", "length": 1e300}]})", "states[0].length: ", true},
+        {R"({"states": [{"name": "A", "length": -2, "loop": "yes"}]})", "states[0].length: -2 is below 0",
+         true},
+        {R"({"states": [{"name": "A"}], "transitions": [5, {"from": "A", "to": "A", "conditions": 3}]})",
+         "transitions[0]", true},
+        {R"({"states": [{"name": "A"}], "events": {"name": "x"}})", "events: expected an array", true},
+    };
+    for (const Case& c : cases) {
+        Log::Clear();
+        Log::SetPrinting(false);
+        auto controller = AnimatorController::FromJson(nlohmann::json::parse(c.json), "Anim.json");
+        Log::SetPrinting(true);
+        EXPECT_TRUE(Log::Contains(c.told)) << c.json;
+        EXPECT_EQ(controller.has_value(), c.usable) << c.json;
+        Scene scene;
+        Animator* animator = scene.CreateObject("A")->AddComponent<Animator>();
+        if (controller) animator->SetController(*controller);
+        animator->SetFloat("Magnitude", 2.f);
+        animator->SetTrigger("Jump");
+        EXPECT_FALSE(animator->GetBool("isGrounded"));
+        for (int i = 0; i < 10; ++i) animator->Advance(1.f / 60.f);
+        EXPECT_TRUE(std::isfinite(animator->normalizedTime())) << c.json;
+    }
+}
+
+// A looping state far shorter than a frame passes many cycles in one step: its events fire a few
+// times, not once for every cycle.
+TEST(Animator, AVeryShortLoopingStateFiresItsEventsAFewTimesAStep) {
+    auto controller = AnimatorController::FromJson(
+        nlohmann::json::parse(R"({"states": [{"name": "Spin", "length": 1e-9, "loop": true}],
+                                  "events": [{"state": "Spin", "time": 0.5, "name": "Tick"}]})"),
+        "spin");
+    Scene scene;
+    Animator* animator = scene.CreateObject("A")->AddComponent<Animator>();
+    animator->SetController(*controller);
+    int ticks = 0;
+    animator->On("Tick", [&ticks] { ++ticks; });
+    animator->Advance(1.f);
+    EXPECT_GE(ticks, 1);
+    EXPECT_LE(ticks, 5);
 }

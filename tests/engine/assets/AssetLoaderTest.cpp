@@ -6,6 +6,7 @@
 
 #include "engine/assets/AssetLoader.h"
 #include "engine/core/Log.h"
+#include "engine/store/TempFolder.h"
 
 using namespace eng;
 
@@ -63,6 +64,38 @@ TEST_F(AssetLoaderTest, MissingOrEscapingPathsAreLoggedAndGiveNothing) {
     EXPECT_FALSE(loader.LoadText("/etc/hostname").has_value());
     EXPECT_FALSE(loader.LoadJson("Scene/../../content/Scene/Tiny").has_value());
     EXPECT_TRUE(Log::Contains("not a path inside the content folder", LogLevel::Error));
+}
+
+// A link in the content folder may point within it; one that leads outside is refused with its path,
+// whatever reads through it.
+TEST_F(AssetLoaderTest, LinksLeadingOutsideTheContentFolderAreRefused) {
+    namespace fs = std::filesystem;
+    TempFolder outside, content;
+    std::ofstream(outside / "secret.txt") << "root:x:0:0";
+    std::ofstream(outside / "secret.json") << R"([{"class": "Seed", "id": 9}])";
+    std::ofstream(outside / "secret.wav") << "RIFF";
+    fs::create_directories(content / "GameData/Items");
+    fs::create_directories(content / "Audio");
+    std::ofstream(content / "names.txt") << "Alpha\nBravo";
+    fs::create_symlink(outside / "secret.txt", content / "passwd.txt");
+    fs::create_symlink(outside / "secret.json", content / "GameData/Items/leak.json");
+    fs::create_symlink(outside.path(), content / "GameData/Items/linked");
+    fs::create_symlink(outside.path(), content / "Elsewhere");
+    fs::create_symlink(outside / "secret.wav", content / "Audio/Leak.wav");
+    fs::create_symlink(content / "names.txt", content / "again.txt");
+    AssetLoader links(content.path());
+
+    Log::Clear();
+    EXPECT_FALSE(links.LoadText("passwd").has_value());
+    EXPECT_TRUE(Log::Contains("'" + (outside / "secret.txt").string() + "', outside the content folder",
+                              LogLevel::Error));
+    EXPECT_TRUE(links.LoadAll("GameData/Items").empty());
+    EXPECT_TRUE(Log::Contains("GameData/Items/leak.json", LogLevel::Error));
+    EXPECT_FALSE(links.LoadJson("Elsewhere/secret").has_value());
+    EXPECT_TRUE(Log::Contains("Elsewhere/secret.json", LogLevel::Error));
+    EXPECT_EQ(links.LoadClip("Audio/Leak"), nullptr);
+    EXPECT_TRUE(Log::Contains("'" + (outside / "secret.wav").string() + "', outside", LogLevel::Error));
+    EXPECT_EQ(links.LoadText("again").value_or(""), "Alpha\nBravo") << "a link within the folder is fine";
 }
 
 TEST_F(AssetLoaderTest, LoadTextAndLoadJsonByPathWithoutExtension) {

@@ -50,6 +50,22 @@ TEST_F(ConsoleFixture, BadArgumentsFailTheLine) {
     }
 }
 
+// A duration beyond a day is refused with the limit, so a slip of the keyboard cannot hang a script;
+// a day itself is taken.
+TEST_F(ConsoleFixture, DurationsAreCappedAtADay) {
+    for (const char* line : {"wait 1e300", "wait 86400.5", "hold A 1e300", "hold Space 90000",
+                             "frames 1000000000000000000", "frames 5184001"}) {
+        const RunResult r = Run(std::string(line) + "\nstate\n");
+        EXPECT_EQ(r.exitCode, 2) << line;
+        ASSERT_EQ(r.errors.size(), 1u) << line;
+        EXPECT_THAT(r.errors[0], HasSubstr("at most")) << line;
+        EXPECT_EQ(r.frames, 0) << line;
+    }
+    EXPECT_EQ(console.Execute("wait 86400").amount, 86400.0);
+    EXPECT_EQ(console.Execute("hold A 86400").kind, CommandResult::Kind::WaitSeconds);
+    EXPECT_EQ(console.Execute("frames 5184000").amount, 5184000.0);
+}
+
 TEST_F(ConsoleFixture, BadUsageShowsTheUsageLine) {
     const RunResult r = Run("key press E\n");
     ASSERT_EQ(r.errors.size(), 1u);

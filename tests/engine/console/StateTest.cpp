@@ -49,6 +49,15 @@ TEST_F(ConsoleFixture, ProviderGivingTextThatIsNotJsonFailsTheLine) {
     EXPECT_THAT(r.errors[0], ::testing::HasSubstr("broken"));
 }
 
+// Names and labels come from content as they are; bytes that are not UTF-8 must not break the line.
+TEST_F(ConsoleFixture, StateStaysJsonWhenAProviderHoldsBytesThatAreNotUtf8) {
+    console.RegisterState("live", "bots", [] { return std::string("[{\"nickname\":\"Ol\xff\xfe\xc3\"}]"); });
+    console.RegisterState("live", "name", [] { return std::string("\"\xd0\x98\xd0\xb2\xd0\xb0\xd0\xbd\""); });
+    const ordered_json j = StateOf(Run("state\n"));
+    EXPECT_EQ(j["live"]["bots"][0]["nickname"], "Ol\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd");
+    EXPECT_EQ(j["live"]["name"], "\xd0\x98\xd0\xb2\xd0\xb0\xd0\xbd") << "valid text is left as it is";
+}
+
 TEST_F(ConsoleFixture, UnknownStateSectionIsRefused) {
     EXPECT_FALSE(console.RegisterState("other", "x", [] { return std::string("1"); }));
 }

@@ -78,6 +78,24 @@ TEST_F(Names, CarriageReturnsStayPartOfTheName) {
     EXPECT_EQ(manager->playersNicknames[100], "Ann\r");
 }
 
+// Bytes that are not UTF-8 could be neither shown nor reported: such a line is left out, told with
+// its line number, and the names after it move up one.
+TEST_F(Names, LinesThatAreNotUtf8AreSkippedWithAWarning) {
+    std::ofstream out(content / "names.txt", std::ios::binary);
+    for (int i = 1; i <= 51; ++i) out << "Name" << i << '\n';
+    out << "Bad\xff\xfeName\n"
+        << "Half\xc3\n"
+        << "\xd0\x98\xd0\xb2\xd0\xb0\xd0\xbd";
+    out.close();
+    eng::Log::Clear();
+    manager->ReadNames();
+    ASSERT_EQ(manager->playersNicknames.size(), 52u);
+    EXPECT_EQ(manager->playersNicknames[50], "Name51");
+    EXPECT_EQ(manager->playersNicknames[51], "\xd0\x98\xd0\xb2\xd0\xb0\xd0\xbd");
+    EXPECT_TRUE(eng::Log::Contains("names.txt line 52", eng::LogLevel::Warning));
+    EXPECT_TRUE(eng::Log::Contains("names.txt line 53", eng::LogLevel::Warning));
+}
+
 TEST_F(Names, AMissingListIsReportedAndLeavesTheNamesUnset) {
     manager->ReadNames();
     EXPECT_TRUE(manager->playersNicknames.empty());

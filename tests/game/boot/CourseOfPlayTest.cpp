@@ -1,5 +1,7 @@
 // The whole game, headless, played the way a player plays it: through the sellers, the shop
 // buttons, the plots, the plants and the sale page, then closed and started again.
+#include <chrono>
+
 #include "GameFixture.h"
 
 using nlohmann::json;
@@ -70,8 +72,12 @@ TEST_F(CourseOfPlayTest, BuyPlantGrowHarvestSellAndComeBack) {
     const float progressBefore = Live()["plants"][0]["progress"];
     EXPECT_GT(progressBefore, 0.2f);
 
-    // 6. Start again: the document and the plant come back.
+    // 6. Start again: the document and the plant come back. The plant grew on the real clock while
+    // the game was restarting, which takes longer on a busy machine.
+    const auto closedAt = std::chrono::steady_clock::now();
     ASSERT_NO_FATAL_FAILURE(Start());
+    const double secondsAway =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - closedAt).count();
     const json after = State()["save"];
     EXPECT_EQ(before["playerData"]["coins"], after["playerData"]["coins"]);
     EXPECT_EQ(4, after["playerData"]["trainingState"]);
@@ -80,6 +86,8 @@ TEST_F(CourseOfPlayTest, BuyPlantGrowHarvestSellAndComeBack) {
     ASSERT_EQ(1u, live["plants"].size());
     EXPECT_EQ(0, live["plants"][0]["itemId"]);
     EXPECT_GE(live["plants"][0]["progress"].get<float>(), progressBefore);
-    EXPECT_LT(live["plants"][0]["progress"].get<float>(), progressBefore + 0.1f);
+    // A carrot takes at least 30 s to grow, 15 s when watered; a second more covers the frames the
+    // start steps.
+    EXPECT_LT(live["plants"][0]["progress"].get<float>(), progressBefore + (secondsAway + 1.0) / 15.0);
     EXPECT_EQ(json::array({"DailyReward"}), live["pages"]);  // day 1 was never claimed: offered again
 }

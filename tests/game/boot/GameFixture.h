@@ -42,7 +42,7 @@ protected:
         run = std::make_unique<GameRun>();
         run->console.SetOutput([](std::string_view) {});
         game::BootOptions options;
-        options.content = GREENPLOT_CONTENT_DIR;
+        options.content = content;
         options.store = dir / "settings.db";
         options.language = "en";
         options.clockOffsetSeconds = clockOffsetSeconds;
@@ -66,6 +66,7 @@ protected:
 
     TempFolder dir;                   // its own per run: test processes run side by side
     double clockOffsetSeconds = 0.0;  // for the next Start
+    std::filesystem::path content = GREENPLOT_CONTENT_DIR;  // for the next Start
     std::unique_ptr<GameRun> run;
 };
 

@@ -165,6 +165,56 @@ TEST_F(CatalogueTest, BadEntriesAreSkippedWithTheirFileAndField) {
     }
 }
 
+// Numbers that mean something only within a range are brought into it, each with a warning naming
+// the file and the field; the entry stays, so the ids after it keep their places.
+TEST_F(CatalogueTest, OutOfRangeNumbersAreClampedWithAWarning) {
+    const auto items = BuildCatalogue({
+        Entry("Vegetable", 0,
+              {{"minGrowthTime", 0},
+               {"maxGrowthTime", -5},
+               {"salePrice", -3},
+               {"minimumDefaultWeight", 0.5},
+               {"maximumDefaultWeight", 0.2},
+               {"minimumBigWeight", -1},
+               {"maximumBigWeight", 2},
+               {"chanceBigVegetable", 250}}),
+        Entry(
+            "Seed", 1,
+            {{"price", -10}, {"minAmountInShop", 5}, {"maxAmountInShop", 2}, {"chanceAppearingInShop", -1}}),
+        Entry("Vegetable", 2, {{"minGrowthTime", 120}, {"maxGrowthTime", 60}}),
+        Entry("SprinklerItem", 3, {{"lifeTime", -300}, {"mainPrice", -1}}),
+    });
+    ASSERT_EQ(4u, items.size());
+    const auto& plant = dynamic_cast<const Vegetable&>(*items[0]);
+    EXPECT_GT(plant.minGrowthTime, 0.f);
+    EXPECT_GE(plant.maxGrowthTime, plant.minGrowthTime);
+    EXPECT_EQ(plant.salePrice, 0);
+    EXPECT_FLOAT_EQ(plant.maximumDefaultWeight, 0.5f);
+    EXPECT_FLOAT_EQ(plant.minimumBigWeight, 0.f);
+    EXPECT_FLOAT_EQ(plant.chanceBigVegetable, 100.f);
+    const auto& seed = dynamic_cast<const Seed&>(*items[1]);
+    EXPECT_EQ(seed.price, 0);
+    EXPECT_EQ(seed.maxAmountInShop, 5);
+    EXPECT_FLOAT_EQ(seed.chanceAppearingInShop, 0.f);
+    const auto& slow = dynamic_cast<const Vegetable&>(*items[2]);
+    EXPECT_FLOAT_EQ(slow.minGrowthTime, 120.f);
+    EXPECT_FLOAT_EQ(slow.maxGrowthTime, 120.f);
+    EXPECT_FLOAT_EQ(dynamic_cast<const SprinklerItem&>(*items[3]).lifeTime, 0.f);
+    EXPECT_EQ(items[3]->mainPrice, 0);
+    for (const char* told :
+         {"GameData/Items/0.json: Vegetable 0: minGrowthTime",
+          "GameData/Items/0.json: Vegetable 0: maxGrowthTime",
+          "GameData/Items/0.json: Vegetable 0: salePrice",
+          "GameData/Items/0.json: Vegetable 0: maximumDefaultWeight",
+          "GameData/Items/0.json: Vegetable 0: chanceBigVegetable", "GameData/Items/1.json: Seed 1: price",
+          "GameData/Items/1.json: Seed 1: maxAmountInShop",
+          "GameData/Items/2.json: Vegetable 2: maxGrowthTime",
+          "GameData/Items/3.json: SprinklerItem 3: lifeTime",
+          "GameData/Items/3.json: SprinklerItem 3: mainPrice"}) {
+        EXPECT_TRUE(Log::Contains(told, LogLevel::Warning)) << told;
+    }
+}
+
 TEST_F(CatalogueTest, ReferencesToMissingOrWrongKindsStayEmptyWithAWarning) {
     auto items = BuildCatalogue({Entry("Seed", 0, {{"vegetable", 1}}), Entry("Item", 1),
                                  Entry("Vegetable", 2, {{"isFertile", true}, {"fetus", 9}})});
