@@ -6,7 +6,7 @@
 # The engine, from the bottom up.
 greenplot_layer(engine/core)
 greenplot_layer(engine/serial)
-greenplot_layer(engine/anim MAY engine/core)
+greenplot_layer(engine/anim MAY engine/core engine/serial engine/assets)
 greenplot_layer(engine/input MAY engine/core)
 greenplot_layer(engine/store MAY engine/core)
 greenplot_layer(engine/assets MAY engine/core engine/serial)
