@@ -1,9 +1,11 @@
 #include "game/ui/Tutorial.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Sprite.h"
 #include "game/core/Texts.h"
 #include "game/core/UTF.h"
 #include "game/persistence/Saves.h"
+#include "game/ui/NotificationManager.h"
 
 namespace game {
 
@@ -41,6 +43,22 @@ void Tutorial::NextStep() {
     ++state;
     Saves::Instance->SaveProgress();
     UpdateTutorialText(state);
+    // The last step done: the player is told the walk-through is over, once.
+    if (state == kStepCount) {
+        const LanguageDirectory text = Texts::Get("tutorial.done");
+        NotificationManager::SetNotification(UTF::SelectByLanguage(text.ru, text.en, text.tr),
+                                             eng::Sprite{"Icons/Star"}, MessageType::Succses);
+    }
+}
+
+void Tutorial::ShowLine(bool shown) {
+    // The line's drawing lives beside it on its object, so the whole object goes.
+    if (TutorialLine* line = _tutorialLine.get()) line->gameObject().SetActive(shown);
+}
+
+bool Tutorial::lineShown() const {
+    const TutorialLine* line = _tutorialLine.get();
+    return line && line->shown();
 }
 
 void Tutorial::MoveLineTo(size_t target) {
@@ -72,10 +90,9 @@ std::string Tutorial::getTutorialTextStep3() {
 
 void Tutorial::UpdateTutorialText(int step) {
     eng::Label* label = tutorialText.get();
-    TutorialLine* line = _tutorialLine.get();
     if (step < 0 || step >= kStepCount) {
-        if (line) line->SetEnabled(false);
-        if (label) label->SetEnabled(false);
+        ShowLine(false);
+        if (label) label->gameObject().SetActive(false);
         return;
     }
     std::string text;
@@ -95,9 +112,9 @@ void Tutorial::UpdateTutorialText(int step) {
     }
     if (label) {
         label->SetText(std::move(text));
-        label->SetEnabled(true);
+        label->gameObject().SetActive(true);
     }
-    if (line) line->SetEnabled(true);
+    ShowLine(true);
 }
 
 std::string Tutorial::shownText() const {
