@@ -52,13 +52,17 @@ void Tutorial::NextStep() {
 }
 
 void Tutorial::ShowLine(bool shown) {
-    // The line's drawing lives beside it on its object, so the whole object goes.
-    if (TutorialLine* line = _tutorialLine.get()) line->gameObject().SetActive(shown);
+    // The drawing is a component of its own beside the line's logic: both go.
+    TutorialLine* line = _tutorialLine.get();
+    if (!line) return;
+    line->SetEnabled(shown);
+    if (eng::LineRenderer* drawn = line->_lineRenderer.get()) drawn->SetEnabled(shown);
 }
 
 bool Tutorial::lineShown() const {
     const TutorialLine* line = _tutorialLine.get();
-    return line && line->shown();
+    const eng::LineRenderer* drawn = line ? line->_lineRenderer.get() : nullptr;
+    return line && line->shown() && (!drawn || drawn->isActiveAndEnabled());
 }
 
 void Tutorial::MoveLineTo(size_t target) {
@@ -92,7 +96,7 @@ void Tutorial::UpdateTutorialText(int step) {
     eng::Label* label = tutorialText.get();
     if (step < 0 || step >= kStepCount) {
         ShowLine(false);
-        if (label) label->gameObject().SetActive(false);
+        if (label) label->SetEnabled(false);
         return;
     }
     std::string text;
@@ -112,7 +116,7 @@ void Tutorial::UpdateTutorialText(int step) {
     }
     if (label) {
         label->SetText(std::move(text));
-        label->gameObject().SetActive(true);
+        label->SetEnabled(true);
     }
     ShowLine(true);
 }

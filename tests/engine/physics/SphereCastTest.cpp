@@ -43,8 +43,8 @@ TEST_F(SphereCast, KeepsToTheMaskAndToSolidColliders) {
     Box("Wanted", {0, 0, 8}, Vec3(1.f), 2);
     Frame();
     RaycastHit hit;
-    ASSERT_TRUE(eng::Physics::SphereCast(Vec3(0.f), 0.3f, kAlongZ, hit, 100.f, LayerMask::Layer(0) |
-                                                                               LayerMask::Layer(2)));
+    ASSERT_TRUE(eng::Physics::SphereCast(Vec3(0.f), 0.3f, kAlongZ, hit, 100.f,
+                                         LayerMask::Layer(0) | LayerMask::Layer(2)));
     EXPECT_EQ(hit.gameObject()->name(), "Wanted");
     ASSERT_TRUE(eng::Physics::SphereCast(Vec3(0.f), 0.3f, kAlongZ, hit, 100.f, LayerMask::All(),
                                          QueryTriggers::Collide));

@@ -100,7 +100,7 @@ TEST_F(TutorialTest, EachStepAdvancesOnceWithItsTextAndTargetAndIsSavedAtOnce) {
         EXPECT_EQ(saves->Save.playerData.trainingState, s.state);
         EXPECT_EQ(saves->writeCount(), writes + 1);
         EXPECT_EQ(text->text(), s.text);
-        EXPECT_TRUE(text->isActiveAndEnabled());
+        EXPECT_TRUE(text->enabled());
         EXPECT_TRUE(drawn->isActiveAndEnabled());
         EXPECT_TRUE(tutorial->lineShown());
         EXPECT_EQ(line->points()[1], Target(s.target));
@@ -108,7 +108,7 @@ TEST_F(TutorialTest, EachStepAdvancesOnceWithItsTextAndTargetAndIsSavedAtOnce) {
     Tutorial::instance->NextStep();
     EXPECT_EQ(saves->Save.playerData.trainingState, 4);
     // Hidden for good: the text with its banner and the line's drawing, not only their logic.
-    EXPECT_FALSE(text->isActiveAndEnabled());
+    EXPECT_FALSE(text->enabled());
     EXPECT_FALSE(drawn->isActiveAndEnabled());
     EXPECT_FALSE(tutorial->lineShown());
     EXPECT_EQ(tutorial->shownText(), "");
@@ -130,7 +130,7 @@ TEST_F(TutorialTest, AFinishedTutorialStaysHidden) {
     for (int state : {4, 7}) {
         SCOPED_TRACE(state);
         Build(state);
-        EXPECT_FALSE(text->isActiveAndEnabled());
+        EXPECT_FALSE(text->enabled());
         EXPECT_FALSE(drawn->isActiveAndEnabled());
         Restart();
     }
