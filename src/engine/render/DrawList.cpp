@@ -296,7 +296,8 @@ void DrawList::AddParticles(RenderWorld& world, const ViewParams& view) {
                 continue;
             }
             // One reaching past the near plane would fill the screen with a smear: left out.
-            if (glm::dot(p.position - view.cameraPosition, forward) - reach < view.nearClip) {
+            if (glm::dot(p.position - view.cameraPosition, forward) - reach <
+                std::max(view.nearClip, e->hideWithin)) {
                 ++stats_.culled;
                 continue;
             }

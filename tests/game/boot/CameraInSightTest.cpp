@@ -22,7 +22,8 @@ protected:
         std::string names;
         // The ground, obstacles and the camera's own blockers; triggers, plants and bots never count.
         const eng::LayerMask solid = eng::LayerMask::FromLayers({10, 11, 15});
-        for (const eng::Collider* c : eng::Physics::OverlapSphere(at, radius, solid, eng::QueryTriggers::Ignore))
+        for (const eng::Collider* c :
+             eng::Physics::OverlapSphere(at, radius, solid, eng::QueryTriggers::Ignore))
             names += c->gameObject().name() + " ";
         return names;
     }
@@ -38,8 +39,8 @@ TEST_F(CameraInSightTest, NeverInsideAnObstacleAndInFrontOfOneThatWouldHideThePl
         int pitch, yaw;  // a view whose camera point lies behind the obstacle
     };
     const Place places[] = {
-        {"seed stall", "8 0.93 -7", 20, 0},     {"gadget stall", "0 0.93 -7", 20, 0},
-        {"vegetable stall", "-8 0.93 -7", 20, 0}, {"tree", "-31.33 0.93 -7.5", 20, 0},
+        {"seed stall", "8 0.93 -7", 20, 0},           {"gadget stall", "0 0.93 -7", 20, 0},
+        {"vegetable stall", "-8 0.93 -7", 20, 0},     {"tree", "-31.33 0.93 -7.5", 20, 0},
         {"tower's platform", "-22 0.93 -10", 70, 30}, {"tower's ladder", "-20.085 0.93 -6.683", 10, 30},
     };
     for (const Place& p : places) {
