@@ -28,8 +28,6 @@ public:
     void Place(float seconds, Vec3& position, Quat& rotation);
     // How far behind the target the camera stood at the last Place (the wanted distance or less).
     float standingDistance() const { return standing_ < 0.f ? cameraDistance : standing_; }
-    // Forgets the eased distance: the next Place stands as far out as the way allows at once.
-    void Snap() { standing_ = -1.f; }
 
 private:
     // How far back the way from `origin` is clear, up to `wanted`.
