@@ -389,4 +389,95 @@ quit
     EXPECT_LT(sum(blood.ground), sum(day.ground)) << blood.ground << " " << day.ground;
 }
 
+// The player's shirt (a lit blue, darker than the sky).
+bool Shirt(const Rgb& c) {
+    return c.b > c.r + 35 && c.b > c.g + 12 && c.r + c.g + c.b < 480;
+}
+// Pixels of shirt in the rectangle [x0, x1) x [y0, y1), every other pixel.
+int CountShirt(const Picture& p, int x0, int y0, int x1, int y1) {
+    int n = 0;
+    for (int y = std::max(y0, 0); y < std::min(y1, p.height()); y += 2) {
+        for (int x = std::max(x0, 0); x < std::min(x1, p.width()); x += 2) n += Shirt(p.At(x, y, 0));
+    }
+    return n;
+}
+
+TEST_F(Window, TheCameraKeepsThePlayerInSightAgainstTheStallsATreeAndTheTower) {
+    // Each view's wanted camera point lies behind an obstacle: the stalls' awnings, a tree's crown,
+    // the tower's platform and its ladder.
+    struct View {
+        const char* name;
+        const char* at;
+        const char* look;
+    };
+    const View views[] = {
+        {"seed stall", "8 0.93 -7", "20 0"},           {"gadget stall", "0 0.93 -7", "20 0"},
+        {"vegetable stall", "-8 0.93 -7", "20 0"},     {"tree", "-31.33 0.93 -7.5", "20 0"},
+        {"tower's platform", "-22 0.93 -10", "70 30"}, {"tower's ladder", "-20.085 0.93 -6.683", "10 30"},
+    };
+    std::string script = "frames 3\nkey tap Escape\nframes 1\nkey tap Escape\nframes 1\nbots off\n";
+    for (size_t i = 0; i < std::size(views); ++i) {
+        script += std::string("tp ") + views[i].at + "\nlook " + views[i].look + "\nframes 40\nstate\n";
+        script += "screenshot view" + std::to_string(i) + ".png\n";
+    }
+    const Ran r = Run(script + "quit\n");
+    ASSERT_EQ(0, r.status) << r.err;
+    ASSERT_EQ(std::size(views), r.lines.size());
+    for (size_t i = 0; i < std::size(views); ++i) {
+        SCOPED_TRACE(views[i].name);
+        const json camera = r.lines[i]["live"]["camera"];
+        EXPECT_LT(camera["standingDistance"].get<double>(), camera["distance"].get<double>() - 1.0)
+            << "it came in front of the obstacle";
+        const Picture p = Shot("view" + std::to_string(i) + ".png");
+        ASSERT_TRUE(p.ok());
+        // The player is in the middle of the picture (the camera looks at the head) and not hidden;
+        // nothing the camera sank into covers the frame.
+        const int cx = p.width() / 2, cy = p.height() / 2;
+        EXPECT_GT(CountShirt(p, cx - 200, cy - 150, cx + 200, cy + 250), 600);
+        EXPECT_LT(CountShirt(p, 0, 0, p.width(), p.height()), p.width() * p.height() / 4 / 3);
+    }
+}
+
+TEST_F(Window, InTheCampfireTheHealthBarAndTheFireMarkShow) {
+    const Ran r = Run(R"(frames 3
+key tap Escape
+frames 1
+key tap Escape
+frames 1
+bots off
+tp 0 0.93 6
+frames 10
+screenshot cold.png
+tp -22 0.93 -3
+look 25 200
+wait 3
+state
+screenshot burning.png
+quit
+)");
+    ASSERT_EQ(0, r.status) << r.err;
+    ASSERT_EQ(1u, r.lines.size());
+    const json player = r.lines[0]["live"]["player"];
+    EXPECT_TRUE(player["burning"].get<bool>());
+    EXPECT_LT(player["health"].get<double>(), 100.0);
+    // Under the balance: the bar, red up to the health left, and the flame mark beside it.
+    const Picture cold = Shot("cold.png"), burning = Shot("burning.png");
+    ASSERT_TRUE(cold.ok());
+    ASSERT_TRUE(burning.ok());
+    auto red = [](const Rgb& c) { return c.r > c.g + 80 && c.r > c.b + 80; };
+    auto orange = [](const Rgb& c) { return c.r > 200 && c.g > 100 && c.b < 100; };
+    const Rgb barStart = burning.At(140, 113), barStartCold = cold.At(140, 113);
+    EXPECT_TRUE(red(barStart)) << barStart;
+    EXPECT_FALSE(red(barStartCold)) << barStartCold << ": the bar is hidden while nothing hurts";
+    int flame = 0, flameCold = 0;
+    for (int y = 95; y < 135; y += 2) {
+        for (int x = 343; x < 383; x += 2) {
+            flame += orange(burning.At(x, y, 0));
+            flameCold += orange(cold.At(x, y, 0));
+        }
+    }
+    EXPECT_GT(flame, 10);
+    EXPECT_EQ(flameCold, 0);
+}
+
 }  // namespace

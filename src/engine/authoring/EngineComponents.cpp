@@ -68,7 +68,8 @@ BOOST_DESCRIBE_STRUCT(NavMeshSurface, (),
 BOOST_DESCRIBE_STRUCT(NavMeshAgent, (),
                       (speed, acceleration, angularSpeed, stoppingDistance, repathInterval, isStopped))
 BOOST_DESCRIBE_STRUCT(VirtualCamera, (), (fieldOfView, priority))
-BOOST_DESCRIBE_STRUCT(CameraFollow, (), (target, cameraDistance, shoulderOffset, avoidLayers, cameraRadius))
+BOOST_DESCRIBE_STRUCT(CameraFollow, (),
+                      (target, cameraDistance, shoulderOffset, avoidLayers, cameraRadius, easeOutRate))
 BOOST_DESCRIBE_STRUCT(CameraNoise, (), (amplitudeGain, frequencyGain, degreesPerUnit))
 BOOST_DESCRIBE_STRUCT(Camera, (), (fieldOfView, nearClip, farClip))
 BOOST_DESCRIBE_STRUCT(AudioSource, (), (clip, volume, pitch, loop, playOnAwake, mute))

@@ -37,7 +37,7 @@ void VirtualCamera::OnDisable() {
 void VirtualCamera::Evaluate(float seconds, Vec3& position, Quat& rotation) {
     position = transform().position();
     rotation = transform().rotation();
-    if (const CameraFollow* f = follow(); f && f->isActiveAndEnabled()) f->Place(position, rotation);
+    if (CameraFollow* f = follow(); f && f->isActiveAndEnabled()) f->Place(seconds, position, rotation);
     if (CameraNoise* n = noise(); n && n->isActiveAndEnabled()) rotation = rotation * n->Sample(seconds);
 }
 

@@ -132,9 +132,13 @@ bool SdlInputSource::HandleEvent(const SDL_Event& event) {
         }
         case SDL_MOUSEMOTION:
             if (event.motion.which == SDL_TOUCH_MOUSEID) return true;  // the finger events carry it
-            Input::Post(InputEvent::PointerMove(
-                toScreen(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)),
-                Vec2{static_cast<float>(event.motion.xrel), -static_cast<float>(event.motion.yrel)}));
+            {
+                Vec2 delta{static_cast<float>(event.motion.xrel), -static_cast<float>(event.motion.yrel)};
+                if (dropNextMotionDelta_) delta = Vec2{0.f};
+                dropNextMotionDelta_ = false;
+                Input::Post(InputEvent::PointerMove(
+                    toScreen(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)), delta));
+            }
             return true;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
@@ -224,6 +228,7 @@ void SdlInputSource::BeforeFrame() {
     const CursorLockMode lock = Input::cursorLockState();
     if (appliedLock_ != lock) {
         SDL_SetRelativeMouseMode(lock == CursorLockMode::Locked ? SDL_TRUE : SDL_FALSE);
+        dropNextMotionDelta_ = true;
         if (window_) SDL_SetWindowGrab(window_, lock == CursorLockMode::Confined ? SDL_TRUE : SDL_FALSE);
         appliedLock_ = lock;
     }

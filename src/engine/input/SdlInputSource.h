@@ -36,6 +36,9 @@ private:
     SDL_JoystickID gamepadId_ = -1;
     std::optional<CursorLockMode> appliedLock_;
     std::optional<bool> appliedVisible_;
+    // Switching relative mouse mode warps the cursor, and the warp arrives as one huge motion that
+    // would throw the view to its pitch limit; the first motion after a switch moves nothing.
+    bool dropNextMotionDelta_ = false;
 };
 
 }  // namespace eng

@@ -24,6 +24,16 @@ bool Physics::Raycast(const Camera& camera, Vec2 screenPoint, RaycastHit& hit, f
     return Raycast(camera.ScreenPointToRay(screenPoint), hit, maxDistance, mask, triggers);
 }
 
+bool Physics::SphereCast(Vec3 origin, float radius, Vec3 direction, RaycastHit& hit, float maxDistance,
+                         LayerMask mask, QueryTriggers triggers) {
+    PhysicsWorld* world = World();
+    if (!world) {
+        hit = RaycastHit{};
+        return false;
+    }
+    return world->SphereCast(origin, radius, direction, hit, maxDistance, mask, triggers);
+}
+
 std::vector<Collider*> Physics::OverlapSphere(Vec3 center, float radius, LayerMask mask,
                                               QueryTriggers triggers) {
     PhysicsWorld* world = World();

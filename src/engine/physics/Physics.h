@@ -29,6 +29,10 @@ public:
                         float maxDistance = kInfinity, LayerMask mask = LayerMask::All(),
                         QueryTriggers triggers = QueryTriggers::Ignore);
 
+    static bool SphereCast(Vec3 origin, float radius, Vec3 direction, RaycastHit& hit,
+                           float maxDistance = kInfinity, LayerMask mask = LayerMask::All(),
+                           QueryTriggers triggers = QueryTriggers::Ignore);
+
     static std::vector<Collider*> OverlapSphere(Vec3 center, float radius, LayerMask mask = LayerMask::All(),
                                                 QueryTriggers triggers = QueryTriggers::Collide);
     static int OverlapSphereNonAlloc(Vec3 center, float radius, Collider** buffer, int capacity,

@@ -112,6 +112,17 @@ struct RayCandidates : btBroadphaseRayCallback {
     }
 };
 
+// The nearest wanted collider a swept sphere meets.
+struct SweepCandidates : btCollisionWorld::ClosestConvexResultCallback {
+    LayerMask mask;
+    QueryTriggers triggers;
+    SweepCandidates(const btVector3& from, const btVector3& to, LayerMask m, QueryTriggers t)
+        : ClosestConvexResultCallback(from, to), mask(m), triggers(t) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return Wanted(BodyOf(static_cast<const btCollisionObject*>(proxy->m_clientObject)), mask, triggers);
+    }
+};
+
 using PairKey = std::pair<uint64_t, uint64_t>;
 struct PairKeyHash {
     size_t operator()(const PairKey& k) const {
@@ -456,6 +467,40 @@ bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, L
     hit.distance = cb.bestDistance;
     hit.point = ray.origin + dir * cb.bestDistance;
     hit.normal = cb.bestNormal;
+    return true;
+}
+
+bool PhysicsWorld::SphereCast(Vec3 origin, float radius, Vec3 direction, RaycastHit& hit, float maxDistance,
+                              LayerMask mask, QueryTriggers triggers) {
+    hit = RaycastHit{};
+    if (!Finite(origin) || !Finite(direction) || !std::isfinite(radius) || std::isnan(maxDistance) ||
+        maxDistance <= 0.f)
+        return false;
+    if (!(radius > 0.f)) return Raycast(Ray{origin, direction}, hit, maxDistance, mask, triggers);
+    const float len = glm::length(direction);
+    if (!(len > 1e-8f)) return false;
+    const Vec3 dir = direction / len;
+    const float distance = std::min(maxDistance, kMaxRayDistance);
+    // A sweep that starts inside something reports it unreliably, so the start is tested exactly.
+    impl_->Query(origin, radius, mask, triggers, impl_->scratch);
+    if (!impl_->scratch.empty()) {
+        ColliderBody* first = impl_->scratch.front();
+        hit.collider = first->collider;
+        hit.point = origin;
+        hit.normal = -dir;
+        return true;
+    }
+    const Vec3 to = origin + dir * distance;
+    SweepCandidates cb(ToBt(origin), ToBt(to), mask, triggers);
+    btSphereShape sphere(radius);
+    impl_->world.convexSweepTest(&sphere, btTransform(btQuaternion::getIdentity(), ToBt(origin)),
+                                 btTransform(btQuaternion::getIdentity(), ToBt(to)), cb, 0.f);
+    if (!cb.hasHit()) return false;
+    hit.collider = BodyOf(cb.m_hitCollisionObject)->collider;
+    hit.distance = static_cast<float>(cb.m_closestHitFraction) * distance;
+    hit.point = Vec3(cb.m_hitPointWorld.x(), cb.m_hitPointWorld.y(), cb.m_hitPointWorld.z());
+    const Vec3 n(cb.m_hitNormalWorld.x(), cb.m_hitNormalWorld.y(), cb.m_hitNormalWorld.z());
+    hit.normal = glm::length(n) > 1e-6f ? glm::normalize(n) : -dir;
     return true;
 }
 

@@ -72,6 +72,11 @@ public:
     // when nothing is hit.
     bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, LayerMask mask,
                  QueryTriggers triggers = QueryTriggers::Ignore);
+    // The first collider on `mask` that a sphere of `radius` touches as its centre moves from
+    // `origin` along `direction` up to `maxDistance`; `hit.distance` is how far the centre got.
+    // A collider the sphere already overlaps at the start is hit at distance 0.
+    bool SphereCast(Vec3 origin, float radius, Vec3 direction, RaycastHit& hit, float maxDistance,
+                    LayerMask mask, QueryTriggers triggers = QueryTriggers::Ignore);
     // Every collider on `mask` whose shape is within `radius` of `center` (touching counts), each
     // once, in the order they joined the world.
     std::vector<Collider*> OverlapSphere(Vec3 center, float radius, LayerMask mask,

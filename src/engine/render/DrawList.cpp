@@ -25,6 +25,7 @@ ViewParams ViewParams::FromCamera(const Camera& camera, float aspect) {
     v.viewProjection = v.projection * v.view;
     v.cameraPosition = camera.transform().position();
     v.cameraRotation = camera.transform().rotation();
+    v.nearClip = camera.nearClip;
     v.frustum = Frustum(v.viewProjection);
     v.pixelsPerUnit = camera.screenSize.y * 0.5f / std::tan(glm::radians(camera.fieldOfView) * 0.5f);
     v.screenSize = camera.screenSize;
@@ -256,9 +257,23 @@ DrawBatch& DrawList::BatchFor(const Mesh* mesh, const Material* material) {
     return batch;
 }
 
+namespace {
+// Turns a particle's front (+Z) to the camera with its up (+Y) along its motion on the screen, so a
+// stretched quad reads as a streak whichever way it flies.
+Mat4 Streak(Vec3 velocity, Vec3 cameraForward) {
+    const Vec3 z = -cameraForward;
+    Vec3 y = velocity - z * glm::dot(velocity, z);
+    if (glm::length(y) < 1e-5f) y = glm::abs(z.y) < 0.9f ? kUp : kRight;
+    y = glm::normalize(y - z * glm::dot(y, z));
+    const Vec3 x = glm::cross(y, z);
+    return Mat4(Vec4(x, 0.f), Vec4(y, 0.f), Vec4(z, 0.f), Vec4(0.f, 0.f, 0.f, 1.f));
+}
+}  // namespace
+
 void DrawList::AddParticles(RenderWorld& world, const ViewParams& view) {
     // Particles turn their front (+Z) to the camera.
     const Mat4 facing = glm::mat4_cast(view.cameraRotation * Euler(0.f, 180.f, 0.f));
+    const Vec3 forward = view.cameraRotation * kForward;
     for (ParticleEmitter* e : world.emitters()) {
         if (e->particles_.empty() || !e->gameObject().activeInHierarchy()) continue;
         if (e->mesh != e->resolvedMesh_ || !e->meshPtr_) {
@@ -274,14 +289,27 @@ void DrawList::AddParticles(RenderWorld& world, const ViewParams& view) {
         for (const Particle& p : e->particles_) {
             const float size = e->SizeOf(p);
             if (size <= 0.f) continue;
-            if (!view.frustum.Intersects(p.position, size * e->meshPtr_->radius + 1e-3f)) {
+            const float length = size + glm::length(p.velocity) * e->stretch;
+            const float reach = std::max(size, length) * e->meshPtr_->radius + 1e-3f;
+            if (!view.frustum.Intersects(p.position, reach)) {
+                ++stats_.culled;
+                continue;
+            }
+            // One reaching past the near plane would fill the screen with a smear: left out.
+            if (glm::dot(p.position - view.cameraPosition, forward) - reach <
+                std::max(view.nearClip, e->hideWithin)) {
                 ++stats_.culled;
                 continue;
             }
             if (!batch) batch = &BatchFor(e->meshPtr_, e->materialPtr_);
-            Mat4 m = glm::translate(Mat4(1.f), p.position) * facing;
-            m = glm::rotate(m, glm::radians(p.spin), Vec3{0.f, 0.f, 1.f});
-            batch->instances.push_back(glm::scale(m, Vec3{size}));
+            Mat4 m = glm::translate(Mat4(1.f), p.position);
+            if (e->stretch > 0.f && length > size) {
+                batch->instances.push_back(
+                    glm::scale(m * Streak(p.velocity, forward), Vec3{size, length, size}));
+            } else {
+                m = glm::rotate(m * facing, glm::radians(p.spin), Vec3{0.f, 0.f, 1.f});
+                batch->instances.push_back(glm::scale(m, Vec3{size}));
+            }
             if (batch->material->transparent) {
                 batch->sortDistance =
                     std::max(batch->sortDistance, glm::length(p.position - view.cameraPosition));

@@ -56,6 +56,7 @@ struct ViewParams {
     Mat4 viewProjection{1.f};
     Vec3 cameraPosition{0.f};
     Quat cameraRotation{1.f, 0.f, 0.f, 0.f};
+    float nearClip = 0.1f;
     // Pixels per world unit at distance 1 (for how big something looks); below how many pixels of
     // radius a mesh is drawn with its simpler version, with its simplest one (and no blob shadow),
     // and not at all.

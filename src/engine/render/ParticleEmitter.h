@@ -54,6 +54,11 @@ public:
     float spinSpeed = 0.f;  // degrees per second, either way at random
     int maxParticles = 256;
     bool scaleWithObject = false;
+    // Streaks (rain): each particle is drawn as long as `stretch` seconds of its motion plus its size,
+    // `startSize`/`endSize` wide, along its motion; 0 draws the plain facing picture.
+    float stretch = 0.f;
+    // Particles nearer the camera than this are left out (rain that would streak across the lens).
+    float hideWithin = 0.f;
 
     void Play();
     // No new particles; those alive finish their lives.
@@ -74,7 +79,7 @@ public:
     BOOST_DESCRIBE_CLASS(ParticleEmitter, (Component),
                          (mesh, material, playOnAwake, loop, duration, burst, rate, lifetime, lifetimeSpread,
                           speed, speedSpread, direction, spread, radius, flatShape, gravity, drag, startSize,
-                          endSize, sizeSpread, spinSpeed, maxParticles, scaleWithObject),
+                          endSize, sizeSpread, spinSpeed, maxParticles, scaleWithObject, stretch, hideWithin),
                          (), ())
 
 private:

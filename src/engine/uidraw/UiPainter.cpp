@@ -165,6 +165,35 @@ void PaintSlider(ImDrawList& dl, const Slider& slider, ImVec2 a, ImVec2 b, float
         return (col & 0x00FFFFFF) |
                (static_cast<ImU32>(((col >> IM_COL32_A_SHIFT) & 0xFF) * alpha) << IM_COL32_A_SHIFT);
     };
+    if (!slider.interactable) {
+        // Read-only: a meter filling its whole rectangle, with no knob to suggest dragging.
+        const float r = std::min(b.x - a.x, b.y - a.y) * 0.5f;
+        const float inset = std::max(2.f, 3.f * unit);
+        dl.AddRectFilled(a, b, mul(theme::kWoodDark), r);
+        ImVec2 fa{a.x + inset, a.y + inset}, fb{b.x - inset, b.y - inset};
+        const float w = fb.x - fa.x, h = fb.y - fa.y;
+        switch (slider.direction) {
+            case SliderDirection::LeftToRight:
+                fb.x = fa.x + w * t;
+                break;
+            case SliderDirection::RightToLeft:
+                fa.x = fb.x - w * t;
+                break;
+            case SliderDirection::BottomToTop:
+                fa.y = fb.y - h * t;
+                break;
+            case SliderDirection::TopToBottom:
+                fb.y = fa.y + h * t;
+                break;
+        }
+        if (t > 0.f && fb.x > fa.x && fb.y > fa.y) {
+            dl.AddRectFilled(fa, fb, mul(theme::kBerry), std::max(0.f, r - inset));
+            const ImVec2 shine{fb.x, fa.y + (fb.y - fa.y) * 0.4f};
+            dl.AddRectFilled({fa.x + inset, fa.y + inset * 0.5f}, {shine.x - inset, shine.y},
+                             mul(IM_COL32(255, 255, 255, 60)), std::max(0.f, r - inset));
+        }
+        return;
+    }
     dl.AddRectFilled(ta, tb, mul(theme::kWoodDark), thick * 0.5f);
     ImVec2 knob;
     switch (slider.direction) {

@@ -13,6 +13,7 @@
 #include "game/actors/CameraShake.h"
 #include "game/actors/CameraState.h"
 #include "game/actors/CharacterPose.h"
+#include "game/actors/DamageFlash.h"
 #include "game/actors/Entity.h"
 #include "game/actors/FOVController.h"
 #include "game/actors/FireSource.h"
@@ -48,6 +49,7 @@ void RegisterActorsComponents(eng::ComponentRegistry& registry) {
     registry.Register<Entity>("Entity");
     registry.Register<Health>("Health");
     registry.Register<BuffObject>("BuffObject");
+    registry.Register<DamageFlash>("DamageFlash");
     registry.Register<RagdollHelper>("RagdollHelper");
     registry.Register<FireSource>("FireSource");
     registry.Register<CharacterPose>("CharacterPose");

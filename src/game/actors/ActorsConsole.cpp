@@ -5,10 +5,12 @@
 
 #include <boost/describe.hpp>
 
+#include "engine/camera/CameraFollow.h"
 #include "engine/camera/CameraRig.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/console/Console.h"
 #include "engine/console/FindNamed.h"
+#include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -49,10 +51,12 @@ struct BotLive {
 BOOST_DESCRIBE_STRUCT(BotLive, (), (nickname, position))
 
 struct CameraLive {
-    float distance = 0.f;
+    eng::Vec3 position{0.f};
+    float distance = 0.f;          // wanted (zoom)
+    float standingDistance = 0.f;  // where it stands: nearer when something is in the way
     float fieldOfView = 0.f;
 };
-BOOST_DESCRIBE_STRUCT(CameraLive, (), (distance, fieldOfView))
+BOOST_DESCRIBE_STRUCT(CameraLive, (), (position, distance, standingDistance, fieldOfView))
 
 std::string PlayerState_() {
     const PlayersManager* m = PlayersManager::instance;
@@ -90,7 +94,12 @@ std::string CameraState_() {
     const eng::VirtualCamera* v = scene ? eng::CameraRig::Of(*scene).live() : nullptr;
     if (!v) return "null";
     live.fieldOfView = v->fieldOfView;
+    if (const auto* follow = v->follow()) {
+        live.distance = follow->cameraDistance;
+        live.standingDistance = follow->standingDistance();
+    }
     if (const auto* zoom = v->GetComponent<CameraController>()) live.distance = zoom->distance();
+    if (const eng::Camera* camera = eng::Camera::main) live.position = camera->transform().position();
     return eng::serial::ToJson(live);
 }
 
@@ -126,6 +135,21 @@ void RegisterActorsConsole(eng::Console& console) {
             if (auto* npc = p->GetComponent<NPCController>()) npc->SetEnabled(on);
             if (auto* agent = p->GetComponent<eng::NavMeshAgent>()) agent->SetEnabled(on);
         }
+        return eng::CommandResult::Ok();
+    });
+    // For testers and screenshots: turn the player's view as a held right button and mouse would.
+    console.Register("look", "look PITCH YAW", [](const eng::CommandArgs& a) {
+        PlayersManager* m = PlayersManager::instance;
+        Player* p = m ? m->realPlayer.get() : nullptr;
+        PlayerController* c = p ? p->playerController : nullptr;
+        if (!c) return eng::CommandResult::Error("look: there is no player");
+        if (a.size() != 2) return eng::CommandResult::BadUsage();
+        const auto pitch = eng::CommandArgs::ParseNumber(a[0]);
+        const auto yaw = eng::CommandArgs::ParseNumber(a[1]);
+        if (!pitch || !yaw) return eng::CommandResult::BadUsage();
+        c->_xRotation = static_cast<float>(*pitch);
+        c->_yRotation = static_cast<float>(*yaw);
+        c->CameraRotation();
         return eng::CommandResult::Ok();
     });
     console.RegisterState("live", "player", PlayerState_);

@@ -71,6 +71,7 @@ void Health::FireHolder() {
 }
 
 void Health::HurtDamage(float damage) {
+    ++hurtCount_;
     currentHealth -= damage;
     UpdateBar();
     ShowHealthBar();

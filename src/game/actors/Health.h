@@ -48,6 +48,8 @@ public:
     void ClearFireDamage();
     void ShowHealthBar();
     bool barShown() const;
+    // Hits taken so far, lethal ones included, for whatever shows that the character was hurt.
+    int hurtCount() const { return hurtCount_; }
 
     void OnStart() override;
     void OnTick() override;
@@ -60,6 +62,7 @@ public:
 
 private:
     eng::Routine _ShowHealthBar();
+    int hurtCount_ = 0;
     void SetBar(bool visible);
     void UpdateBar();
 };

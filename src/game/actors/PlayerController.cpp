@@ -31,6 +31,8 @@ constexpr float kClimbSpeed = 4.f;
 constexpr float kTurnRate = 20.f;
 // The gamepad's right stick turns the view at this share of the sensitivity, held or not.
 constexpr float kStickLookShare = 1.f;
+// The frame length the mouse look is tuned for.
+constexpr float kMouseFrameSeconds = 1.f / 60.f;
 
 bool Zero(eng::Vec3 v) {
     return glm::dot(v, v) < 1e-10f;
@@ -331,8 +333,12 @@ void PlayerController::RotateCameraHandler() {
             desktop ? eng::Input::GetAxisRaw("Mouse Y") : eng::Input::GetScreenAxis("LookY");
         const float horizontal =
             desktop ? eng::Input::GetAxisRaw("Mouse X") : eng::Input::GetScreenAxis("LookX");
-        _xRotation -= vertical * k;
-        _yRotation += horizontal * k;
+        // The mouse's motion is already the frame's own: weighed by the frame's length as well, one
+        // slow frame turned the view many times further and threw it to its pitch limit. It turns
+        // as it would at 60 frames a second, whatever the rate; the touch pad's axes are per second.
+        const float look = desktop ? tuning_->CAMERA_SENSITIVITY * kMouseFrameSeconds : k;
+        _xRotation -= vertical * look;
+        _yRotation += horizontal * look;
     }
     // A gamepad's right stick looks around without a button held, as players of pads expect.
     _xRotation -= eng::Input::GetAxisRaw("Gamepad Look Y") * k * kStickLookShare;

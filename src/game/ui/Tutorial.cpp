@@ -1,9 +1,11 @@
 #include "game/ui/Tutorial.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Sprite.h"
 #include "game/core/Texts.h"
 #include "game/core/UTF.h"
 #include "game/persistence/Saves.h"
+#include "game/ui/NotificationManager.h"
 
 namespace game {
 
@@ -41,6 +43,26 @@ void Tutorial::NextStep() {
     ++state;
     Saves::Instance->SaveProgress();
     UpdateTutorialText(state);
+    // The last step done: the player is told the walk-through is over, once.
+    if (state == kStepCount) {
+        const LanguageDirectory text = Texts::Get("tutorial.done");
+        NotificationManager::SetNotification(UTF::SelectByLanguage(text.ru, text.en, text.tr),
+                                             eng::Sprite{"Icons/Star"}, MessageType::Succses);
+    }
+}
+
+void Tutorial::ShowLine(bool shown) {
+    // The drawing is a component of its own beside the line's logic: both go.
+    TutorialLine* line = _tutorialLine.get();
+    if (!line) return;
+    line->SetEnabled(shown);
+    if (eng::LineRenderer* drawn = line->_lineRenderer.get()) drawn->SetEnabled(shown);
+}
+
+bool Tutorial::lineShown() const {
+    const TutorialLine* line = _tutorialLine.get();
+    const eng::LineRenderer* drawn = line ? line->_lineRenderer.get() : nullptr;
+    return line && line->shown() && (!drawn || drawn->isActiveAndEnabled());
 }
 
 void Tutorial::MoveLineTo(size_t target) {
@@ -72,9 +94,8 @@ std::string Tutorial::getTutorialTextStep3() {
 
 void Tutorial::UpdateTutorialText(int step) {
     eng::Label* label = tutorialText.get();
-    TutorialLine* line = _tutorialLine.get();
     if (step < 0 || step >= kStepCount) {
-        if (line) line->SetEnabled(false);
+        ShowLine(false);
         if (label) label->SetEnabled(false);
         return;
     }
@@ -97,7 +118,7 @@ void Tutorial::UpdateTutorialText(int step) {
         label->SetText(std::move(text));
         label->SetEnabled(true);
     }
-    if (line) line->SetEnabled(true);
+    ShowLine(true);
 }
 
 std::string Tutorial::shownText() const {

@@ -39,6 +39,8 @@ public:
     int currentStep() const;
     // The instruction shown now ("" when hidden).
     std::string shownText() const;
+    // The guide line is drawn now.
+    bool lineShown() const;
 
     void OnCreate() override;
     void OnStart() override;
@@ -49,6 +51,7 @@ public:
 
 private:
     void MoveLineTo(size_t target);
+    void ShowLine(bool shown);
 };
 
 }  // namespace game

@@ -71,6 +71,7 @@ void RegisterUiConsole(eng::Console& console) {
         nlohmann::json tutorial = nlohmann::json::object();
         tutorial["text"] = Tutorial::instance ? Tutorial::instance->shownText() : std::string();
         tutorial["step"] = Tutorial::instance ? Tutorial::instance->currentStep() : 0;
+        tutorial["lineShown"] = Tutorial::instance && Tutorial::instance->lineShown();
         return Dump(tutorial);
     });
 }

@@ -241,6 +241,29 @@ TEST_F(InputFixture, SdlKeysAreReadByPositionAndRepeatsIgnored) {
     EXPECT_FALSE(SdlInputSource::KeyFromScancode(SDL_SCANCODE_F13));
 }
 
+TEST_F(InputFixture, TheCursorWarpOfLockingTheMouseDoesNotTurnTheView) {
+    SdlInputSource sdl(nullptr);
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    Step();  // the probe starts
+    auto move = [&](int dx) {
+        e.motion.xrel = dx;
+        sdl.HandleEvent(e);
+        Step();
+        return probe_->frames.back().mouseX;
+    };
+    EXPECT_GT(move(10), 0.f) << "unlocked, motion looks";
+    // Holding the look button locks the cursor: the jump back to the window's middle arrives as
+    // one huge motion, which once threw the view to its pitch limit.
+    Input::SetCursorLockState(CursorLockMode::Locked);
+    sdl.BeforeFrame();
+    EXPECT_EQ(move(600), 0.f);
+    EXPECT_GT(move(10), 0.f) << "the hand's own motion after it counts";
+    Input::SetCursorLockState(CursorLockMode::None);
+    sdl.BeforeFrame();
+    EXPECT_EQ(move(-600), 0.f);
+}
+
 TEST_F(InputFixture, TheGamepadsLeftStickAddsToTheMoveAxesAndItsRightStickLooks) {
     struct Case {
         float stickX, stickY;

@@ -119,4 +119,49 @@ TEST(ParticleEmitter, ParticlesDrawAsInstancesOfTheirMeshAndMaterial) {
     EXPECT_EQ(0u, renderer.Render(scene, camera, {1280, 720}).instances);
 }
 
+TEST(ParticleEmitter, StreaksLieAlongTheMotionAndNothingIsDrawnAcrossTheLens) {
+    Scene scene;
+    Camera* camera = scene.CreateObject("Camera")->AddComponent<Camera>();
+    camera->nearClip = 0.3f;
+    Material m;
+    m.name = "Drop";
+    RenderWorld::Of(scene).materials().Add(m);
+    auto drops = [&](Vec3 at, float hideWithin) {
+        ParticleEmitter* e = MakeEmitter(scene);
+        e->transform().SetPosition(at);
+        e->mesh = "Quad";
+        e->material = {"Drop"};
+        e->burst = 1;
+        e->speed = 10.f;
+        e->speedSpread = 0.f;
+        e->spread = 0.f;
+        e->direction = {0.f, -1.f, 0.f};
+        e->startSize = e->endSize = 0.02f;
+        e->stretch = 0.05f;
+        e->hideWithin = hideWithin;
+        return e;
+    };
+    ParticleEmitter* far = drops({0, 0, 8}, 0.f);
+    drops({0, 0, 0.25f}, 0.f);  // across the near plane
+    drops({0, 0, 2.f}, 3.f);    // nearer than its emitter allows
+    scene.Step(0.016);
+    for (ParticleEmitter* e : RenderWorld::Of(scene).emitters()) e->Play();
+    NullRenderer renderer;
+    const FrameStats s = renderer.Render(scene, camera, {1280, 720});
+    ASSERT_EQ(1u, s.instances) << "only the far drop is drawn";
+
+    const DrawBatch* batch = nullptr;
+    for (const auto* list : {&renderer.drawList().opaque(), &renderer.drawList().transparent()})
+        for (const DrawBatch* b : *list) batch = b->instances.empty() ? batch : b;
+    ASSERT_NE(batch, nullptr);
+    const Mat4& i = batch->instances[0];
+    // A thin streak: its size across, its size plus half a metre (10 m/s x 0.05 s) along the fall,
+    // upright on the screen and facing the camera.
+    EXPECT_NEAR(glm::length(Vec3(i[0])), 0.02f, 1e-4f);
+    EXPECT_NEAR(glm::length(Vec3(i[1])), 0.52f, 1e-4f);
+    EXPECT_NEAR(std::abs(glm::normalize(Vec3(i[1])).y), 1.f, 1e-4f);
+    EXPECT_NEAR(glm::normalize(Vec3(i[2])).z, -1.f, 1e-4f);
+    EXPECT_LT(glm::length(Vec3(i[3]) - far->particles()[0].position), 1e-4f);
+}
+
 }  // namespace

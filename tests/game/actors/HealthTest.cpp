@@ -1,7 +1,9 @@
 #include "ActorsFixture.h"
 #include "engine/core/Random.h"
+#include "engine/ui/FaderGroup.h"
 #include "engine/ui/Slider.h"
 #include "game/actors/BuffObject.h"
+#include "game/actors/DamageFlash.h"
 #include "game/actors/FireSource.h"
 #include "game/actors/TeleportToSpawn.h"
 
@@ -128,6 +130,33 @@ TEST_F(Fire, TheHealthBarStaysWhileAnIndicatorShowsAndGoesTwoSecondsAfter) {
     // A hit on the hidden indicator does nothing.
     buff->Hit();
     EXPECT_FALSE(mark->activeSelf());
+}
+
+TEST_F(Fire, EveryHitFlashesTheScreenEdgesRedAndTheFlashFadesAway) {
+    eng::GameObject* edges = scene->CreateObject("Edges");
+    auto* group = edges->AddComponent<eng::FaderGroup>();
+    auto* flash = scene->CreateObject("Flash")->AddComponent<game::DamageFlash>();
+    flash->health = health;
+    flash->edges = group;
+    Step();
+    EXPECT_FALSE(edges->activeSelf()) << "nothing to show before a hit";
+
+    health->HurtDamage(10.f);
+    Step();
+    EXPECT_TRUE(edges->activeSelf());
+    EXPECT_NEAR(group->alpha(), flash->peakAlpha, 0.05f);
+    StepSeconds(flash->fadeDuration * 0.5);
+    EXPECT_LT(group->alpha(), flash->peakAlpha * 0.6f);
+    EXPECT_GT(group->alpha(), 0.f);
+    StepSeconds(flash->fadeDuration);
+    EXPECT_FALSE(edges->activeSelf());
+
+    // The killing blow refills the health at once, and still flashes.
+    health->HurtDamage(health->currentHealth);
+    EXPECT_FLOAT_EQ(health->currentHealth, health->maxHealth);
+    Step();
+    EXPECT_TRUE(edges->activeSelf());
+    EXPECT_NEAR(group->alpha(), flash->peakAlpha, 0.05f);
 }
 
 }  // namespace

@@ -148,6 +148,11 @@ TEST_F(Controller, SensitivityFromTheSettingsScalesTheLook) {
     eng::Input::Post(eng::InputEvent::PointerMove({650, 360}, eng::Vec2{10, 0}));  // one unit of "Mouse X"
     Step();
     EXPECT_NEAR(controller->_yRotation - before, 400.f * float(test::kDt), 1e-3f);
+    // A slow frame (a hitch, software drawing) turns the same motion no further.
+    const float slowBefore = controller->_yRotation;
+    eng::Input::Post(eng::InputEvent::PointerMove({660, 360}, eng::Vec2{10, 0}));
+    Frames(1, 0.1);
+    EXPECT_NEAR(controller->_yRotation - slowBefore, 400.f * float(test::kDt), 1e-3f);
 }
 
 class Ladder : public test::ActorsFixture {

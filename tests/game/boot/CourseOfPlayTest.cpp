@@ -13,6 +13,7 @@ class CourseOfPlayTest : public test::GameFixture {};
 TEST_F(CourseOfPlayTest, BuyPlantGrowHarvestSellAndComeBack) {
     ASSERT_NO_FATAL_FAILURE(Start());
     EXPECT_EQ(20, Live()["coins"]);
+    EXPECT_TRUE(Live()["tutorial"]["lineShown"].get<bool>());
     EXPECT_EQ(json::array({"DailyReward"}), Live()["pages"]);  // a new player is offered day 1
     Do("ui DailyRewardUI/Pages/DailyReward/Close");
 
@@ -62,6 +63,14 @@ TEST_F(CourseOfPlayTest, BuyPlantGrowHarvestSellAndComeBack) {
     const int expected = int(std::nearbyint(15.f * (weight + 1.f)));
     EXPECT_EQ(expected, Live()["coins"]);
     EXPECT_EQ(4, TrainingState());
+    // The walk-through is over: its line and text go, and the player is told so.
+    live = Live();
+    EXPECT_FALSE(live["tutorial"]["lineShown"].get<bool>());
+    EXPECT_EQ("", live["tutorial"]["text"]);
+    bool toldWellDone = false;
+    for (const json& card : live["notifications"])
+        toldWellDone |= card["text"] == "Well done! The farm is yours now";
+    EXPECT_TRUE(toldWellDone) << live["notifications"];
 
     // Plant the second seed and let it grow a while before closing the game.
     Do("select 2");
@@ -81,6 +90,7 @@ TEST_F(CourseOfPlayTest, BuyPlantGrowHarvestSellAndComeBack) {
     const json after = State()["save"];
     EXPECT_EQ(before["playerData"]["coins"], after["playerData"]["coins"]);
     EXPECT_EQ(4, after["playerData"]["trainingState"]);
+    EXPECT_FALSE(Live()["tutorial"]["lineShown"].get<bool>()) << "hidden for good";
     EXPECT_EQ(before["inventory"], after["inventory"]);
     live = Live();
     ASSERT_EQ(1u, live["plants"].size());

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/assets/AssetLoader.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/store/TempFolder.h"
 #include "game/core/EnvironmentConst.h"
@@ -40,7 +41,10 @@ protected:
                 targets.push_back(point);
             }
             text = Object("TutorialText")->AddComponent<eng::Label>();
-            line = scene.CreateObject("TutorialLine")->AddComponent<TutorialLine>();
+            eng::GameObject* lineObject = scene.CreateObject("TutorialLine");
+            drawn = lineObject->AddComponent<eng::LineRenderer>();
+            line = lineObject->AddComponent<TutorialLine>();
+            line->_lineRenderer = drawn;
             tutorial = scene.CreateObject("Tutorial")->AddComponent<Tutorial>();
             tutorial->tutorialText = text;
             tutorial->_tutorialLine = line;
@@ -66,6 +70,7 @@ protected:
     Saves* saves = nullptr;
     std::vector<eng::GameObject*> targets;
     eng::Label* text = nullptr;
+    eng::LineRenderer* drawn = nullptr;
     TutorialLine* line = nullptr;
     Tutorial* tutorial = nullptr;
 };
@@ -96,14 +101,19 @@ TEST_F(TutorialTest, EachStepAdvancesOnceWithItsTextAndTargetAndIsSavedAtOnce) {
         EXPECT_EQ(saves->writeCount(), writes + 1);
         EXPECT_EQ(text->text(), s.text);
         EXPECT_TRUE(text->enabled());
-        EXPECT_TRUE(line->shown());
+        EXPECT_TRUE(drawn->isActiveAndEnabled());
+        EXPECT_TRUE(tutorial->lineShown());
         EXPECT_EQ(line->points()[1], Target(s.target));
     }
     Tutorial::instance->NextStep();
     EXPECT_EQ(saves->Save.playerData.trainingState, 4);
+    // Hidden for good: the text with its banner and the line's drawing, not only their logic.
     EXPECT_FALSE(text->enabled());
-    EXPECT_FALSE(line->shown());
+    EXPECT_FALSE(drawn->isActiveAndEnabled());
+    EXPECT_FALSE(tutorial->lineShown());
     EXPECT_EQ(tutorial->shownText(), "");
+    Run(1.0);
+    EXPECT_FALSE(drawn->isActiveAndEnabled());
 }
 
 TEST_F(TutorialTest, ARestartContinuesAtTheSavedStep) {
@@ -121,7 +131,7 @@ TEST_F(TutorialTest, AFinishedTutorialStaysHidden) {
         SCOPED_TRACE(state);
         Build(state);
         EXPECT_FALSE(text->enabled());
-        EXPECT_FALSE(line->shown());
+        EXPECT_FALSE(drawn->isActiveAndEnabled());
         Restart();
     }
 }
