@@ -14,6 +14,9 @@ std::string TlsContext::LastError() {
 }
 
 TlsContext::TlsContext(const std::string& extraAuthorityFile) {
+    // A request may still be on its worker thread when the game quits: OpenSSL must not tear itself
+    // down under it at exit.
+    OPENSSL_init_ssl(OPENSSL_INIT_NO_ATEXIT, nullptr);
     ctx_ = SSL_CTX_new(TLS_client_method());
     if (!ctx_) {
         error_ = "cannot set up TLS: " + LastError();
