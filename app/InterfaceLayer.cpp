@@ -1,6 +1,7 @@
 #include "app/InterfaceLayer.h"
 
 #include "app/GameApp.h"
+#include "app/Screenshot.h"
 #include "app/WindowRunner.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/core/Log.h"
@@ -16,10 +17,24 @@ InterfaceLayer::InterfaceLayer(GameApp& app, WindowRunner& window)
     ui_->Init(true);
     window.drawInterface = [this](glm::ivec2 pixels) { Draw(pixels); };
     window.eventFilter = [this](const SDL_Event& e) { return Filter(e); };
+    // The package's desktop icon is one of these pictures, taken from the game itself.
+    app.console().Register("icon", "icon NAME FILE", [this](const eng::CommandArgs& a) {
+        if (a.size() != 2) return eng::CommandResult::BadUsage();
+        const std::vector<uint8_t> pixels = icons_.ReadCell(a[0]);
+        if (pixels.empty())
+            return eng::CommandResult::Error("no rendered picture named '" + std::string(a[0]) + "'");
+        std::string error;
+        if (!Screenshot::SaveRgba(std::string(a[1]), eng::IconAtlas::kCell, eng::IconAtlas::kCell,
+                                  pixels.data(), error))
+            return eng::CommandResult::Error(error);
+        return eng::CommandResult::Ok();
+    });
 }
 
 InterfaceLayer::~InterfaceLayer() {
     eng::SpriteArt::SetSource(nullptr);
+    app_.console().Register("icon", "icon NAME FILE",
+                            [](const eng::CommandArgs&) { return eng::CommandResult::NotAvailable(); });
 }
 
 void InterfaceLayer::BuildIcons() {

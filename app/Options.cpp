@@ -69,6 +69,9 @@ std::filesystem::path DefaultContentDir() {
     if (!ec) {
         const auto beside = exe.parent_path() / "content";
         if (std::filesystem::is_directory(beside, ec)) return beside;
+        // Installed: games/greenplot beside share/games/greenplot/content, under any prefix.
+        const auto installed = exe.parent_path().parent_path() / "share" / "games" / "greenplot" / "content";
+        if (std::filesystem::is_directory(installed, ec)) return installed;
     }
     return GREENPLOT_CONTENT_DIR;
 }
@@ -110,7 +113,7 @@ std::optional<int> ParseAppOptions(int argc, char** argv, AppOptions& out) {
     auto* analyticsOption =
         cli.add_option("--analytics", analytics, "Analytics file, JSON lines (default: the data folder)");
     auto* remoteOption = cli.add_option("--remote-config", remoteConfig,
-                                        "Remote configuration: a JSON file or an http(s) address");
+                                        "Remote configuration: a JSON file or an https:// address");
 
     try {
         cli.parse(argc, argv);

@@ -11,7 +11,8 @@ namespace app {
 // non-zero, with the message printed).
 std::optional<int> ParseAppOptions(int argc, char** argv, AppOptions& out);
 
-// content/ next to the executable when there is one, else the source tree's content/.
+// content/ next to the executable when there is one, else the installed content
+// (../share/games/greenplot/content from the executable), else the source tree's content/.
 std::filesystem::path DefaultContentDir();
 // $XDG_DATA_HOME/greenplot (or ~/.local/share/greenplot).
 std::filesystem::path DefaultDataDir();

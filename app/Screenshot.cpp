@@ -42,4 +42,13 @@ bool Screenshot::Save(const std::filesystem::path& file, int width, int height, 
     return true;
 }
 
+bool Screenshot::SaveRgba(const std::filesystem::path& file, int width, int height,
+                          const unsigned char* pixels, std::string& error) {
+    if (!stbi_write_png(file.string().c_str(), width, height, 4, pixels, width * 4)) {
+        error = fmt::format("cannot write '{}'", file.string());
+        return false;
+    }
+    return true;
+}
+
 }  // namespace app

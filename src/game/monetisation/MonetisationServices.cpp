@@ -104,7 +104,8 @@ void MonetisationServices::Start(const eng::AssetLoader& assets, services::HttpC
                              : ContentSource(assets, Text(Settings(assets, "Services/RemoteConfig"),
                                                           "Services/RemoteConfig", "source"));
     appServices_ = std::make_unique<services::LocalAppServices>(source, http);
-    remoteConfig_ = std::make_unique<services::LocalRemoteConfig>(source, http);
+    remoteConfig_ = std::make_unique<services::LocalRemoteConfig>(
+        source, http, [](const std::string& warning) { eng::Log::Warning("remote config: {}", warning); });
     RemoteConfigManager::appServices = appServices_.get();
     RemoteConfigManager::remoteConfig = remoteConfig_.get();
 }

@@ -73,8 +73,7 @@ eng::Routine RemoteConfigManager::Fetch() {
     auto fetch = remoteConfig->Fetch(0.0);
     co_await Await(fetch);
     if (fetch->status() != services::AsyncStatus::Succeeded) {
-        eng::Log::Error(kFetchFailedLine);
-        eng::Log::Info("remote config: {}", fetch->error());
+        eng::Log::Error("{}: {}", kFetchFailedLine, fetch->error());
         co_return;
     }
     auto activate = remoteConfig->Activate();

@@ -26,7 +26,8 @@ public:
     static inline services::RemoteConfig* remoteConfig = nullptr;
 
     static constexpr const char* kNoAdsKey = "no_ads";
-    static constexpr const char* kFetchFailedLine = "Не удалось загрузить Remote Config";
+    static constexpr const char* kFetchFailedLine =
+        "remote config: the remote configuration could not be loaded";
 
     // Subscribers are called in subscription order.
     eng::UiEvent<> RemoteConfigFetched;

@@ -37,7 +37,7 @@ eng::Routine ServerTime::RequestTimePeriodically() {
 
 eng::Routine ServerTime::GetServerTime() {
     if (!http || timeUrl.empty()) co_return;
-    auto request = http->Get(timeUrl + timePath);
+    auto request = http->Get(timeUrl + timePath, kMaxAnswerBytes);
     while (!request->done()) co_await eng::NextFrame{};
     const auto& r = request->response();
     if (!r.ok) {

@@ -2,6 +2,7 @@
 // The game's one absolute clock: Unix milliseconds from the device clock, shifted by the offset that
 // --clock-offset and the console's `clock +SECONDS` set. Plants' planting stamps and the daily reward
 // calendar are compared across runs with it; everything else counts game time.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -39,6 +40,8 @@ public:
     static inline services::HttpClient* http = nullptr;
     int64_t _currentServerTime = 0;
     static constexpr const char* timePath = "/api/timezone/Etc/UTC";
+    // Its answer is a few short fields; anything longer is refused unread.
+    static constexpr size_t kMaxAnswerBytes = 4 * 1024;
 
     // Repeats for ever: one fetch to its end, then one second of game time.
     eng::Routine RequestTimePeriodically();

@@ -1,9 +1,13 @@
 #include "services/http/HttpClient.h"
 
-#include <regex>
+#include <signal.h>
+
+#include <chrono>
 #include <thread>
 
-#include <httplib.h>
+#include "services/http/BoundedGet.h"
+#include "services/http/HttpAddress.h"
+#include "services/http/TlsContext.h"
 
 namespace services {
 
@@ -23,50 +27,44 @@ private:
     std::atomic<bool> done_{false};
 };
 
-class HttplibClient : public HttpClient {
+class ThreadedHttpClient : public HttpClient {
 public:
-    explicit HttplibClient(int timeoutSeconds) : timeout_(timeoutSeconds) {}
+    ThreadedHttpClient(double deadlineSeconds, const std::string& extraAuthorityFile)
+        : deadline_(std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+              std::chrono::duration<double>(deadlineSeconds))),
+          tls_(std::make_shared<TlsContext>(extraAuthorityFile)) {}
 
-    std::shared_ptr<HttpRequest> Get(const std::string& url) override {
+    std::shared_ptr<HttpRequest> Get(const std::string& url, size_t maxBodyBytes) override {
         auto request = std::make_shared<ThreadRequest>();
-        static const std::regex form(R"(^(https?://[^/\s]+)(/[^\s]*)?$)");
-        std::smatch m;
-        if (!std::regex_match(url, m, form)) {
-            request->Finish({false, 0, {}, "not an http:// or https:// address: " + url});
+        std::string error;
+        auto address = HttpAddress::Parse(url, &error);
+        if (!address) {
+            request->Finish({false, 0, {}, error});
             return request;
         }
-        const std::string host = m[1];
-        const std::string path = m[2].matched ? std::string(m[2]) : "/";
-        const int timeout = timeout_;
-        // Detached on purpose: the request object is shared, so the thread may outlive its caller.
-        std::thread([request, host, path, timeout] {
-            // https:// verifies the server's certificate against the system's authorities.
-            httplib::Client client(host);
-            client.enable_server_certificate_verification(true);
-            client.set_connection_timeout(timeout);
-            client.set_read_timeout(timeout);
-            HttpResponse r;
-            if (auto res = client.Get(path.c_str())) {
-                r.status = res->status;
-                r.body = res->body;
-                r.ok = res->status >= 200 && res->status < 300;
-                if (!r.ok) r.error = "HTTP status " + std::to_string(res->status);
-            } else {
-                r.error = httplib::to_string(res.error());
-            }
-            request->Finish(std::move(r));
+        const auto deadline = std::chrono::steady_clock::now() + deadline_;
+        // Detached on purpose: the request and the TLS settings are shared, so the thread may outlive
+        // its caller; it ends by the deadline in any case.
+        std::thread([request, address = *address, maxBodyBytes, deadline, tls = tls_] {
+            // A server that hangs up mid-write must fail the write, not end the game.
+            sigset_t pipe;
+            sigemptyset(&pipe);
+            sigaddset(&pipe, SIGPIPE);
+            pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
+            request->Finish(BoundedGet(address, maxBodyBytes, deadline, tls.get()));
         }).detach();
         return request;
     }
 
 private:
-    int timeout_;
+    std::chrono::steady_clock::duration deadline_;
+    std::shared_ptr<const TlsContext> tls_;
 };
 
 }  // namespace
 
-std::unique_ptr<HttpClient> MakeHttpClient(int timeoutSeconds) {
-    return std::make_unique<HttplibClient>(timeoutSeconds);
+std::unique_ptr<HttpClient> MakeHttpClient(double deadlineSeconds, const std::string& extraAuthorityFile) {
+    return std::make_unique<ThreadedHttpClient>(deadlineSeconds, extraAuthorityFile);
 }
 
 }  // namespace services

@@ -1,7 +1,8 @@
 #pragma once
-// HTTP GET for the outside services (time, remote configuration). A request runs on a worker thread;
-// its answer is picked up on the main thread by polling the returned request, so game code never blocks
-// a frame on the network.
+// HTTP GET for the outside services (time, remote configuration), which answer JSON. A request runs
+// on a worker thread; its answer is picked up on the main thread by polling the returned request, so
+// game code never blocks a frame on the network. Every request is bounded: it ends by the client's
+// deadline and holds no more than the body limit it was given, whatever the server sends.
 #include <atomic>
 #include <memory>
 #include <string>
@@ -9,9 +10,9 @@
 namespace services {
 
 struct HttpResponse {
-    bool ok = false;  // a 2xx answer arrived
-    int status = 0;   // 0 when no answer arrived at all
-    std::string body;
+    bool ok = false;    // a whole 2xx JSON answer arrived within the limits
+    int status = 0;     // 0 when no answer arrived at all
+    std::string body;   // empty unless ok
     std::string error;  // why it failed, for the log
 };
 
@@ -26,12 +27,14 @@ public:
 class HttpClient {
 public:
     virtual ~HttpClient() = default;
-    // `url` is "http://host[:port]/path" or "https://...". A malformed address fails at once (done,
-    // with the reason).
-    virtual std::shared_ptr<HttpRequest> Get(const std::string& url) = 0;
+    // `url` is "https://..." or, on the loopback address only, "http://...". A refused or malformed
+    // address fails at once (done, with the reason). A body larger than `maxBodyBytes` fails.
+    virtual std::shared_ptr<HttpRequest> Get(const std::string& url, size_t maxBodyBytes) = 0;
 };
 
-// The client on cpp-httplib; HTTP and HTTPS, with connection and read timeouts of a few seconds.
-std::unique_ptr<HttpClient> MakeHttpClient(int timeoutSeconds = 5);
+// Every request ends within `deadlineSeconds`. https:// trusts the system's certificate
+// authorities, and also those in `extraAuthorityFile` when one is given (local test servers).
+std::unique_ptr<HttpClient> MakeHttpClient(double deadlineSeconds = 5.0,
+                                           const std::string& extraAuthorityFile = {});
 
 }  // namespace services

@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "services/http/HttpClient.h"
+#include "services/remoteconfig/LocalRemoteConfig.h"
 
 namespace services {
 
@@ -33,7 +34,7 @@ std::shared_ptr<AsyncResult<DependencyStatus>> LocalAppServices::CheckAndFixDepe
             break;
     }
     if (!http_) return Result::Succeeded(DependencyStatus::UnavailableUnreachable);
-    auto request = http_->Get(source_.location);
+    auto request = http_->Get(source_.location, LocalRemoteConfig::kMaxDocumentBytes);
     return Result::Pending([request](Result& r) {
         if (!request->done()) return;
         // Any answer, even an error status, means the service is there; the fetch judges the rest.

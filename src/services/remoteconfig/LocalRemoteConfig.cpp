@@ -3,6 +3,8 @@
 #include <fstream>
 #include <sstream>
 #include <system_error>
+#include <type_traits>
+#include <variant>
 
 #include <nlohmann/json.hpp>
 
@@ -10,8 +12,8 @@
 
 namespace services {
 
-LocalRemoteConfig::LocalRemoteConfig(RemoteSource source, HttpClient* http)
-    : source_(std::move(source)), http_(http) {}
+LocalRemoteConfig::LocalRemoteConfig(RemoteSource source, HttpClient* http, WarningSink warn)
+    : source_(std::move(source)), http_(http), warn_(std::move(warn)) {}
 
 std::shared_ptr<AsyncResult<bool>> LocalRemoteConfig::SetDefaults(
     std::map<std::string, RemoteValue> defaults) {
@@ -19,10 +21,47 @@ std::shared_ptr<AsyncResult<bool>> LocalRemoteConfig::SetDefaults(
     return AsyncResult<bool>::Succeeded(true);
 }
 
-LocalRemoteConfig::Parsed LocalRemoteConfig::ParseDocument(std::string_view text) {
+namespace {
+
+const char* KindName(const nlohmann::json& value) {
+    if (value.is_boolean()) return "a boolean";
+    if (value.is_number()) return "a number";
+    if (value.is_string()) return "a text";
+    if (value.is_object()) return "an object";
+    if (value.is_array()) return "a list";
+    return "null";
+}
+
+const char* KindName(const RemoteValue& value) {
+    return std::visit(
+        [](const auto& v) {
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, bool>) return "a boolean";
+            if constexpr (std::is_same_v<T, double>) return "a number";
+            return "a text";
+        },
+        value);
+}
+
+std::optional<RemoteValue> Scalar(const nlohmann::json& value) {
+    if (value.is_boolean()) return value.get<bool>();
+    if (value.is_number()) return value.get<double>();
+    if (value.is_string()) return value.get<std::string>();
+    return std::nullopt;
+}
+
+}  // namespace
+
+LocalRemoteConfig::Parsed LocalRemoteConfig::ParseDocument(
+    std::string_view text, const std::map<std::string, RemoteValue>& defaults) {
     Parsed out;
     if (text.size() > kMaxDocumentBytes) {
         out.error = "the configuration is larger than " + std::to_string(kMaxDocumentBytes) + " bytes";
+        return out;
+    }
+    // The JSON reader stops at a NUL as if the text ended there; JSON text never holds one.
+    if (text.find('\0') != std::string_view::npos) {
+        out.error = "the configuration is not valid JSON (it holds a NUL byte)";
         return out;
     }
     const auto doc = nlohmann::json::parse(text, nullptr, false);
@@ -35,22 +74,27 @@ LocalRemoteConfig::Parsed LocalRemoteConfig::ParseDocument(std::string_view text
         return out;
     }
     for (const auto& [key, value] : doc.items()) {
-        if (value.is_boolean())
-            out.values[key] = value.get<bool>();
-        else if (value.is_number())
-            out.values[key] = value.get<double>();
-        else if (value.is_string())
-            out.values[key] = value.get<std::string>();
+        auto scalar = Scalar(value);
+        const auto known = defaults.find(key);
+        if (known != defaults.end() && (!scalar || scalar->index() != known->second.index())) {
+            out.warnings.push_back("the value of '" + key + "' is " + KindName(value) + ", not " +
+                                   KindName(known->second) + "; it is ignored");
+            continue;
+        }
+        if (scalar) out.values[key] = std::move(*scalar);
     }
     return out;
 }
 
-void LocalRemoteConfig::Accept(State& state, std::string_view body, AsyncResult<bool>& result) {
-    Parsed parsed = ParseDocument(body);
+void LocalRemoteConfig::Accept(State& state, std::string_view body, const WarningSink& warn,
+                               AsyncResult<bool>& result) {
+    Parsed parsed = ParseDocument(body, state.defaults);
     if (!parsed.error.empty()) {
         result.Fail(parsed.error);
         return;
     }
+    if (warn)
+        for (const auto& w : parsed.warnings) warn(w);
     state.fetched = std::move(parsed.values);
     state.hasFetched = true;
     state.lastFetch = std::chrono::steady_clock::now();
@@ -80,7 +124,7 @@ std::shared_ptr<AsyncResult<bool>> LocalRemoteConfig::Fetch(double cacheExpirySe
             text << in.rdbuf();
             if (!in) return Result::Failed("cannot read '" + source_.location + "'");
             auto result = std::make_shared<Result>();
-            Accept(*state_, text.str(), *result);
+            Accept(*state_, text.str(), warn_, *result);
             return result;
         }
         case RemoteSource::Kind::Url:
@@ -88,15 +132,15 @@ std::shared_ptr<AsyncResult<bool>> LocalRemoteConfig::Fetch(double cacheExpirySe
     }
     if (!http_) return Result::Failed("no HTTP client to fetch '" + source_.location + "'");
     ++state_->fetchCount;
-    auto request = http_->Get(source_.location);
-    return Result::Pending([request, state = state_](Result& r) {
+    auto request = http_->Get(source_.location, kMaxDocumentBytes);
+    return Result::Pending([request, state = state_, warn = warn_](Result& r) {
         if (!request->done()) return;
         const HttpResponse& response = request->response();
         if (!response.ok) {
             r.Fail(response.error.empty() ? "no answer" : response.error);
             return;
         }
-        Accept(*state, response.body, r);
+        Accept(*state, response.body, warn, r);
     });
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 // Remote configuration read from a JSON file or fetched from an http(s) address. The document is one
 // JSON object of keys; only boolean, number and string values are taken (anything else is dropped),
-// and a document that is not an object, or larger than kMaxDocumentBytes, fails the fetch.
+// and a document that is not an object, or larger than kMaxDocumentBytes, fails the fetch. A value
+// whose kind differs from its key's default is dropped with a warning naming the key.
 #include <chrono>
+#include <functional>
 #include <map>
 #include <optional>
+#include <vector>
 
 #include "services/remoteconfig/RemoteConfig.h"
 #include "services/remoteconfig/RemoteSource.h"
@@ -17,7 +20,10 @@ class LocalRemoteConfig : public RemoteConfig {
 public:
     static constexpr size_t kMaxDocumentBytes = 64 * 1024;
 
-    LocalRemoteConfig(RemoteSource source, HttpClient* http);
+    using WarningSink = std::function<void(const std::string&)>;
+
+    // `warn` hears about values that were dropped (on the thread that polls the fetch).
+    LocalRemoteConfig(RemoteSource source, HttpClient* http, WarningSink warn = {});
 
     std::shared_ptr<AsyncResult<bool>> SetDefaults(std::map<std::string, RemoteValue> defaults) override;
     std::shared_ptr<AsyncResult<bool>> Fetch(double cacheExpirySeconds) override;
@@ -28,8 +34,11 @@ public:
     struct Parsed {
         std::map<std::string, RemoteValue> values;
         std::string error;
+        std::vector<std::string> warnings;
     };
-    static Parsed ParseDocument(std::string_view text);
+    // `defaults` give the kind each known key must have.
+    static Parsed ParseDocument(std::string_view text,
+                                const std::map<std::string, RemoteValue>& defaults = {});
 
     // How many fetches actually read the source.
     int fetchCount() const { return state_->fetchCount; }
@@ -41,10 +50,12 @@ private:
         std::optional<std::chrono::steady_clock::time_point> lastFetch;
         int fetchCount = 0;
     };
-    static void Accept(State& state, std::string_view body, AsyncResult<bool>& result);
+    static void Accept(State& state, std::string_view body, const WarningSink& warn,
+                       AsyncResult<bool>& result);
 
     RemoteSource source_;
     HttpClient* http_;
+    WarningSink warn_;
     // Shared with pending fetches, which may finish after a caller dropped interest.
     std::shared_ptr<State> state_ = std::make_shared<State>();
 };

@@ -9,6 +9,7 @@
 
 #include "AdsFixture.h"
 #include "engine/core/GameObject.h"
+#include "services/http/HostileServer.h"
 
 namespace game::test {
 namespace {
@@ -71,6 +72,14 @@ protected:
 TEST_F(RemoteChainTest, TheFetchedFlagSwitchesBothAdSubscribersOrTheChainEndsInOneErrorLine) {
     ConfigServer noAdsFalse(R"({"no_ads": false})");
     ConfigServer noKey(R"({"other": 1})");
+    ConfigServer nulTail(std::string("{\"no_ads\": false}\0garbage", 25));
+    HostileServer endless([](HostileServer::Connection& c) {
+        if (!c.Send(
+                "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n\r\n{\"no_ads\": false, \"pad\": \""))
+            return;
+        while (c.Send(std::string(16 * 1024, ' '))) {
+        }
+    });
     struct Case {
         const char* name;
         std::string source;
@@ -84,6 +93,8 @@ TEST_F(RemoteChainTest, TheFetchedFlagSwitchesBothAdSubscribersOrTheChainEndsInO
         {"no key: the default, no ads", noKey.url(), 1, false, 0, ""},
         {"no server", DeadUrl(), 0, false, 1, "UnavailableUnreachable"},
         {"no source configured", "", 0, false, 1, "UnavailableNotConfigured"},
+        {"a NUL and garbage after the document", nulTail.url(), 0, false, 1, "NUL"},
+        {"a body that never ends", endless.url(), 0, false, 1, "larger than 65536 bytes"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -26,7 +26,8 @@ public:
                 return;
             }
             res.set_content(R"({"abbreviation":"UTC","datetime":"2026-12-23T10:00:00.000+00:00",)"
-                            R"("unixtime":1798020000,"utc_offset":"+00:00"})",
+                            R"("unixtime":1798020000,"utc_offset":"+00:00")" +
+                                padding + "}",
                             "application/json");
         });
         port = server.bind_to_any_port("127.0.0.1");
@@ -43,6 +44,7 @@ public:
     std::thread thread;
     int port = 0;
     bool failing = false;
+    std::string padding;  // more fields, to make the answer long
 };
 
 class ServerTimeTest : public ::testing::Test {
@@ -116,6 +118,15 @@ TEST_F(ServerTimeTest, FailedFetchLogsAnErrorAndKeepsTheLastValue) {
     clock->timeUrl = "http://127.0.0.1:1";  // nothing listens there
     RunFetch();
     EXPECT_EQ(1798020000, clock->_currentServerTime);
+}
+
+TEST_F(ServerTimeTest, AnAnswerLongerThanTheTimeServiceEverSendsIsRefused) {
+    LocalTimeService service;
+    service.padding = R"(,"pad":")" + std::string(ServerTime::kMaxAnswerBytes, 'x') + "\"";
+    clock->timeUrl = service.url();
+    RunFetch();
+    EXPECT_EQ(0, clock->_currentServerTime);
+    EXPECT_TRUE(eng::Log::Contains("Error: the answer is larger than 4096 bytes", eng::LogLevel::Error));
 }
 
 TEST_F(ServerTimeTest, OffByDefault) {

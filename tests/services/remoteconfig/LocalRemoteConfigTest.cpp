@@ -27,11 +27,12 @@ using services::RemoteSource;
 // A configuration server on a free loopback port; counts the requests it answers.
 class ConfigServer {
 public:
-    explicit ConfigServer(std::string body, int status = 200) : body_(std::move(body)), status_(status) {
+    explicit ConfigServer(std::string body, int status = 200, std::string type = "application/json")
+        : body_(std::move(body)), status_(status), type_(std::move(type)) {
         server_.Get("/config.json", [this](const httplib::Request&, httplib::Response& res) {
             ++hits;
             res.status = status_;
-            res.set_content(body_, "application/json");
+            res.set_content(body_, type_);
         });
         port_ = server_.bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server_.listen_after_bind(); });
@@ -47,6 +48,7 @@ public:
 private:
     std::string body_;
     int status_;
+    std::string type_;
     httplib::Server server_;
     std::thread thread_;
     int port_ = 0;
@@ -94,10 +96,29 @@ TEST_F(LocalRemoteConfigTest, DocumentsAreObjectsOfScalarValues) {
             {R"({"no_ads": fal)", false, 0},
             {"", false, 0},
             {"{\"pad\": \"" + std::string(LocalRemoteConfig::kMaxDocumentBytes, 'x') + "\"}", false, 0},
+            {std::string("{\"no_ads\": true}\0garbage", 24), false, 0},
+            {std::string("{\"no_ads\": true}\0", 17), false, 0},
+            {"{\"no_ads\": true} trailing", false, 0},
         }) {
         const auto parsed = LocalRemoteConfig::ParseDocument(c.text);
         EXPECT_EQ(c.accepted, parsed.error.empty()) << c.text.substr(0, 60) << ": " << parsed.error;
         EXPECT_EQ(c.keys, parsed.values.size()) << c.text.substr(0, 60);
+    }
+}
+
+TEST_F(LocalRemoteConfigTest, AValueOfTheWrongKindForAKnownKeyIsIgnoredWithAWarningNamingIt) {
+    for (const std::string value : {R"("no")", "0", "{}", "[true]", "null"}) {
+        ConfigServer server(R"({"no_ads": )" + value + R"(, "other": 2})");
+        std::vector<std::string> warnings;
+        LocalRemoteConfig config(RemoteSource::Parse(server.url()), http.get(),
+                                 [&](const std::string& w) { warnings.push_back(w); });
+        config.SetDefaults({{"no_ads", false}});
+        ASSERT_EQ(AsyncStatus::Succeeded, Wait(*config.Fetch(0))) << value;
+        ASSERT_EQ(AsyncStatus::Succeeded, Wait(*config.Activate()));
+        EXPECT_FALSE(config.GetBool("no_ads")) << value;  // the default answers
+        ASSERT_EQ(1u, warnings.size()) << value;          // "other" has no default, so no kind to hold to
+        EXPECT_NE(std::string::npos, warnings[0].find("'no_ads'")) << warnings[0];
+        EXPECT_NE(std::string::npos, warnings[0].find("not a boolean")) << warnings[0];
     }
 }
 
@@ -138,15 +159,23 @@ TEST_F(LocalRemoteConfigTest, ACacheExpiryOfZeroGoesToTheServerEveryTime) {
 TEST_F(LocalRemoteConfigTest, FailedFetchesChangeNothing) {
     ConfigServer broken("oops", 500);
     ConfigServer notObject(R"([true])");
+    ConfigServer nulTail(std::string("{\"no_ads\": false}\0garbage", 25));
+    ConfigServer page(R"({"no_ads": false})", 200, "text/html");
+    ConfigServer picture(R"({"no_ads": false})", 200, "image/png");
     struct Case {
         std::string source;
         const char* why;
     };
-    for (const Case& c : std::vector<Case>{{broken.url(), "HTTP status 500"},
-                                           {notObject.url(), "not a JSON object"},
-                                           {DeadUrl(), ""},
-                                           {"", "no remote configuration source"},
-                                           {"/nonexistent/greenplot/remote.json", "cannot read"}}) {
+    for (const Case& c :
+         std::vector<Case>{{broken.url(), "HTTP status 500"},
+                           {notObject.url(), "not a JSON object"},
+                           {nulTail.url(), "NUL"},
+                           {page.url(), "not JSON"},
+                           {picture.url(), "not JSON"},
+                           {"http://config.example.org/remote.json", "only allowed on the loopback"},
+                           {DeadUrl(), ""},
+                           {"", "no remote configuration source"},
+                           {"/nonexistent/greenplot/remote.json", "cannot read"}}) {
         LocalRemoteConfig config(RemoteSource::Parse(c.source), http.get());
         config.SetDefaults({{"no_ads", true}});
         auto fetch = config.Fetch(0);
