@@ -149,11 +149,11 @@ HttpResponse BoundedGet(const HttpAddress& address, size_t maxBodyBytes,
         return out;
     }
     if (status >= 300 && status < 400) {
-        out.error = "the server answered " + std::to_string(status) + "; redirects are not followed";
+        out.error = "HTTP status " + std::to_string(status) + " (redirects are not followed)";
         return out;
     }
     if (status != 0 && (status < 200 || status >= 300)) {
-        out.error = "the server answered " + std::to_string(status);
+        out.error = "HTTP status " + std::to_string(status);
         return out;
     }
     if (code == CURLE_OUT_OF_MEMORY && !t.typeChecked) {
