@@ -1,0 +1,73 @@
+#pragma once
+// The interface kept in a picture of its own at window resolution, so a frame whose interface did
+// not change costs one composite instead of drawing every widget again. The screen is cut into
+// tiles; each frame every triangle of the draw data is folded into the signature of the tiles it
+// touches, and only the tiles whose signature changed (a counter, a fade, a hover, the console) are
+// cleared and drawn again. The tiles holding anything are then blended over the world in one draw.
+#include <epoxy/gl.h>
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+struct ImDrawData;
+
+namespace eng {
+
+struct UiLayerStats {
+    int tiles = 0;       // in the layer
+    int changed = 0;     // tiles drawn again this frame
+    int regions = 0;     // rectangles they were drawn in (each one pass over the draw data)
+    int composited = 0;  // tiles blended over the world
+};
+
+class UiLayer {
+public:
+    static constexpr int kTile = 32;  // pixels
+    // More changed regions than this are drawn as their bounding rectangle.
+    static constexpr int kMaxRegions = 6;
+
+    UiLayer() = default;
+    ~UiLayer();
+    UiLayer(const UiLayer&) = delete;
+    UiLayer& operator=(const UiLayer&) = delete;
+
+    // Brings the layer up to date with `data` (framebuffer `pixels`): `paint` draws the draw data
+    // with GL into whatever is bound, clipped by its commands' rectangles. Cheapest before the world
+    // is drawn: what it draws then runs ahead of the world's pixels on software GL.
+    void Update(ImDrawData& data, glm::ivec2 pixels, const std::function<void(ImDrawData&)>& paint);
+    // Blends the layer over the bound framebuffer in one draw (after Update).
+    void Composite();
+    // Both at once.
+    void Draw(ImDrawData& data, glm::ivec2 pixels, const std::function<void(ImDrawData&)>& paint);
+    // The next Draw draws everything again (a texture's pixels changed under the same name).
+    void Invalidate() { valid_ = false; }
+    const UiLayerStats& stats() const { return stats_; }
+
+private:
+    struct Region {
+        int x0, y0, x1, y1;  // tiles, end exclusive
+    };
+    bool EnsureTargets(glm::ivec2 pixels);
+    void Sign(const ImDrawData& data);
+    std::vector<Region> ChangedRegions() const;
+    void Repaint(ImDrawData& data, const std::vector<Region>& regions,
+                 const std::function<void(ImDrawData&)>& paint);
+
+    glm::ivec2 size_{0};
+    glm::ivec2 grid_{0};
+    bool valid_ = false;
+    bool ready_ = false;  // updated and not failed: there is something to composite
+    std::vector<uint64_t> signature_, previous_;
+    std::vector<uint8_t> filled_, previousFilled_, uploaded_;  // tiles holding anything
+    std::vector<float> quads_;
+    UiLayerStats stats_;
+    std::vector<uint32_t> staging_;
+    GLuint framebuffer_ = 0, target_ = 0, texture_ = 0;
+    GLuint program_ = 0, vao_ = 0, buffer_ = 0;
+    GLsizei quadVertices_ = 0;
+};
+
+}  // namespace eng
