@@ -100,6 +100,7 @@ bool UiLayer::EnsureTargets(glm::ivec2 pixels) {
     }
     if (pixels == size_) return true;
     size_ = pixels;
+    pending_.clear();
     grid_ = {(pixels.x + kTile - 1) / kTile, (pixels.y + kTile - 1) / kTile};
     glBindTexture(GL_TEXTURE_2D, texture_);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
@@ -230,8 +231,8 @@ std::vector<UiLayer::Region> UiLayer::ChangedRegions() const {
     return regions;
 }
 
-void UiLayer::Repaint(ImDrawData& data, const std::vector<Region>& regions,
-                      const std::function<void(ImDrawData&)>& paint) {
+void UiLayer::DrawRegions(ImDrawData& data, const std::vector<Region>& regions, bool clear,
+                          const std::function<void(ImDrawData&)>& paint) {
     // Each pass draws only the triangles that reach its region: the commands keep their places
     // in the index buffers and are shortened to what they keep, then given back as they were.
     std::vector<ImVec4> clips;
@@ -246,21 +247,22 @@ void UiLayer::Repaint(ImDrawData& data, const std::vector<Region>& regions,
         }
     }
     const ImVec2 origin = data.DisplayPos, scale = data.FramebufferScale;
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glViewport(0, 0, size_.x, size_.y);
     glClearColor(0.f, 0.f, 0.f, 0.f);
-    glEnable(GL_SCISSOR_TEST);
     for (const Region& r : regions) {
         const int px0 = r.x0 * kTile, py0 = r.y0 * kTile;
         const int px1 = std::min(size_.x, r.x1 * kTile), py1 = std::min(size_.y, r.y1 * kTile);
-        glScissor(px0, size_.y - py1, px1 - px0, py1 - py0);
-        glClear(GL_COLOR_BUFFER_BIT);
-        // Each command clipped to the region as well, in the interface's own units; the offsets
-        // keep the drawing's own rounding of its scissor on the region's pixel edges.
-        const ImVec4 region{origin.x + (static_cast<float>(px0) + 0.25f) / scale.x,
-                            origin.y + (static_cast<float>(py0) - 0.5f) / scale.y,
-                            origin.x + (static_cast<float>(px1) + 0.5f) / scale.x,
-                            origin.y + (static_cast<float>(py1) - 0.25f) / scale.y};
+        if (clear) {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(px0, size_.y - py1, px1 - px0, py1 - py0);
+            glClear(GL_COLOR_BUFFER_BIT);
+            glDisable(GL_SCISSOR_TEST);
+        }
+        // Each command clipped to the region as well, in the interface's own units (whole pixels,
+        // so the drawing's scissor falls on the region's edges).
+        const ImVec4 region{
+            origin.x + static_cast<float>(px0) / scale.x, origin.y + static_cast<float>(py0) / scale.y,
+            origin.x + static_cast<float>(px1) / scale.x, origin.y + static_cast<float>(py1) / scale.y};
         size_t c = 0;
         for (int l = 0; l < data.CmdListsCount; ++l) {
             ImDrawList& list = *data.CmdLists[l];
@@ -306,15 +308,20 @@ void UiLayer::Repaint(ImDrawData& data, const std::vector<Region>& regions,
             cmd.ElemCount = counts[c++];
         }
     }
-    glDisable(GL_SCISSOR_TEST);
+}
+
+void UiLayer::ReadBack() {
+    if (pending_.empty()) return;
     // Copied through memory into the texture the composite reads: software GL makes a draw that
-    // samples a texture once drawn into wait for everything queued before it (the world).
+    // samples a texture once drawn into wait for everything queued before it (the world). A frame
+    // later the layer's own drawing has long finished, so the copy waits for nothing.
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glReadBuffer(GL_COLOR_ATTACHMENT0);
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     glBindTexture(GL_TEXTURE_2D, texture_);
-    for (const Region& r : regions) {
+    for (const Region& r : pending_) {
         const int px0 = r.x0 * kTile, py0 = r.y0 * kTile;
         const int px1 = std::min(size_.x, r.x1 * kTile), py1 = std::min(size_.y, r.y1 * kTile);
         const int w = px1 - px0, h = py1 - py0;
@@ -324,18 +331,30 @@ void UiLayer::Repaint(ImDrawData& data, const std::vector<Region>& regions,
                         staging_.data());
     }
     glBindTexture(GL_TEXTURE_2D, 0);
+    pending_.clear();
 }
 
-void UiLayer::Composite() {
+void UiLayer::Composite(ImDrawData& data, const std::function<void(ImDrawData&)>& paint) {
     if (!ready_) return;
-    if (previousFilled_ != uploaded_) {
-        uploaded_ = previousFilled_;
+    // The tiles whose picture is in the texture, in one draw; this frame's changes on top, drawn
+    // straight onto the world.
+    shown_.assign(filled_.size(), 0);
+    std::vector<uint8_t> fresh(filled_.size(), 1);
+    for (const Region& r : current_) {
+        for (int y = r.y0; y < r.y1; ++y) {
+            for (int x = r.x0; x < r.x1; ++x) fresh[static_cast<size_t>(y * grid_.x + x)] = 0;
+        }
+    }
+    for (size_t i = 0; i < shown_.size(); ++i) shown_[i] = filled_[i] && fresh[i];
+    if (shown_ != uploaded_) {
+        uploaded_ = shown_;
         quads_.clear();
         for (int y = 0; y < grid_.y; ++y) {
             for (int x = 0; x < grid_.x; ++x) {
                 if (!uploaded_[static_cast<size_t>(y) * static_cast<size_t>(grid_.x) +
-                               static_cast<size_t>(x)])
+                               static_cast<size_t>(x)]) {
                     continue;
+                }
                 const float x0 = static_cast<float>(x * kTile), y0 = static_cast<float>(y * kTile);
                 const float x1 = static_cast<float>(std::min(size_.x, (x + 1) * kTile));
                 const float y1 = static_cast<float>(std::min(size_.y, (y + 1) * kTile));
@@ -348,57 +367,63 @@ void UiLayer::Composite() {
         quadVertices_ = static_cast<GLsizei>(quads_.size() / 2);
     }
     stats_.composited = quadVertices_ / 6;
-    if (quadVertices_ == 0) return;
-    glViewport(0, 0, size_.x, size_.y);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glDisable(GL_SCISSOR_TEST);
-    glEnable(GL_BLEND);
-    glBlendEquation(GL_FUNC_ADD);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glUseProgram(program_);
-    glUniform2f(glGetUniformLocation(program_, "uSize"), static_cast<float>(size_.x),
-                static_cast<float>(size_.y));
-    glUniform1i(glGetUniformLocation(program_, "uLayer"), 0);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, texture_);
-    glBindVertexArray(vao_);
-    glDrawArrays(GL_TRIANGLES, 0, quadVertices_);
-    glBindVertexArray(0);
-    glBindTexture(GL_TEXTURE_2D, 0);
-    glUseProgram(0);
-    glDisable(GL_BLEND);
+    if (quadVertices_ > 0) {
+        glViewport(0, 0, size_.x, size_.y);
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_CULL_FACE);
+        glDisable(GL_SCISSOR_TEST);
+        glEnable(GL_BLEND);
+        glBlendEquation(GL_FUNC_ADD);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glUseProgram(program_);
+        glUniform2f(glGetUniformLocation(program_, "uSize"), static_cast<float>(size_.x),
+                    static_cast<float>(size_.y));
+        glUniform1i(glGetUniformLocation(program_, "uLayer"), 0);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, texture_);
+        glBindVertexArray(vao_);
+        glDrawArrays(GL_TRIANGLES, 0, quadVertices_);
+        glBindVertexArray(0);
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glUseProgram(0);
+        glDisable(GL_BLEND);
+    }
+    if (!current_.empty()) DrawRegions(data, current_, false, paint);
 }
 
-void UiLayer::Update(ImDrawData& data, glm::ivec2 pixels, const std::function<void(ImDrawData&)>& paint) {
+bool UiLayer::Update(ImDrawData& data, glm::ivec2 pixels, const std::function<void(ImDrawData&)>& paint) {
     stats_ = {};
     ready_ = false;
-    if (pixels.x <= 0 || pixels.y <= 0) return;
+    current_.clear();
+    if (pixels.x <= 0 || pixels.y <= 0) return false;
     GLint bound = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
-    if (!EnsureTargets(pixels)) {
-        paint(data);  // straight onto the screen, as without a layer
-        return;
-    }
+    if (!EnsureTargets(pixels)) return false;
+    ReadBack();
     stats_.tiles = grid_.x * grid_.y;
     Sign(data);
     if (previous_.size() != signature_.size()) valid_ = false;
-    const std::vector<Region> regions = ChangedRegions();
-    if (!regions.empty()) {
-        Repaint(data, regions, paint);
-        for (const Region& r : regions) stats_.changed += (r.x1 - r.x0) * (r.y1 - r.y0);
-        stats_.regions = static_cast<int>(regions.size());
+    current_ = ChangedRegions();
+    if (!current_.empty()) {
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+        DrawRegions(data, current_, true, paint);
+        pending_ = current_;
+        for (const Region& r : current_) stats_.changed += (r.x1 - r.x0) * (r.y1 - r.y0);
+        stats_.regions = static_cast<int>(current_.size());
     }
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
     valid_ = true;
     ready_ = true;
     std::swap(previous_, signature_);
-    std::swap(previousFilled_, filled_);
+    return true;
 }
 
 void UiLayer::Draw(ImDrawData& data, glm::ivec2 pixels, const std::function<void(ImDrawData&)>& paint) {
-    Update(data, pixels, paint);
-    Composite();
+    if (Update(data, pixels, paint)) {
+        Composite(data, paint);
+    } else {
+        paint(data);  // no layer here: straight onto the screen
+    }
 }
 
 }  // namespace eng

@@ -35,11 +35,13 @@ public:
     UiLayer& operator=(const UiLayer&) = delete;
 
     // Brings the layer up to date with `data` (framebuffer `pixels`): `paint` draws the draw data
-    // with GL into whatever is bound, clipped by its commands' rectangles. Cheapest before the world
-    // is drawn: what it draws then runs ahead of the world's pixels on software GL.
-    void Update(ImDrawData& data, glm::ivec2 pixels, const std::function<void(ImDrawData&)>& paint);
-    // Blends the layer over the bound framebuffer in one draw (after Update).
-    void Composite();
+    // with GL into whatever is bound, clipped by its commands' rectangles. Best before the world is
+    // drawn: what it draws then runs ahead of the world's pixels on software GL. False when there
+    // is no layer to be had (the caller draws `data` straight onto the screen).
+    bool Update(ImDrawData& data, glm::ivec2 pixels, const std::function<void(ImDrawData&)>& paint);
+    // Over the bound framebuffer: the layer's unchanged tiles in one draw, and what changed this
+    // frame drawn straight from `data` (the layer has it from the next frame on).
+    void Composite(ImDrawData& data, const std::function<void(ImDrawData&)>& paint);
     // Both at once.
     void Draw(ImDrawData& data, glm::ivec2 pixels, const std::function<void(ImDrawData&)>& paint);
     // The next Draw draws everything again (a texture's pixels changed under the same name).
@@ -53,15 +55,21 @@ private:
     bool EnsureTargets(glm::ivec2 pixels);
     void Sign(const ImDrawData& data);
     std::vector<Region> ChangedRegions() const;
-    void Repaint(ImDrawData& data, const std::vector<Region>& regions,
-                 const std::function<void(ImDrawData&)>& paint);
+    // Draws the triangles of `data` that reach each region into the bound framebuffer, clipped to it.
+    void DrawRegions(ImDrawData& data, const std::vector<Region>& regions, bool clear,
+                     const std::function<void(ImDrawData&)>& paint);
+    // Copies the regions drawn into the layer last frame into the texture the composite reads.
+    void ReadBack();
 
     glm::ivec2 size_{0};
     glm::ivec2 grid_{0};
     bool valid_ = false;
     bool ready_ = false;  // updated and not failed: there is something to composite
     std::vector<uint64_t> signature_, previous_;
-    std::vector<uint8_t> filled_, previousFilled_, uploaded_;  // tiles holding anything
+    std::vector<uint8_t> filled_;            // tiles holding anything this frame
+    std::vector<uint8_t> shown_, uploaded_;  // tiles laid over from the texture
+    std::vector<Region> current_;            // changed this frame
+    std::vector<Region> pending_;            // drawn into the layer, not yet in the texture
     std::vector<float> quads_;
     UiLayerStats stats_;
     std::vector<uint32_t> staging_;

@@ -105,7 +105,7 @@ void UiRenderer::PrepareGl() {
     if (!data) return;
     const glm::ivec2 pixels{static_cast<int>(data->DisplaySize.x * data->FramebufferScale.x),
                             static_cast<int>(data->DisplaySize.y * data->FramebufferScale.y)};
-    layer_.Update(*data, pixels, [](ImDrawData& d) { ImGui_ImplOpenGL3_RenderDrawData(&d); });
+    layerReady_ = layer_.Update(*data, pixels, [](ImDrawData& d) { ImGui_ImplOpenGL3_RenderDrawData(&d); });
     prepared_ = true;
 }
 
@@ -114,13 +114,13 @@ void UiRenderer::RenderGl() {
     ContextScope scope(context_);
     ImDrawData* data = ImGui::GetDrawData();
     if (!data) return;
-    if (!layered_) {
+    if (layered_ && !prepared_) PrepareGl();
+    prepared_ = false;
+    if (!layered_ || !layerReady_) {
         ImGui_ImplOpenGL3_RenderDrawData(data);
         return;
     }
-    if (!prepared_) PrepareGl();
-    prepared_ = false;
-    layer_.Composite();
+    layer_.Composite(*data, [](ImDrawData& d) { ImGui_ImplOpenGL3_RenderDrawData(&d); });
 }
 
 void UiRenderer::MakeCurrent() const {

@@ -68,6 +68,7 @@ private:
     UiLayer layer_;
     bool layered_ = true;
     bool prepared_ = false;
+    bool layerReady_ = false;
 };
 
 }  // namespace eng

@@ -116,13 +116,18 @@ protected:
     void ExpectSame(const char* step, float shade = 1.f) {
         const auto layered = Picture(layered_, shade);
         const auto direct = Picture(direct_, shade);
-        int worst = 0, differing = 0;
+        int worst = 0, differing = 0, x0 = kW, x1 = -1, y0 = kH, y1 = -1;
         for (size_t i = 0; i < layered.size(); ++i) {
             const int d = std::abs(static_cast<int>(layered[i]) - static_cast<int>(direct[i]));
             worst = std::max(worst, d);
-            if (d > 2) ++differing;
+            if (d > 2) {
+                ++differing;
+                const int px = static_cast<int>(i / 4) % kW, py = static_cast<int>(i / 4) / kW;
+                x0 = std::min(x0, px), x1 = std::max(x1, px), y0 = std::min(y0, py), y1 = std::max(y1, py);
+            }
         }
-        EXPECT_EQ(0, differing) << step << ": worst difference " << worst;
+        EXPECT_EQ(0, differing) << step << ": worst difference " << worst << " within (" << x0 << ", " << y0
+                                << ") .. (" << x1 << ", " << y1 << ") from the bottom-left";
     }
 
     static inline SDL_Window* window_ = nullptr;
