@@ -3,7 +3,9 @@
 // not change costs one composite instead of drawing every widget again. The screen is cut into
 // tiles; each frame every triangle of the draw data is folded into the signature of the tiles it
 // touches, and only the tiles whose signature changed (a counter, a fade, a hover, the console) are
-// cleared and drawn again. The tiles holding anything are then blended over the world in one draw.
+// drawn again: straight over the world in this frame, and into the layer, whose picture reaches the
+// texture the composite reads in the next frame (copied once software GL has finished it, so no
+// frame waits for it). The other tiles holding anything are blended over the world in one draw.
 #include <epoxy/gl.h>
 
 #include <cstdint>

@@ -27,7 +27,8 @@ TEST(FacetMesh, EachFaceEndsOnItsOwnVertexWithItsNormal) {
                 turned = got[0] == want[k] && got[1] == want[(k + 1) % 3] && got[2] == want[(k + 2) % 3];
             }
             EXPECT_TRUE(turned) << "triangle " << t / 3 << " lost its corners or its winding";
-            EXPECT_TRUE(ends.insert(f.indices[t + 2]).second) << "triangle " << t / 3 << " shares its last vertex";
+            EXPECT_TRUE(ends.insert(f.indices[t + 2]).second)
+                << "triangle " << t / 3 << " shares its last vertex";
             const Vec3 n = glm::normalize(glm::cross(want[1] - want[0], want[2] - want[0]));
             EXPECT_LT(glm::length(f.vertices[f.indices[t + 2]].normal - n), 1e-4f);
         }
