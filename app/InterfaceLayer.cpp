@@ -15,6 +15,7 @@ namespace app {
 InterfaceLayer::InterfaceLayer(GameApp& app, WindowRunner& window)
     : app_(app), window_(window), ui_(std::make_unique<eng::UiRenderer>()) {
     ui_->Init(true);
+    window.prepareInterface = [this](glm::ivec2 pixels) { Prepare(pixels); };
     window.drawInterface = [this](glm::ivec2 pixels) { Draw(pixels); };
     window.eventFilter = [this](const SDL_Event& e) { return Filter(e); };
     // The package's desktop icon is one of these pictures, taken from the game itself.
@@ -63,7 +64,7 @@ void InterfaceLayer::BuildIcons() {
     });
 }
 
-void InterfaceLayer::Draw(glm::ivec2 pixels) {
+void InterfaceLayer::Prepare(glm::ivec2 pixels) {
     const uint64_t start = SDL_GetPerformanceCounter();
     const double tick = 1000.0 / static_cast<double>(SDL_GetPerformanceFrequency());
     const glm::ivec2 size = window_.window().size();
@@ -74,8 +75,17 @@ void InterfaceLayer::Draw(glm::ivec2 pixels) {
     const double dt = lastDraw_ ? static_cast<double>(start - lastDraw_) * tick / 1000.0 : 0.0;
     lastDraw_ = start;
     ui_->BuildFrame(&app_.scene(), windowSize, scale, dt, {&app_.console().buffer(), showFrameTimes_});
+    ui_->PrepareGl();
+    prepareMs_ = static_cast<double>(SDL_GetPerformanceCounter() - start) * tick;
+}
+
+void InterfaceLayer::Draw(glm::ivec2 pixels) {
+    const uint64_t start = SDL_GetPerformanceCounter();
+    const double tick = 1000.0 / static_cast<double>(SDL_GetPerformanceFrequency());
     ui_->RenderGl();
-    const float uiMs = static_cast<float>(static_cast<double>(SDL_GetPerformanceCounter() - start) * tick);
+    const float uiMs =
+        static_cast<float>(prepareMs_ + static_cast<double>(SDL_GetPerformanceCounter() - start) * tick);
+    prepareMs_ = 0.0;
 
     // The window's own account of the frame before this one, with this frame's interface share.
     const auto last = window_.frameTimes().Summarize(1);

@@ -1,7 +1,8 @@
 #pragma once
-// The interface in the window: plugs into the window's two hooks, draws the scene's widgets, the
+// The interface in the window: plugs into the window's hooks, draws the scene's widgets, the
 // console panel and (F3) the frame-time graph over the world, and gives a focused text field the
-// keyboard's text.
+// keyboard's text. Before the world is drawn it builds the frame and brings its layer up to date
+// (only what changed is drawn again); after it, it lays the layer over the world.
 #include <SDL.h>
 
 #include <cstdint>
@@ -25,6 +26,7 @@ public:
     void BuildIcons();
 
 private:
+    void Prepare(glm::ivec2 pixels);
     void Draw(glm::ivec2 pixels);
     bool Filter(const SDL_Event& event);
 
@@ -34,6 +36,7 @@ private:
     eng::IconAtlas icons_;
     bool showFrameTimes_ = false;
     uint64_t lastDraw_ = 0;
+    double prepareMs_ = 0.0;
 };
 
 }  // namespace app

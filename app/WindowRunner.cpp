@@ -72,6 +72,7 @@ void WindowRunner::DrawFrame() {
     eng::Input::SetScreenSize(screen);
     eng::Camera* camera = eng::Camera::main;
     if (camera) camera->screenSize = screen;
+    if (prepareInterface) prepareInterface(px);
     lastDrawn_ = renderer_->Render(app_.scene(), camera, px);
     if (drawInterface) {
         glViewport(0, 0, px.x, px.y);

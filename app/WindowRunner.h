@@ -4,7 +4,7 @@
 //
 // Each frame: events, script, one scene step (game logic), then DrawFrame: the world from the
 // scene's main camera, then `drawInterface` over it, then the swap. Anything that draws the
-// interface plugs in through the two hooks below; they see the same GL context.
+// interface plugs in through the hooks below; they see the same GL context.
 #include <functional>
 #include <memory>
 
@@ -29,6 +29,9 @@ public:
     // Runs until the window closes, `quit`, or the script ends; the exit status.
     int Run(eng::ScriptRunner* script);
 
+    // Runs just before the world is drawn, every frame: where the interface brings its own
+    // picture up to date, so that work runs ahead of the world's on software GL.
+    std::function<void(glm::ivec2 pixels)> prepareInterface;
     // Draws the interface over the finished world picture, every frame, before it is shown (a
     // screenshot includes it). `pixels` is the drawable size; the GL viewport covers it.
     std::function<void(glm::ivec2 pixels)> drawInterface;

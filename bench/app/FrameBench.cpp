@@ -1,8 +1,11 @@
 // Frame time of the whole game in a 1280x720 window on this machine's GL (llvmpipe under xvfb-run):
-// 600 frames with 0 (the empty farm), 10, 1,000 and 10,000 grown plants, each frame stepping the
-// game, drawing it from the main camera and swapping. Printed beside each figure: p50 and p99 in
-// milliseconds against the goals (a 60 Hz frame at 1,000 plants, 33 ms at 10,000), the triangles
-// and draw calls per frame, and the shares of game logic, drawing and swapping.
+// 600 frames of the empty farm, 10, 1,000 and 10,000 grown plants, and the farm as a player keeps it
+// (all eight plots bought and planted with 1,081 tomato bushes bearing 3,243 fruits, six bots, the
+// player walking), each frame stepping the game, drawing it and the interface from the main camera
+// and swapping. Beside each size, in the same run and window, the floor: a bare instanced draw of
+// the same number of triangles (FloorProbe). Printed: p50, p99 and max in milliseconds, the floor's
+// p50 and p99, vs_floor = p99 / floor p99, the goal, the interface's mean share in milliseconds,
+// triangles, draw calls and the shares of logic, drawing and swapping.
 // GREENPLOT_NO_MALLOPT=1 leaves the allocator untuned, to measure what tuning it gives.
 //   xvfb-run -a -s "-screen 0 1280x720x24" build/release/bench/app/app_frame_bench
 #include <SDL.h>
@@ -15,25 +18,32 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
+#include "FloorProbe.h"
 #include "engine/console/Console.h"
 #include "engine/core/Allocator.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/ScriptedInputSource.h"
 #include "engine/render/FrameTimes.h"
 #include "engine/render/GlRenderer.h"
+#include "engine/uidraw/UiRenderer.h"
 #include "game/boot/GameBoot.h"
 #include "game/core/VegetableData.h"
 #include "game/farming/Farm.h"
+#include "game/farming/Garden.h"
 #include "game/persistence/Saves.h"
 #include "game/persistence/ServerTime.h"
 
 namespace {
 
 constexpr int kWidth = 1280, kHeight = 720;
+constexpr int kFrames = 600;
 
 struct GlWindow {
     SDL_Window* window = nullptr;
@@ -70,49 +80,88 @@ GlWindow& Window() {
     return w;
 }
 
-// Grown plants of several kinds spread over the eight plots, as a full farm would hold them.
-void Plant(int count) {
-    static const int kinds[] = {0, 2, 7, 12, 14, 20, 25, 4};  // carrot, potato, corn, pumpkin, ...
-    const float plotX[] = {-10.5f, -3.5f, 3.5f, 10.5f};
-    const float plotZ[] = {4.f, -4.f};
-    const int perPlot = (count + 7) / 8;
+// `count` grown plants of `kinds` spread over the plots centred at `plots`, each bearing `fruits`
+// ripe fruits (fertile kinds only).
+void Plant(int count, const std::vector<int>& kinds, const std::vector<eng::Vec3>& plots, int fruits) {
+    const int plotCount = static_cast<int>(plots.size());
+    const int perPlot = (count + plotCount - 1) / plotCount;
     const int side = std::max(1, static_cast<int>(std::ceil(std::sqrt(static_cast<double>(perPlot)))));
+    const float step = 5.4f / static_cast<float>(side);
     for (int i = 0; i < count; ++i) {
-        const int plot = i % 8, k = i / 8;
-        const float step = 5.4f / static_cast<float>(side);
-        const eng::Vec3 at{plotX[plot % 4] - 2.7f + step * (static_cast<float>(k % side) + 0.5f), 0.05f,
-                           plotZ[plot / 4] - 2.7f + step * (static_cast<float>(k / side) + 0.5f)};
+        const int plot = i % plotCount, k = i / plotCount;
+        const eng::Vec3 c = plots[static_cast<size_t>(plot)];
+        const eng::Vec3 at{c.x - 2.7f + step * (static_cast<float>(k % side) + 0.5f), 0.05f,
+                           c.z - 2.7f + step * (static_cast<float>(k / side) + 0.5f)};
         auto d = std::make_shared<game::VegetableData>();
-        d->itemId = kinds[i % 8];
+        d->itemId = kinds[static_cast<size_t>(i) % kinds.size()];
         d->totalGrowthTime = 60.f;
         d->progress = 1.f;
         d->weight = 0.5f + 0.1f * static_cast<float>(i % 5);
         d->plantedTime = game::ServerTime::Instance->CurrentServerTime();
+        for (int f = 0; f < fruits; ++f) {
+            auto fruit = std::make_shared<game::VegetableData>();
+            fruit->itemId = 6;  // the tomato
+            fruit->totalGrowthTime = 60.f;
+            fruit->progress = 1.f;
+            fruit->weight = 0.2f;
+            fruit->plantedTime = d->plantedTime;
+            fruit->rotation = {0.f, static_cast<float>(f * 120), 0.f};
+            d->fetusData.push_back(fruit);
+        }
         game::Saves::Instance->plantedVegetables.push_back(d);
         game::Farm::manager->SetVegetable(d, at, eng::Vec3{0.f, static_cast<float>(i * 37 % 360), 0.f},
                                           false);
     }
 }
 
-void BM_Frame(benchmark::State& state) {
+enum class Field { Plants, Farm };
+
+struct Timed {
+    eng::FrameTimes::Summary summary;
+    double uiMs = 0.0;
+    double uiChangedTiles = 0.0;
+    eng::FrameStats drawn;
+};
+
+// The floor for `triangles`: the probe's frames (clear, draw, swap) in the same window.
+eng::FrameTimes::Summary Floor(GlWindow& w, size_t triangles) {
+    bench::FloorProbe probe;
+    std::string error;
+    eng::FrameTimes times(kFrames);
+    if (!probe.Build(error)) return {};
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    for (int i = 0; i < kFrames + 30; ++i) {
+        const auto t0 = SDL_GetPerformanceCounter();
+        probe.Draw(triangles, kWidth, kHeight);
+        const auto t1 = SDL_GetPerformanceCounter();
+        SDL_GL_SwapWindow(w.window);
+        const auto t2 = SDL_GetPerformanceCounter();
+        if (i >= 30) times.Add({0.0, (t1 - t0) / frequency, (t2 - t1) / frequency}, {});
+    }
+    return times.Summarize();
+}
+
+void BM_Frame(benchmark::State& state, Field field, int plants) {
     GlWindow& w = Window();
     if (!w.context) {
         state.SkipWithError(w.error.c_str());
         return;
     }
-    const int plants = static_cast<int>(state.range(0));
     eng::Log::SetPrintLevel(eng::LogLevel::Error);
     char pattern[] = "/tmp/greenplot-frame-XXXXXX";
     const std::filesystem::path dir = ::mkdtemp(pattern);
-    double p50 = 0, p99 = 0;
-    eng::FrameTimes times(600);
+    Timed run;
     {
         eng::Scene scene;
+        eng::ScriptedInputSource keys;
+        scene.AddSystem(std::make_unique<eng::InputSystem>())->AddSource(&keys);
         eng::Console console;
+        console.SetOutput([](std::string_view) {});
         game::GameBoot boot;
         game::BootOptions options;
         options.content = GREENPLOT_CONTENT_DIR;
         options.store = dir / "store.db";
+        options.language = "en";
         options.headless = true;  // silent: sound is not measured here
         if (!boot.Build(scene, console, options)) {
             state.SkipWithError("the game did not boot");
@@ -120,7 +169,31 @@ void BM_Frame(benchmark::State& state) {
         }
         if (eng::Camera::main) eng::Camera::main->screenSize = {kWidth, kHeight};
         scene.Step(1.0 / 60.0);
-        Plant(plants);
+        // The pages of a first start closed: the frame shows the farm and its HUD.
+        for (const char* line :
+             {"ui HelpUI/ControlsHelp/Close", "ui DailyRewardUI/Pages/DailyReward/Days/Day1",
+              "ui DailyRewardUI/Pages/DailyReward/Close"}) {
+            console.Execute(line);
+        }
+        if (field == Field::Farm) {
+            std::vector<eng::Vec3> plots;
+            for (game::Garden* garden : scene.FindObjectsOfType<game::Garden>(true)) {
+                game::Saves::Instance->Save.farmData.gardens[garden->gardenId] = true;
+                garden->CheckInformation();
+                plots.push_back(garden->transform().position());
+            }
+            if (plots.size() != 8) {
+                state.SkipWithError("the farm has not eight plots");
+                return;
+            }
+            Plant(plants, {4}, plots, 3);  // tomato bushes
+        } else {
+            std::vector<eng::Vec3> plots;
+            for (float z : {4.f, -4.f}) {
+                for (float x : {-10.5f, -3.5f, 3.5f, 10.5f}) plots.push_back({x, 0.f, z});
+            }
+            Plant(plants, {0, 2, 7, 12, 14, 20, 25, 4}, plots, 0);  // carrot, potato, corn, pumpkin, ...
+        }
         scene.Step(1.0 / 60.0);
         std::string error;
         auto renderer = eng::GlRenderer::Create(error);
@@ -128,57 +201,102 @@ void BM_Frame(benchmark::State& state) {
             state.SkipWithError(error.c_str());
             return;
         }
+        eng::UiRenderer ui;
+        ui.Init(true);
         const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
         auto now = [] { return SDL_GetPerformanceCounter(); };
+        int frame = 0;
+        // The player walks up and down the farm, two seconds each way.
+        auto walk = [&] {
+            if (field != Field::Farm) return;
+            if (frame % 240 == 0) {
+                keys.KeyUp(eng::Key::S);
+                keys.KeyDown(eng::Key::W);
+            } else if (frame % 240 == 120) {
+                keys.KeyUp(eng::Key::W);
+                keys.KeyDown(eng::Key::S);
+            }
+            ++frame;
+        };
+        // As the window draws: the interface brought up to date first, then the world, then the
+        // interface laid over it.
+        auto drawFrame = [&] {
+            const auto u0 = now();
+            ui.BuildFrame(&scene, {kWidth, kHeight}, {1.f, 1.f}, 1.0 / 60.0, {});
+            ui.PrepareGl();
+            const auto u1 = now();
+            eng::FrameStats drawn = renderer->Render(scene, eng::Camera::main, {kWidth, kHeight});
+            const auto u2 = now();
+            ui.RenderGl();
+            return std::pair{drawn, static_cast<double>((u1 - u0) + (now() - u2)) / frequency};
+        };
         for (int i = 0; i < 30; ++i) {  // warm-up: first uploads, glyphs, shader variants
+            walk();
             scene.Step(1.0 / 60.0);
-            renderer->Render(scene, eng::Camera::main, {kWidth, kHeight});
+            drawFrame();
             SDL_GL_SwapWindow(w.window);
         }
-        eng::FrameStats drawn;
+        eng::FrameTimes times(kFrames);
+        double uiSeconds = 0.0;
         for (auto _ : state) {
+            walk();
             const auto t0 = now();
             scene.Step(1.0 / 60.0);
             const auto t1 = now();
-            drawn = renderer->Render(scene, eng::Camera::main, {kWidth, kHeight});
+            const auto [drawn, uiTime] = drawFrame();
             const auto t2 = now();
             SDL_GL_SwapWindow(w.window);
             const auto t3 = now();
             const eng::FrameTime t{(t1 - t0) / frequency, (t2 - t1) / frequency, (t3 - t2) / frequency};
             times.Add(t, drawn);
+            uiSeconds += uiTime;
+            run.uiChangedTiles += ui.layerStats().changed;
+            run.drawn = drawn;
             state.SetIterationTime(t.total());
         }
-        const auto s = times.Summarize();
-        p50 = s.p50;
-        p99 = s.p99;
-        state.counters["p50_ms"] = s.p50;
-        state.counters["p99_ms"] = s.p99;
-        state.counters["max_ms"] = s.max;
-        state.counters["logic"] = s.logicShare;
-        state.counters["draw"] = s.drawShare;
-        state.counters["swap"] = s.swapShare;
-        state.counters["triangles"] = s.triangles;
-        state.counters["drawCalls"] = s.drawCalls;
-        state.counters["instances"] = static_cast<double>(drawn.instances);
-        state.counters["hidden"] = static_cast<double>(drawn.hidden);
-        if (plants >= 10000) {
-            state.counters["goal_p99_ms"] = 33.0;
-        } else if (plants >= 1000) {
-            state.counters["goal_p99_ms"] = 16.7;
-        }
+        run.summary = times.Summarize();
+        run.uiMs = uiSeconds * 1000.0 / static_cast<double>(std::max<int64_t>(1, state.iterations()));
     }
     std::filesystem::remove_all(dir);
-    benchmark::DoNotOptimize(p50 + p99);
+    const auto& s = run.summary;
+    const auto floor = Floor(w, static_cast<size_t>(s.triangles));
+    state.counters["p50_ms"] = s.p50;
+    state.counters["p99_ms"] = s.p99;
+    state.counters["max_ms"] = s.max;
+    state.counters["floor_p50_ms"] = floor.p50;
+    state.counters["floor_p99_ms"] = floor.p99;
+    state.counters["vs_floor"] = floor.p99 > 0.0 ? s.p99 / floor.p99 : 0.0;
+    state.counters["ui_ms"] = run.uiMs;
+    state.counters["ui_changed_tiles"] = run.uiChangedTiles / kFrames;
+    state.counters["logic"] = s.logicShare;
+    state.counters["draw"] = s.drawShare;
+    state.counters["swap"] = s.swapShare;
+    state.counters["triangles"] = s.triangles;
+    state.counters["drawCalls"] = s.drawCalls;
+    state.counters["instances"] = static_cast<double>(run.drawn.instances);
+    state.counters["hidden"] = static_cast<double>(run.drawn.hidden);
+    if (field == Field::Farm || plants >= 10000)
+        state.counters["goal_p99_ms"] = plants >= 10000 ? 33.0 : 16.7;
+    if (plants == 0) state.counters["goal_vs_floor"] = 2.0;
+    if (field == Field::Farm || plants >= 10000) state.counters["goal_vs_floor"] = 1.5;
 }
-
-BENCHMARK(BM_Frame)->Arg(0)->Arg(10)->Arg(1000)->Arg(10000)->Iterations(600)->UseManualTime()->Unit(
-    benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
     const char* off = std::getenv("GREENPLOT_NO_MALLOPT");
     if (!off || std::string(off) != "1") eng::TuneAllocatorForFrames();
+    for (int plants : {0, 10, 1000, 10000}) {
+        benchmark::RegisterBenchmark(("BM_Frame/" + std::to_string(plants)).c_str(), BM_Frame, Field::Plants,
+                                     plants)
+            ->Iterations(kFrames)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+    }
+    benchmark::RegisterBenchmark("BM_Frame/farm", BM_Frame, Field::Farm, 1081)
+        ->Iterations(kFrames)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -5,6 +5,7 @@
 #include "engine/core/Camera.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/render/FacetMesh.h"
 #include "engine/render/GlShaders.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
@@ -40,9 +41,11 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(std::string& error, const std::st
     std::unique_ptr<GlRenderer> r(new GlRenderer());
     const std::pair<int, bool> variants[kMeshVariants] = {
         {0, false}, {0, true}, {1, false}, {2, false}, {3, true}};
+    const std::string vertex = gl_shaders::MeshVertexVariant(true);
     for (int v = 0; v < kMeshVariants; ++v) {
-        const std::string fragment = gl_shaders::MeshFragmentVariant(variants[v].first, variants[v].second);
-        if (!r->mesh_[static_cast<size_t>(v)].Build(gl_shaders::kMeshVertex, fragment.c_str(), error)) {
+        const std::string fragment =
+            gl_shaders::MeshFragmentVariant(variants[v].first, variants[v].second, true);
+        if (!r->mesh_[static_cast<size_t>(v)].Build(vertex.c_str(), fragment.c_str(), error)) {
             return nullptr;
         }
     }
@@ -92,22 +95,26 @@ GlRenderer::GpuMesh& GlRenderer::Upload(const Mesh& mesh) {
     auto it = gpuMeshes_.find(&mesh);
     if (it != gpuMeshes_.end()) return it->second;
     GpuMesh g;
+    const FacetMesh facets = FacetMesh::From(mesh);
     glGenVertexArrays(1, &g.vao);
     glBindVertexArray(g.vao);
     glGenBuffers(1, &g.vertices);
     glBindBuffer(GL_ARRAY_BUFFER, g.vertices);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(MeshVertex)),
-                 mesh.vertices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(facets.vertices.size() * sizeof(FacetVertex)),
+                 facets.vertices.data(), GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                          reinterpret_cast<const void*>(offsetof(MeshVertex, position)));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(FacetVertex),
+                          reinterpret_cast<const void*>(offsetof(FacetVertex, position)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(MeshVertex),
-                          reinterpret_cast<const void*>(offsetof(MeshVertex, color)));
+    glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(FacetVertex),
+                          reinterpret_cast<const void*>(offsetof(FacetVertex, color)));
+    glEnableVertexAttribArray(6);
+    glVertexAttribPointer(6, 3, GL_FLOAT, GL_FALSE, sizeof(FacetVertex),
+                          reinterpret_cast<const void*>(offsetof(FacetVertex, normal)));
     glGenBuffers(1, &g.indices);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.indices);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(uint32_t)),
-                 mesh.indices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(facets.indices.size() * sizeof(uint32_t)),
+                 facets.indices.data(), GL_STATIC_DRAW);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     for (int c = 0; c < 4; ++c) {
         glEnableVertexAttribArray(2 + c);
@@ -426,8 +433,9 @@ void GlRenderer::DrawSky(RenderWorld& world, const ViewParams& view) {
     sky_.Set("uSunColor", sunColor_);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
+    glUniform2i(sky_.Location("uGrid"), gl_shaders::kSkyColumns, gl_shaders::kSkyRows);
     glBindVertexArray(skyVao_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDrawArrays(GL_TRIANGLES, 0, gl_shaders::kSkyColumns * gl_shaders::kSkyRows * 6);
     glEnable(GL_CULL_FACE);
     glDepthMask(GL_TRUE);
 }

@@ -2,7 +2,9 @@
 
 namespace eng::gl_shaders {
 
-// Instanced: the placement of each instance comes as four columns.
+// Instanced: the placement of each instance comes as four columns. With FACET_NORMALS each
+// triangle's last vertex carries the face's normal, and that vertex lights the whole face (flat):
+// the light is worked out once per face here instead of for every pixel.
 const char* const kMeshVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec4 aColor;
@@ -13,19 +15,43 @@ layout(location = 5) in vec4 aModel3;
 uniform mat4 uViewProjection;
 out vec3 vWorld;
 out vec4 vColor;
+#ifdef FACET_NORMALS
+layout(location = 6) in vec3 aNormal;
+uniform vec3 uCameraPosition;
+uniform vec3 uSunDirection;
+uniform vec3 uSunColor;
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientGround;
+flat out vec3 vNormal;
+flat out vec3 vLight;
+#endif
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
     vec4 world = model * vec4(aPosition, 1.0);
     vWorld = world.xyz;
     vColor = aColor;
+#ifdef FACET_NORMALS
+    // The cofactors of the placement turn normals right under uneven scale; the face is lit on
+    // the side the camera sees.
+    mat3 m = mat3(model);
+    vec3 n = normalize(mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1])) * aNormal);
+    if (dot(n, uCameraPosition - world.xyz) < 0.0) n = -n;
+    vNormal = n;
+    vLight = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5) + uSunColor * max(dot(n, -uSunDirection), 0.0);
+#endif
     gl_Position = uViewProjection * world;
 }
 )";
 
-// Faces are shaded flat from the slope of the surface under the pixel, so meshes need no normals.
+// Faces are shaded flat: from the face's normal and light given by its last vertex
+// (FACET_NORMALS), else from the slope of the surface under the pixel, so meshes need no normals.
 const char* const kMeshFragment = R"(#version 330 core
 in vec3 vWorld;
 in vec4 vColor;
+#ifdef FACET_NORMALS
+flat in vec3 vNormal;
+flat in vec3 vLight;
+#endif
 out vec4 outColor;
 uniform vec4 uBaseColor;
 uniform vec3 uEmission;
@@ -58,8 +84,12 @@ void main() {
     vec3 toCamera = uCameraPosition - vWorld;
     float distance2 = dot(toCamera, toCamera);
     float fog = exp2(-distance2 * (uFogDensity * uFogDensity * 1.442695));
+#ifdef FACET_NORMALS
+    vec3 n = vNormal;
+#else
     vec3 n = normalize(cross(dFdx(vWorld), dFdy(vWorld)));
     if (dot(n, toCamera) < 0.0) n = -n;
+#endif
     vec3 albedo = uBaseColor.rgb * vColor.rgb;
     vec3 color;
     if (kShading == 1) {
@@ -68,6 +98,11 @@ void main() {
         vec3 l = -uSunDirection;
         float diffuse = max(dot(n, l), 0.0);
         vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
+#ifdef FACET_NORMALS
+        vec3 light = vLight;
+#else
+        vec3 light = ambient + uSunColor * diffuse;
+#endif
         float gloss = uGloss;
         vec3 extra = vec3(0.0);
         if (kShading == 2) {
@@ -90,7 +125,7 @@ void main() {
             albedo = mix(vec3(1.0), Hue(fract(band)), 0.85);
             gloss = max(gloss, 0.5);
         }
-        color = albedo * (ambient + uSunColor * diffuse) + extra;
+        color = albedo * light + extra;
 #if GLOSSY
         if (gloss > 0.0) {
             vec3 v = toCamera * inversesqrt(max(distance2, 1e-8));
@@ -104,29 +139,34 @@ void main() {
 }
 )";
 
-std::string MeshFragmentVariant(int shading, bool glossy) {
-    std::string source = kMeshFragment;
-    const size_t afterVersion = source.find('\n') + 1;
-    source.insert(afterVersion, "#define SHADING " + std::to_string(shading) + "\n#define GLOSSY " +
-                                    std::to_string(glossy ? 1 : 0) + "\n");
-    return source;
+namespace {
+
+std::string WithDefines(const char* source, const std::string& defines) {
+    std::string out = source;
+    out.insert(out.find('\n') + 1, defines);
+    return out;
 }
 
-// One triangle over the whole screen at the far plane; the direction of each pixel picks its sky.
-const char* const kSkyVertex = R"(#version 330 core
-out vec2 vNdc;
-void main() {
-    vec2 p = vec2((gl_VertexID == 1) ? 3.0 : -1.0, (gl_VertexID == 2) ? 3.0 : -1.0);
-    vNdc = p;
-    gl_Position = vec4(p, 0.99999, 1.0);  // just inside the far plane, behind everything drawn
-}
-)";
+}  // namespace
 
+std::string MeshVertexVariant(bool facetNormals) {
+    return WithDefines(kMeshVertex, facetNormals ? "#define FACET_NORMALS 1\n" : "");
+}
+
+std::string MeshFragmentVariant(int shading, bool glossy, bool facetNormals) {
+    return WithDefines(kMeshFragment, "#define SHADING " + std::to_string(shading) + "\n#define GLOSSY " +
+                                          std::to_string(glossy ? 1 : 0) + "\n" +
+                                          (facetNormals ? "#define FACET_NORMALS 1\n" : ""));
+}
+
+// A grid of kSkyColumns x kSkyRows cells over the screen at the far plane, drawn after the opaque
+// meshes so the depth test leaves out every pixel they cover. The sky's colour changes slowly over
+// the screen, so it is worked out at the grid's corners; only the sun's small disc and glow are
+// left to each pixel.
 // Day and night blend by _DayBlendFactor; the haze of _FogColor hugs the horizon, thinner upward as
 // _FogPower grows.
-const char* const kSkyFragment = R"(#version 330 core
-in vec2 vNdc;
-out vec4 outColor;
+const char* const kSkyVertex = R"(#version 330 core
+uniform ivec2 uGrid;
 uniform mat4 uInverseViewProjection;
 uniform vec3 uCameraPosition;
 uniform vec4 uFogColor;
@@ -135,20 +175,37 @@ uniform float uFogPower;
 uniform float uDayBlend;
 uniform vec3 uDayTop;
 uniform vec3 uDayHorizon;
-uniform vec3 uSunDirection;
-uniform vec3 uSunColor;
+out vec3 vSky;
+out vec3 vDirection;
 void main() {
-    vec4 far = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
+    const int corner[6] = int[6](0, 1, 2, 0, 2, 3);
+    int cell = gl_VertexID / 6, k = corner[gl_VertexID % 6];
+    ivec2 at = ivec2(cell % uGrid.x + ((k == 1 || k == 2) ? 1 : 0), cell / uGrid.x + (k >= 2 ? 1 : 0));
+    vec2 ndc = vec2(at) / vec2(uGrid) * 2.0 - 1.0;
+    vec4 far = uInverseViewProjection * vec4(ndc, 1.0, 1.0);
     vec3 dir = normalize(far.xyz / far.w - uCameraPosition);
+    vDirection = dir;
     float up = max(dir.y, 0.0);
     vec3 day = mix(uDayHorizon, uDayTop, pow(up, 0.55));
     vec3 night = uNightColor.rgb * (0.55 + 0.45 * up);
     vec3 sky = mix(night, day, clamp(uDayBlend, 0.0, 1.0));
     float haze = pow(1.0 - up, max(uFogPower, 0.05));
-    sky = mix(sky, uFogColor.rgb, clamp(haze * uFogColor.a, 0.0, 1.0));
-    float s = max(dot(dir, -uSunDirection), 0.0);
-    sky += uSunColor * (smoothstep(0.9985, 0.9992, s) * 0.8 + pow(s, 24.0) * 0.18) * clamp(uDayBlend, 0.0, 1.0);
-    outColor = vec4(sky, 1.0);
+    vSky = mix(sky, uFogColor.rgb, clamp(haze * uFogColor.a, 0.0, 1.0));
+    gl_Position = vec4(ndc, 0.99999, 1.0);  // just inside the far plane, behind everything drawn
+}
+)";
+
+const char* const kSkyFragment = R"(#version 330 core
+in vec3 vSky;
+in vec3 vDirection;
+out vec4 outColor;
+uniform float uDayBlend;
+uniform vec3 uSunDirection;
+uniform vec3 uSunColor;
+void main() {
+    float s = max(dot(normalize(vDirection), -uSunDirection), 0.0);
+    vec3 sun = uSunColor * (smoothstep(0.9985, 0.9992, s) * 0.8 + pow(s, 24.0) * 0.18) * clamp(uDayBlend, 0.0, 1.0);
+    outColor = vec4(vSky + sun, 1.0);
 }
 )";
 

@@ -6,14 +6,19 @@ namespace eng::gl_shaders {
 
 extern const char* const kMeshVertex;
 extern const char* const kMeshFragment;
+// The sky's grid over the screen, drawn as kSkyColumns * kSkyRows * 6 vertices.
+constexpr int kSkyColumns = 24, kSkyRows = 16;
 extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
 extern const char* const kTextVertex;
 extern const char* const kTextFragment;
 extern const char* const kLineFragment;
 
+// The mesh programs with each face's normal and light coming from its last vertex (attribute 6),
+// or (false) worked out per pixel from the surface's slope.
+std::string MeshVertexVariant(bool facetNormals);
 // The mesh fragment program with its shading fixed (0 lit, 1 unlit, 2 gold, 3 rainbow) and the
 // highlight of glossy surfaces in or out.
-std::string MeshFragmentVariant(int shading, bool glossy);
+std::string MeshFragmentVariant(int shading, bool glossy, bool facetNormals);
 
 }  // namespace eng::gl_shaders

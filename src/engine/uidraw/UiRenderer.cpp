@@ -67,6 +67,7 @@ void UiRenderer::EnsureFonts(float height) {
     fonts_.Build(*io.Fonts, files_, height);
     if (gl_) {
         ImGui_ImplOpenGL3_CreateFontsTexture();
+        layer_.Invalidate();  // the new atlas may reuse the old texture's name
     } else {
         // Without a backend the atlas still has to be rasterised for ImGui to start a frame.
         unsigned char* pixels = nullptr;
@@ -87,6 +88,7 @@ PaintStats UiRenderer::BuildFrame(Scene* scene, Vec2 windowSize, Vec2 framebuffe
     time_ += dt;
     if (gl_) ImGui_ImplOpenGL3_NewFrame();
     ImGui::NewFrame();
+    prepared_ = false;
 
     PaintStats stats;
     if (scene) stats = UiPainter::Paint(*scene, *ImGui::GetBackgroundDrawList(), fonts_, size.y, time_);
@@ -96,10 +98,29 @@ PaintStats UiRenderer::BuildFrame(Scene* scene, Vec2 windowSize, Vec2 framebuffe
     return stats;
 }
 
+void UiRenderer::PrepareGl() {
+    if (!gl_ || !layered_) return;
+    ContextScope scope(context_);
+    ImDrawData* data = ImGui::GetDrawData();
+    if (!data) return;
+    const glm::ivec2 pixels{static_cast<int>(data->DisplaySize.x * data->FramebufferScale.x),
+                            static_cast<int>(data->DisplaySize.y * data->FramebufferScale.y)};
+    layerReady_ = layer_.Update(*data, pixels, [](ImDrawData& d) { ImGui_ImplOpenGL3_RenderDrawData(&d); });
+    prepared_ = true;
+}
+
 void UiRenderer::RenderGl() {
     if (!gl_) return;
     ContextScope scope(context_);
-    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    ImDrawData* data = ImGui::GetDrawData();
+    if (!data) return;
+    if (layered_ && !prepared_) PrepareGl();
+    prepared_ = false;
+    if (!layered_ || !layerReady_) {
+        ImGui_ImplOpenGL3_RenderDrawData(data);
+        return;
+    }
+    layer_.Composite(*data, [](ImDrawData& d) { ImGui_ImplOpenGL3_RenderDrawData(&d); });
 }
 
 void UiRenderer::MakeCurrent() const {

@@ -2,12 +2,14 @@
 // The interface layer of a frame: an ImGui context of its own, the FreeType fonts, the retained
 // widgets of the scene painted into draw lists, and over them the console panel and the
 // frame-time graph. Without GL (headless tests and benchmarks) it builds the same draw lists and
-// stops there; with GL it draws them over whatever the world pass left in the framebuffer.
+// stops there; with GL it draws them over whatever the world pass left in the framebuffer, through
+// a layer that draws again only what changed since the last frame.
 #include <memory>
 
 #include "engine/core/Math.h"
 #include "engine/uidraw/FrameHistory.h"
 #include "engine/uidraw/UiFonts.h"
+#include "engine/uidraw/UiLayer.h"
 #include "engine/uidraw/UiPainter.h"
 
 struct ImGuiContext;
@@ -37,8 +39,14 @@ public:
     // Builds the frame's draw lists for `windowSize` (input pixels) and the framebuffer's scale.
     PaintStats BuildFrame(Scene* scene, Vec2 windowSize, Vec2 framebufferScale, double dt,
                           const UiOverlays& overlays);
+    // Brings the interface's layer up to the built frame (GL only). Best called before the world is
+    // drawn; RenderGl does it when it was not.
+    void PrepareGl();
     // Draws the built frame into the bound framebuffer (GL only).
     void RenderGl();
+    // Off: every frame draws all of its widgets straight onto the framebuffer (to compare with).
+    void SetLayered(bool on) { layered_ = on; }
+    const UiLayerStats& layerStats() const { return layer_.stats(); }
 
     ImDrawData* drawData() const;
     // Makes this renderer's ImGui context the current one (for drawing into lists of one's own).
@@ -57,6 +65,10 @@ private:
     UiFonts fonts_;
     FrameHistory frameHistory_;
     double time_ = 0.0;
+    UiLayer layer_;
+    bool layered_ = true;
+    bool prepared_ = false;
+    bool layerReady_ = false;
 };
 
 }  // namespace eng

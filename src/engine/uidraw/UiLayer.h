@@ -1,0 +1,83 @@
+#pragma once
+// The interface kept in a picture of its own at window resolution, so a frame whose interface did
+// not change costs one composite instead of drawing every widget again. The screen is cut into
+// tiles; each frame every triangle of the draw data is folded into the signature of the tiles it
+// touches, and only the tiles whose signature changed (a counter, a fade, a hover, the console) are
+// drawn again: straight over the world in this frame, and into the layer, whose picture reaches the
+// texture the composite reads in the next frame (copied once software GL has finished it, so no
+// frame waits for it). The other tiles holding anything are blended over the world in one draw.
+#include <epoxy/gl.h>
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+struct ImDrawData;
+
+namespace eng {
+
+struct UiLayerStats {
+    int tiles = 0;       // in the layer
+    int changed = 0;     // tiles drawn again this frame
+    int regions = 0;     // rectangles they were drawn in (each one pass over the draw data)
+    int composited = 0;  // tiles blended over the world
+};
+
+class UiLayer {
+public:
+    static constexpr int kTile = 32;  // pixels
+    // More changed regions than this are drawn as their bounding rectangle.
+    static constexpr int kMaxRegions = 6;
+
+    UiLayer() = default;
+    ~UiLayer();
+    UiLayer(const UiLayer&) = delete;
+    UiLayer& operator=(const UiLayer&) = delete;
+
+    // Brings the layer up to date with `data` (framebuffer `pixels`): `paint` draws the draw data
+    // with GL into whatever is bound, clipped by its commands' rectangles. Best before the world is
+    // drawn: what it draws then runs ahead of the world's pixels on software GL. False when there
+    // is no layer to be had (the caller draws `data` straight onto the screen).
+    bool Update(ImDrawData& data, glm::ivec2 pixels, const std::function<void(ImDrawData&)>& paint);
+    // Over the bound framebuffer: the layer's unchanged tiles in one draw, and what changed this
+    // frame drawn straight from `data` (the layer has it from the next frame on).
+    void Composite(ImDrawData& data, const std::function<void(ImDrawData&)>& paint);
+    // Both at once.
+    void Draw(ImDrawData& data, glm::ivec2 pixels, const std::function<void(ImDrawData&)>& paint);
+    // The next Draw draws everything again (a texture's pixels changed under the same name).
+    void Invalidate() { valid_ = false; }
+    const UiLayerStats& stats() const { return stats_; }
+
+private:
+    struct Region {
+        int x0, y0, x1, y1;  // tiles, end exclusive
+    };
+    bool EnsureTargets(glm::ivec2 pixels);
+    void Sign(const ImDrawData& data);
+    std::vector<Region> ChangedRegions() const;
+    // Draws the triangles of `data` that reach each region into the bound framebuffer, clipped to it.
+    void DrawRegions(ImDrawData& data, const std::vector<Region>& regions, bool clear,
+                     const std::function<void(ImDrawData&)>& paint);
+    // Copies the regions drawn into the layer last frame into the texture the composite reads.
+    void ReadBack();
+
+    glm::ivec2 size_{0};
+    glm::ivec2 grid_{0};
+    bool valid_ = false;
+    bool ready_ = false;  // updated and not failed: there is something to composite
+    std::vector<uint64_t> signature_, previous_;
+    std::vector<uint8_t> filled_;            // tiles holding anything this frame
+    std::vector<uint8_t> shown_, uploaded_;  // tiles laid over from the texture
+    std::vector<Region> current_;            // changed this frame
+    std::vector<Region> pending_;            // drawn into the layer, not yet in the texture
+    std::vector<float> quads_;
+    UiLayerStats stats_;
+    std::vector<uint32_t> staging_;
+    GLuint framebuffer_ = 0, target_ = 0, texture_ = 0;
+    GLuint program_ = 0, vao_ = 0, buffer_ = 0;
+    GLsizei quadVertices_ = 0;
+};
+
+}  // namespace eng

@@ -1,0 +1,190 @@
+// The interface drawn through its layer gives the same picture as drawing every widget straight
+// onto the world, frame after frame, while it draws again only what changed. On software GL under
+// a virtual display (without one the tests skip).
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "engine/console/ConsoleBuffer.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/uidraw/UiRenderer.h"
+
+using namespace eng;
+
+namespace {
+
+constexpr int kW = 640, kH = 360;
+
+class UiLayerTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        const char* display = SDL_getenv("DISPLAY");
+        if (!display || !*display) return;
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+        window_ = SDL_CreateWindow("test", 0, 0, kW, kH, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+        if (window_) context_ = SDL_GL_CreateContext(window_);
+    }
+    static void TearDownTestSuite() {
+        if (context_) SDL_GL_DeleteContext(context_);
+        if (window_) SDL_DestroyWindow(window_);
+        context_ = nullptr;
+        window_ = nullptr;
+    }
+
+    void SetUp() override {
+        if (!context_) GTEST_SKIP() << "no display with OpenGL 3.3";
+        SDL_GL_MakeCurrent(window_, context_);
+        glGenFramebuffers(1, &fbo_);
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+        glGenRenderbuffers(1, &rbo_);
+        glBindRenderbuffer(GL_RENDERBUFFER, rbo_);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, kW, kH);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, rbo_);
+        ASSERT_EQ(GL_FRAMEBUFFER_COMPLETE, glCheckFramebufferStatus(GL_FRAMEBUFFER));
+        ASSERT_TRUE(layered_.Init(true));
+        ASSERT_TRUE(direct_.Init(true));
+        direct_.SetLayered(false);
+
+        canvas_ = scene_.CreateObject("HUD");
+        canvas_->AddComponent<Canvas>();
+        UiSystem::Of(scene_).SetScreenSize({kW, kH});
+        panel_ = Box("Panel", {60, 60}, {700, 400});
+        panel_->AddComponent<Image>()->sprite = Sprite{"UI/Panel"};
+        panel_->GetComponent<Image>()->SetColor({1.f, 1.f, 1.f, 0.8f});
+        counter_ = Box("Coins", {1400, 900}, {400, 120})->AddComponent<Label>();
+        counter_->SetText("123");
+        title_ = Box("Title", {100, 300}, {600, 120}, panel_)->AddComponent<Label>();
+        title_->SetText("Seeds <color=#FFD040>shop</color>");
+    }
+
+    void TearDown() override {
+        if (fbo_) {
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            glDeleteFramebuffers(1, &fbo_);
+            glDeleteRenderbuffers(1, &rbo_);
+        }
+    }
+
+    GameObject* Box(const std::string& name, Vec2 min, Vec2 size, GameObject* parent = nullptr) {
+        GameObject* o = scene_.CreateObject(name, parent ? parent : canvas_);
+        auto* rt = o->AddComponent<RectTransform>();
+        rt->anchorMin = rt->anchorMax = rt->pivot = Vec2{0.f};
+        rt->anchoredPosition = min;
+        rt->sizeDelta = size;
+        return o;
+    }
+
+    // A world that is not one colour, so blending over it shows.
+    void World(float shade) {
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+        glViewport(0, 0, kW, kH);
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(0.2f, 0.5f * shade, 0.3f, 1.f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(kW / 3, 0, kW / 3, kH);
+        glClearColor(0.9f * shade, 0.8f, 0.1f, 1.f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glDisable(GL_SCISSOR_TEST);
+    }
+
+    std::vector<unsigned char> Picture(UiRenderer& ui, float shade) {
+        World(shade);
+        ui.BuildFrame(&scene_, {kW, kH}, {1.f, 1.f}, 1.0 / 60.0, {&console_, false});
+        ui.RenderGl();
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+        std::vector<unsigned char> pixels(static_cast<size_t>(kW) * kH * 4);
+        glReadPixels(0, 0, kW, kH, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        return pixels;
+    }
+
+    // The layered picture against the direct one: the same within rounding, and not the bare world.
+    void ExpectSame(const char* step, float shade = 1.f) {
+        const auto layered = Picture(layered_, shade);
+        const auto direct = Picture(direct_, shade);
+        int worst = 0, differing = 0, x0 = kW, x1 = -1, y0 = kH, y1 = -1;
+        for (size_t i = 0; i < layered.size(); ++i) {
+            const int d = std::abs(static_cast<int>(layered[i]) - static_cast<int>(direct[i]));
+            worst = std::max(worst, d);
+            if (d > 2) {
+                ++differing;
+                const int px = static_cast<int>(i / 4) % kW, py = static_cast<int>(i / 4) / kW;
+                x0 = std::min(x0, px), x1 = std::max(x1, px), y0 = std::min(y0, py), y1 = std::max(y1, py);
+            }
+        }
+        EXPECT_EQ(0, differing) << step << ": worst difference " << worst << " within (" << x0 << ", " << y0
+                                << ") .. (" << x1 << ", " << y1 << ") from the bottom-left";
+    }
+
+    static inline SDL_Window* window_ = nullptr;
+    static inline SDL_GLContext context_ = nullptr;
+    GLuint fbo_ = 0, rbo_ = 0;
+    Scene scene_;
+    GameObject* canvas_ = nullptr;
+    GameObject* panel_ = nullptr;
+    Label* counter_ = nullptr;
+    Label* title_ = nullptr;
+    ConsoleBuffer console_;
+    UiRenderer layered_, direct_;
+};
+
+}  // namespace
+
+TEST_F(UiLayerTest, ShowsEveryChangeAtOnceAndDrawsAgainOnlyWhatChanged) {
+    ExpectSame("first frame");
+    const int tiles = layered_.layerStats().tiles;
+    EXPECT_EQ(tiles, layered_.layerStats().changed) << "the first frame draws the whole layer";
+
+    ExpectSame("nothing changed, the world moved", 0.4f);
+    EXPECT_EQ(0, layered_.layerStats().changed);
+    EXPECT_GT(layered_.layerStats().composited, 0);
+    EXPECT_LT(layered_.layerStats().composited, tiles) << "empty tiles are not blended";
+
+    counter_->SetText("124");
+    ExpectSame("the counter went up");
+    EXPECT_GT(layered_.layerStats().changed, 0);
+    EXPECT_LT(layered_.layerStats().changed, tiles / 10) << "only the counter's tiles are drawn again";
+
+    panel_->GetComponent<Image>()->SetColor({1.f, 1.f, 1.f, 0.3f});
+    ExpectSame("the panel fades");
+    panel_->SetActive(false);
+    ExpectSame("the panel is gone");
+    panel_->SetActive(true);
+    ExpectSame("the panel is back");
+
+    console_.SetOpen(true);
+    console_.AddLine("coins 124");
+    console_.input = "st";
+    ExpectSame("the console opened");
+    console_.input = "sta";
+    ExpectSame("a letter typed");
+    EXPECT_LT(layered_.layerStats().changed, tiles / 4);
+    console_.SetOpen(false);
+    ExpectSame("the console closed");
+}
+
+TEST_F(UiLayerTest, TwoChangesFarApartAndARepeatedFrameKeepThePicture) {
+    ExpectSame("first frame");
+    // Two changes far apart: both drawn again, nothing between them lost.
+    counter_->SetText("99999");
+    title_->SetText("Seeds");
+    ExpectSame("two corners");
+    EXPECT_GE(layered_.layerStats().regions, 1);
+    // A frame drawn twice (a screenshot draws one more) is the same picture.
+    ExpectSame("drawn again");
+    EXPECT_EQ(0, layered_.layerStats().changed);
+}
