@@ -1,5 +1,8 @@
 #include "game/actors/Nickname.h"
 
+#include <glm/geometric.hpp>
+
+#include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Label.h"
 
@@ -7,7 +10,7 @@ namespace game {
 
 void Nickname::SetText(std::string value) {
     text = std::move(value);
-    if (eng::Label* l = label.get()) l->SetText(text);
+    if (eng::Label* l = label.get()) l->SetText(hiddenNear_ ? std::string() : text);
 }
 
 void Nickname::OnEnable() {
@@ -21,6 +24,17 @@ void Nickname::OnDisable() {
 void Nickname::OnLateTick() {
     if (const eng::GameObject* t = target.get())
         transform().SetPosition(t->transform().position() + eng::kUp * heightOffset);
+    const eng::Camera* camera = eng::Camera::main;
+    if (!camera) return;
+    // The world text draws the label's words: emptied, the tag is gone until the character steps back.
+    const bool near = glm::distance(camera->transform().position(), transform().position()) < hideCloserThan;
+    if (near == hiddenNear_) return;
+    hiddenNear_ = near;
+    SetText(text);
+}
+
+bool Nickname::tagVisible() const {
+    return isActiveAndEnabled() && !hiddenNear_ && !text.empty();
 }
 
 }  // namespace game

@@ -83,7 +83,8 @@ protected:
 TEST_F(MorningTest, BuyPlantHarvestAndSellWithKeysAndClicksAlone) {
     ASSERT_NO_FATAL_FAILURE(StartWithInput());
     Do("ui DailyRewardUI/Pages/DailyReward/Close");
-    Do("ui HelpUI/ControlsHelp/Close");  // the first start's controls help covers the field
+    Wait(0.1);
+    Do("ui HelpUI/ControlsHelp/Close");  // the first start's help follows the daily rewards
     ASSERT_NO_FATAL_FAILURE(LearnDirections());
     const int coinsAtStart = Live()["coins"];
 
