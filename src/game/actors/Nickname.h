@@ -22,6 +22,8 @@ public:
     std::string text;
     eng::Ref<eng::Label> label;
     float hideCloserThan = 3.5f;
+    // The player's own tag gives way to the use prompt, which stands over what is right in front.
+    bool hideWhilePrompted = false;
 
     // Whether the tag is drawn now (shown, and far enough from the camera).
     bool tagVisible() const;
@@ -31,8 +33,8 @@ public:
     void OnDisable() override;
     void OnLateTick() override;
 
-    BOOST_DESCRIBE_CLASS(Nickname, (eng::Component), (target, heightOffset, text, label, hideCloserThan), (),
-                         ())
+    BOOST_DESCRIBE_CLASS(Nickname, (eng::Component),
+                         (target, heightOffset, text, label, hideCloserThan, hideWhilePrompted), (), ())
 
 private:
     bool hiddenNear_ = false;
