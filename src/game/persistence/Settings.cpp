@@ -64,9 +64,7 @@ void Settings::OnTick() {
     // close-all, and each must keep the new values.
     if (scalePending_) ApplyInterfaceScale();
     const eng::GameObject* page = _page.get();
-    const bool open = page && page->activeInHierarchy();
-    if (pageWasOpen_ && !open && unsaved_) SaveSettings();
-    pageWasOpen_ = open;
+    if (unsaved_ && !(page && page->activeInHierarchy())) SaveSettings();
 }
 
 void Settings::InitializationSettings() {

@@ -70,7 +70,6 @@ private:
 
     eng::ListenerId sliderListeners_[4] = {0, 0, 0, 0};
     bool unsaved_ = false;
-    bool pageWasOpen_ = false;
     bool scalePending_ = false;
     eng::ListenerId saveListener_ = 0;
 };

@@ -39,12 +39,13 @@ protected:
         Do("key tap " + Name(key));
         Wait(0.1);
     }
+    // Moves the pointer `dx` pixels to the right of where it is.
     void Drag(float dx) {
-        Do("pointer 640 360");
-        Wait(0.05);
-        Do("pointer " + std::to_string(640 + dx) + " 360");
+        pointerX_ += dx;
+        Do("pointer " + std::to_string(pointerX_) + " 360");
         Wait(0.1);
     }
+    float pointerX_ = 400.f;
     void ToGardenWithSeed() {
         Do("give 1 1");
         Wait(0.1);
@@ -82,9 +83,9 @@ TEST_F(ControlsTableTest, EveryDesktopRowDoesWhatTheHelpSays) {
              Wait(0.05);
              Drag(100.f);
              Do("key up " + Name(row.keys[0]));
-             Wait(0.1);
+             Wait(1.0);  // the camera eases after the character's turn
              const float turned = glm::degrees(std::acos(std::clamp(glm::dot(before, Look()), -1.f, 1.f)));
-             EXPECT_GT(turned, 5.f) << "holding the button and moving the mouse looks around";
+             EXPECT_GT(turned, 10.f) << "holding the button and moving the mouse looks around";
              EXPECT_LT(turned, 45.f) << "100 px at the default sensitivity is a moderate turn";
          }},
         {"zoom",

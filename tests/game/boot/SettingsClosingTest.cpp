@@ -23,7 +23,7 @@ protected:
 };
 
 TEST_P(SettingsClosingTest, TheNewValuesAreKeptAndShownAfterARestart) {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(StartWithInput());
     Do("ui DailyRewardUI/Pages/DailyReward/Close");
     Wait(0.1);
     Do("ui HelpUI/ControlsHelp/Close");

@@ -47,7 +47,8 @@ TEST_F(WindowPagesTest, TheFirstStartShowsTheDailyRewardsThenTheHelpAndCardsNeve
     EXPECT_EQ(nullptr, Shown("HelpUI/ControlsHelp/Close")) << "the help waits for the daily rewards";
 
     ClickAt(Centre(*Shown("DailyRewardUI/Pages/DailyReward/Days/Day1")));
-    game::NotificationManager::SetNotification("Second card", {}, game::MessageType::Default);
+    game::NotificationManager::SetNotification("Second card", eng::Sprite{"Icons/Gift"},
+                                               game::MessageType::Default);
     Frames(3);
     const auto cards = Cards();
     ASSERT_EQ(2u, cards.size());
@@ -72,9 +73,13 @@ TEST_F(WindowPagesTest, TheCountdownComesBeforeAnAdAndAHeldPressNeverActsOnIt) {
     Frames(2);
     Do("ui HelpUI/ControlsHelp/Close");
     Do("bots off");
-    Do("ad soon");
-    Frames(3);
+    // The house network needs a moment to load its first interstitial; until then the timer retries.
     json ads = Live()["ads"];
+    for (int i = 0; i < 600 && !ads["countdown"].is_string(); ++i) {
+        Do("ad soon");
+        Frames(2);
+        ads = Live()["ads"];
+    }
     ASSERT_TRUE(ads["countdown"].is_string()) << ads.dump();
     EXPECT_EQ("Реклама через 3...", ads["countdown"]);
     EXPECT_TRUE(ads["onScreen"].is_null()) << "the countdown comes first";
