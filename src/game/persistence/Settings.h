@@ -40,7 +40,7 @@ public:
     // What the sliders offer; the volumes are fractions of full.
     MinMaxFloat sensitivityRange{30.f, 600.f};
     MinMaxFloat volumeRange{0.f, 1.f};
-    MinMaxFloat interfaceScaleRange{0.75f, 1.5f};
+    MinMaxFloat interfaceScaleRange{0.75f, 1.1f};  // the tallest page still fits the screen
 
     // The first start-up step: the stored values into the fields and the sliders, then applied.
     void InitializationSettings();

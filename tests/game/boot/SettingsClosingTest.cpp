@@ -33,8 +33,8 @@ TEST_P(SettingsClosingTest, TheNewValuesAreKeptAndShownAfterARestart) {
     SliderOf("Volume")->SetValue(0.4f);
     SliderOf("Music")->SetValue(0.7f);
     SliderOf("Sensitivity")->SetValue(240.f);
-    SliderOf("InterfaceScale")->SetValue(1.25f);
-    EXPECT_FLOAT_EQ(1.25f, eng::UiSystem::Of(run->scene).uiScale()) << "applied at once";
+    SliderOf("InterfaceScale")->SetValue(1.1f);
+    EXPECT_FLOAT_EQ(1.1f, eng::UiSystem::Of(run->scene).uiScale()) << "applied at once";
 
     const std::string way = GetParam().command;
     if (way.empty()) {
@@ -54,8 +54,8 @@ TEST_P(SettingsClosingTest, TheNewValuesAreKeptAndShownAfterARestart) {
     EXPECT_FLOAT_EQ(0.7f, SliderOf("Music")->value());
     EXPECT_FLOAT_EQ(240.f, SliderOf("Sensitivity")->value());
     if (!way.empty()) {
-        EXPECT_FLOAT_EQ(1.25f, SliderOf("InterfaceScale")->value());
-        EXPECT_FLOAT_EQ(1.25f, eng::UiSystem::Of(run->scene).uiScale());
+        EXPECT_FLOAT_EQ(1.1f, SliderOf("InterfaceScale")->value());
+        EXPECT_FLOAT_EQ(1.1f, eng::UiSystem::Of(run->scene).uiScale());
     }
 }
 

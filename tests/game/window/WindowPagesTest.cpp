@@ -129,9 +129,16 @@ TEST_F(WindowPagesTest, TheSettingsPageSaysWhatEachSliderIsAndScalesTheInterface
     const float before = ScreenRect(*resume).size.x;
     eng::Slider* scale =
         run->scene.Find("UI/Pages/Settings/Sliders/InterfaceScale/Slider")->GetComponent<eng::Slider>();
-    scale->SetValue(1.25f);
+    scale->SetValue(1.1f);
     Frames(2);
-    EXPECT_NEAR(before * 1.25f, ScreenRect(*Shown("UI/Pages/Settings/Panel/Resume")).size.x, 1.f);
+    EXPECT_NEAR(before * 1.1f, ScreenRect(*Shown("UI/Pages/Settings/Panel/Resume")).size.x, 1.f);
+    // At the largest scale the page still fits, so the slider can always be brought back.
+    const eng::Rect slider = ScreenRectOf(scale->gameObject());
+    const eng::Rect close = ScreenRect(*Shown("UI/Pages/Settings/Close"));
+    for (const eng::Rect& r : {slider, close}) {
+        EXPECT_GE(r.min.y, 0.f);
+        EXPECT_LE(r.max().y, float(kHeight));
+    }
     scale->SetValue(1.f);
     Frames(2);
 }
