@@ -1,5 +1,5 @@
-// The settings page keeps what its sliders show however it is left, and the interface scale is
-// applied at once and comes back after a restart.
+// The settings page keeps what its sliders show however it is left, the interface scale is applied
+// at once and comes back after a restart, and no card outstays a pause over the page.
 #include "GameFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Slider.h"
@@ -57,6 +57,21 @@ TEST_P(SettingsClosingTest, TheNewValuesAreKeptAndShownAfterARestart) {
         EXPECT_FLOAT_EQ(1.1f, SliderOf("InterfaceScale")->value());
         EXPECT_FLOAT_EQ(1.1f, eng::UiSystem::Of(run->scene).uiScale());
     }
+}
+
+// A card shown just before the game is paused goes on its own clock, so it never sits over the
+// settings page's sliders for as long as the pause lasts.
+TEST_F(SettingsClosingTest, ANotificationCardDoesNotOutstayAPause) {
+    Start();
+    Do("ui DailyRewardUI/Pages/DailyReward/Days/Day1");
+    Do("ui DailyRewardUI/Pages/DailyReward/Close");
+    Wait(0.1);
+    Do("ui HelpUI/ControlsHelp/Close");
+    Do("ui UI/PauseButton");
+    ASSERT_EQ(1u, Live()["notifications"].size());
+    Wait(3.5);
+    EXPECT_EQ(json::array({"Settings"}), Live()["pages"]);
+    EXPECT_TRUE(Live()["notifications"].empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, SettingsClosingTest,

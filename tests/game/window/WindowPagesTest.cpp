@@ -56,7 +56,7 @@ TEST_F(WindowPagesTest, TheFirstStartShowsTheDailyRewardsThenTheHelpAndCardsNeve
     const eng::Button* close = Shown("DailyRewardUI/Pages/DailyReward/Close");
     ASSERT_NE(nullptr, close);
     for (const eng::Rect& card : cards) EXPECT_FALSE(Overlap(card, ScreenRect(*close)));
-    Snapshot("../first-start");
+    Snapshot("en-first-start");
 
     ClickAt(Centre(*close));
     Frames(3);
@@ -83,7 +83,7 @@ TEST_F(WindowPagesTest, TheCountdownComesBeforeAnAdAndAHeldPressNeverActsOnIt) {
     ASSERT_TRUE(ads["countdown"].is_string()) << ads.dump();
     EXPECT_EQ("Реклама через 3...", ads["countdown"]);
     EXPECT_TRUE(ads["onScreen"].is_null()) << "the countdown comes first";
-    Snapshot("../ad-countdown");
+    Snapshot("ru-ad-countdown");
 
     // A press held from before the ad, right where its own button will be, and let go over it.
     const eng::GameObject* learnMore = run->scene.Find("AdsUI/HouseAd/Page/Card/LearnMore");
@@ -123,7 +123,7 @@ TEST_F(WindowPagesTest, TheSettingsPageSaysWhatEachSliderIsAndScalesTheInterface
         EXPECT_GT(title->GetComponent<eng::Label>()->plainText().size(), 2u)
             << row << " is labelled in words";
     }
-    Snapshot("../settings");
+    Snapshot("tr-settings");
     const eng::Button* resume = Shown("UI/Pages/Settings/Panel/Resume");
     ASSERT_NE(nullptr, resume);
     const float before = ScreenRect(*resume).size.x;
