@@ -224,7 +224,7 @@ namespace {
 TEST_F(Executable, ThePlayerWalksLooksAndJumpsThroughTheKeys) {
     Write("s.txt",
           "wait 0.5\nstate\nhold W 1\nwait 1.2\nstate\n"
-          "key down Mouse1\nframes 1\npointer 700 360\nframes 1\nkey up Mouse1\nframes 1\n"
+          "key down Mouse1\nframes 1\npointer 800 360\nframes 1\nkey up Mouse1\nframes 1\n"
           "hold W 1\nwait 1.2\nstate\nkey tap Space\nframes 10\nstate\nquit\n");
     const Ran r = Run("--headless --script s.txt --seed 7");
     ASSERT_EQ(r.status, 0) << r.err;

@@ -304,7 +304,7 @@ TEST_F(Window, InTheTouchModeTheMouseAsFingerZeroWalksWithTheJoystickAndJumps) {
     // At 1280x720 the joystick's centre is at (147, 253) and the jump button's at (1050, 170),
     // in pixels from the bottom-left corner.
     const std::string script =
-        "frames 10\nkey tap Escape\nframes 5\nui DailyRewardUI/Pages/DailyReward/Close\nframes 5\nstate\n"
+        "frames 10\nkey tap Escape\nframes 5\nkey tap Escape\nframes 5\nstate\n"
         "pointer 147 253\nkey down Mouse0\nframes 3\npointer 147 380\nframes 60\nkey up Mouse0\n"
         "frames 10\nstate\npointer 1050 170\nkey down Mouse0\nframes 6\nstate\nkey up Mouse0\nframes 2\n"
         "quit\n";

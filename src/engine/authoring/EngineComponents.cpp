@@ -91,7 +91,7 @@ BOOST_DESCRIBE_STRUCT(LayoutGroup, (), (cellSize, spacing, padding, columns, cen
 BOOST_DESCRIBE_STRUCT(FloatingText, (), (duration, rise, ease, unscaledTime))
 BOOST_DESCRIBE_STRUCT(AuthoredLabel, (Label), (text, color))
 BOOST_DESCRIBE_STRUCT(AuthoredImage, (Image), (color, fillAmount))
-BOOST_DESCRIBE_STRUCT(AuthoredAnimator, (), (controller, hipsBone, speed))
+BOOST_DESCRIBE_STRUCT(AuthoredAnimator, (), (controller, hipsBone, speed, unscaledTime))
 }  // namespace eng
 
 namespace eng {

@@ -445,7 +445,7 @@ bool SpriteArt::IsButtonFace(std::string_view name) {
            name == "Icons/Gift" || name == "Icons/Backpack" || name == "Icons/SellHeld" ||
            name == "Icons/SellAll" || name == "Icons/PriceHeld" || name == "Icons/PriceAll" ||
            name == "UI/GiveButton" || name == "UI/Button" || name == "UI/ButtonGreen" ||
-           name == "UI/ButtonWood" || name == "Icons/Help";
+           name == "UI/ButtonWood" || name == "Icons/Help" || name == "Icons/Hand";
 }
 
 bool SpriteArt::Knows(std::string_view name) {
@@ -524,11 +524,13 @@ void SpriteArt::Draw(ImDrawList& dl, std::string_view name, ImVec2 a, ImVec2 b, 
 
     if (IsButtonFace(name)) {
         const bool round = name == "Icons/Close" || name == "Icons/Pause" || name == "Icons/Play" ||
-                           name == "Icons/Gift" || name == "Icons/Backpack" || name == "Icons/Help";
+                           name == "Icons/Gift" || name == "Icons/Backpack" || name == "Icons/Help" ||
+                           name == "Icons/Hand";
         ImU32 body = kWood;
         if (name == "Icons/Close") body = kBerry;
         if (name == "Icons/Play" || name == "Icons/Buy" || name == "Icons/SellHeld" ||
-            name == "Icons/SellAll" || name == "UI/GiveButton" || name == "UI/ButtonGreen")
+            name == "Icons/SellAll" || name == "UI/GiveButton" || name == "UI/ButtonGreen" ||
+            name == "Icons/Hand")
             body = kLeaf;
         if (name == "Icons/PriceHeld" || name == "Icons/PriceAll") body = kSky;
         if (name == "Icons/Gift" || name == "Icons/Backpack" || name == "Icons/Help") body = kCreamDeep;
@@ -546,6 +548,14 @@ void SpriteArt::Draw(ImDrawList& dl, std::string_view name, ImVec2 a, ImVec2 b, 
             return p.Box(0.55f, 0.28f, 0.66f, 0.72f, kCream, 0.03f);
         }
         if (name == "Icons/Play") return p.Tri(0.38f, 0.26f, 0.38f, 0.74f, 0.74f, 0.5f, kPaper);
+        if (name == "Icons/Hand") {  // an open hand: use, talk, harvest
+            p.Box(0.33f, 0.44f, 0.66f, 0.76f, kPaper, 0.1f);
+            for (int i = 0; i < 4; ++i) {
+                const float x = 0.335f + 0.083f * static_cast<float>(i);
+                p.Box(x, i == 0 || i == 3 ? 0.3f : 0.22f, x + 0.068f, 0.52f, kPaper, 0.034f);
+            }
+            return p.Poly({{0.2f, 0.5f}, {0.27f, 0.45f}, {0.38f, 0.58f}, {0.36f, 0.68f}}, kPaper);
+        }
         if (name == "Icons/Gift") {
             const Pen q{dl, p.P(0.15f, 0.15f), s * 0.7f, tint, look.disabled};
             return Gift(q);

@@ -20,7 +20,12 @@ const ImWchar kTextRanges[] = {
     0x203A, 0x20AC, 0x20AC, 0x2190, 0x2195, 0x2212, 0x2212, 0x2300, 0x23FF,
     0x25A0, 0x25CF, 0x2600, 0x263F, 0x2660, 0x266F, 0x2700, 0x2767, 0,
 };
-const ImWchar kDisplayRanges[] = {0x0020, 0x00FF, 0x0100, 0x017F, 0x0400, 0x045F, 0x2010, 0x2027, 0};
+// Titles and bold words may carry the same symbols as the text.
+const ImWchar kDisplayRanges[] = {
+    0x0020, 0x00FF, 0x0100, 0x017F, 0x0400, 0x045F, 0x2010, 0x2027, 0x2030,
+    0x203A, 0x20AC, 0x20AC, 0x2190, 0x2195, 0x2212, 0x2212, 0x2300, 0x23FF,
+    0x25A0, 0x25CF, 0x2600, 0x263F, 0x2660, 0x266F, 0x2700, 0x2767, 0,
+};
 const ImWchar kMonoRanges[] = {0x0020, 0x00FF, 0x0100, 0x017F, 0x0400, 0x045F, 0x2500, 0x257F, 0};
 
 // Pixel sizes at a 720-pixel-high window; scaled with the height.
@@ -103,10 +108,13 @@ ImFont* UiFonts::Pick(FontFace face, float pixels) const {
 }
 
 bool UiFonts::HasGlyph(unsigned codepoint) const {
+    return HasGlyph(codepoint, FontFace::Text);
+}
+
+bool UiFonts::HasGlyph(unsigned codepoint, FontFace face) const {
     if (codepoint > 0xFFFF) return true;
-    if (text_.empty()) return false;
-    const ImFont* f = text_.front().font;
-    return f->FindGlyphNoFallback(static_cast<ImWchar>(codepoint)) != nullptr;
+    const ImFont* f = Pick(face, 1.f);
+    return f && f->FindGlyphNoFallback(static_cast<ImWchar>(codepoint)) != nullptr;
 }
 
 }  // namespace eng

@@ -32,6 +32,8 @@ public:
     // Whether the text face has a glyph for `codepoint` (code points past 0xFFFF are drawn by the
     // painter itself and count as present).
     bool HasGlyph(unsigned codepoint) const;
+    // The same for the face a label is drawn with (bold runs and large labels use the display face).
+    bool HasGlyph(unsigned codepoint, FontFace face) const;
 
     float builtHeight() const { return height_; }
 

@@ -124,7 +124,7 @@ void PaintLabel(ImDrawList& dl, const UiFonts& fonts, const Label& label, ImVec2
     TextStyle style;
     style.pixels = label.fontSize * unit;
     style.align = label.alignment;
-    style.face = label.fontSize >= 44.f ? FontFace::Display : FontFace::Text;
+    style.face = UiText::LabelFace(label.fontSize);
     style.alpha = alpha;
     ColorGradient preset;
     if (label.gradient()) {

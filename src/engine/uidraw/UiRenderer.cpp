@@ -160,12 +160,13 @@ void UiRenderer::DrawConsole(const ConsoleBuffer& console, Vec2 size) {
     for (auto it = lines.rbegin(); it != lines.rend() && y > -lineH; ++it) {
         const char* text = it->text.c_str();
         const ImVec2 need = font->CalcTextSizeA(px, FLT_MAX, wrap, text);
-        const float top = y - (need.y - lineH);
+        // The entry's last line ends at the bottom of its slot; a wrapped entry grows upwards.
+        const float top = y + lineH - need.y;
         const ImU32 col = it->error ? theme::Rgba(0xFF7A6A) : theme::Rgba(0xEDE3CF);
         if (it->error)
             dl.AddRectFilled({pad * 0.4f, top + 2.f}, {pad * 0.4f + 3.f * k, y + lineH - 2.f}, theme::kBerry);
         dl.AddText(font, px, {pad, top}, col, text, nullptr, wrap);
-        y = top - 2.f;
+        y = top - lineH - 2.f * k;  // the older entry's slot sits wholly above this one
     }
     const char* hint = "` close   Enter run   Up/Down history";
     const float hw = font->CalcTextSizeA(px * 0.85f, FLT_MAX, 0.f, hint).x;

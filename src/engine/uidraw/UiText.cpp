@@ -150,7 +150,7 @@ bool IsLight(ImU32 c) {
 }  // namespace
 
 bool UiText::DrawsEmoji(unsigned cp) {
-    return cp >= 0x1F300 && cp <= 0x1FAFF;
+    return (cp >= 0x1F600 && cp <= 0x1F64F) || (cp >= 0x1F493 && cp <= 0x1F49F);
 }
 
 ImVec2 UiText::Measure(const UiFonts& fonts, const std::vector<TextRun>& runs, const TextStyle& style) {
@@ -159,14 +159,27 @@ ImVec2 UiText::Measure(const UiFonts& fonts, const std::vector<TextRun>& runs, c
     return Build(fonts, runs, s, style.pixels, FLT_MAX).size;
 }
 
-std::vector<unsigned> UiText::MissingGlyphs(const UiFonts& fonts, std::string_view utf8) {
-    std::vector<unsigned> missing;
+namespace {
+void AddMissing(const UiFonts& fonts, std::string_view utf8, FontFace face, std::vector<unsigned>& missing) {
     for (size_t i = 0; i < utf8.size();) {
         const unsigned cp = Decode(utf8, i);
         if (cp == '\n' || cp == '\t') continue;
-        const bool ok = cp > 0xFFFF ? DrawsEmoji(cp) : fonts.HasGlyph(cp);
+        const bool ok = cp > 0xFFFF ? UiText::DrawsEmoji(cp) : fonts.HasGlyph(cp, face);
         if (!ok && std::find(missing.begin(), missing.end(), cp) == missing.end()) missing.push_back(cp);
     }
+}
+}  // namespace
+
+std::vector<unsigned> UiText::MissingGlyphs(const UiFonts& fonts, std::string_view utf8) {
+    std::vector<unsigned> missing;
+    AddMissing(fonts, utf8, FontFace::Text, missing);
+    return missing;
+}
+
+std::vector<unsigned> UiText::MissingGlyphs(const UiFonts& fonts, const std::vector<TextRun>& runs,
+                                            FontFace face) {
+    std::vector<unsigned> missing;
+    for (const TextRun& run : runs) AddMissing(fonts, run.text, run.bold ? FontFace::Display : face, missing);
     return missing;
 }
 

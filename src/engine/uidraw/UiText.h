@@ -40,7 +40,15 @@ public:
     static ImVec2 Measure(const UiFonts& fonts, const std::vector<TextRun>& runs, const TextStyle& style);
     // Code points of `utf8` that neither the fonts nor the emoji pictures can show.
     static std::vector<unsigned> MissingGlyphs(const UiFonts& fonts, std::string_view utf8);
-    // Whether a code point past 0xFFFF has a picture of its own.
+    // The same for runs drawn as Draw would draw them: bold runs in the display face, the others in
+    // `face`. Anything that would come out as a "?" or a stand-in dot counts as missing.
+    static std::vector<unsigned> MissingGlyphs(const UiFonts& fonts, const std::vector<TextRun>& runs,
+                                               FontFace face);
+    // The face a label of `fontSize` canvas units is drawn with: large ones in the display face.
+    static FontFace LabelFace(float fontSize) {
+        return fontSize >= 44.f ? FontFace::Display : FontFace::Text;
+    }
+    // Whether a code point past 0xFFFF has a picture of its own (the others get a plain dot).
     static bool DrawsEmoji(unsigned codepoint);
 };
 

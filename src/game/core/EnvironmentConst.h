@@ -7,7 +7,8 @@ namespace game {
 
 struct EnvironmentConst {
     static inline std::string Language = "en";
-    static inline std::string PlayerName = "Player";
+    // "anonymous" while no account gives a name: the player's own tag then reads "You" in their language.
+    static inline std::string PlayerName = "anonymous";
     static inline bool IsDesktop = false;
 };
 

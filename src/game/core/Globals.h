@@ -16,7 +16,7 @@ namespace game {
 
 inline void ResetCoreGlobals() {
     EnvironmentConst::Language = "en";
-    EnvironmentConst::PlayerName = "Player";
+    EnvironmentConst::PlayerName = "anonymous";
     EnvironmentConst::IsDesktop = false;
     Texts::Clear();
     ItemsManager::instance = nullptr;

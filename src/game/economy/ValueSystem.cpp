@@ -13,6 +13,7 @@
 #include "engine/ui/UiTween.h"
 #include "game/core/UTF.h"
 #include "game/economy/Shop.h"
+#include "game/economy/ShopGadget.h"
 #include "game/persistence/Saves.h"
 #include "game/persistence/SessionData.h"
 #include "game/ui/Message.h"
@@ -83,6 +84,8 @@ void ValueSystem::InitializationBalance() {
 void ValueSystem::UpdateBalance() {
     if (eng::Label* label = _balanceView_coin.get()) label->SetText(FormatMoney(Balance()));
     if (Shop::manager) Shop::manager->UpdatePriceColor();
+    // The gadget prices follow the balance too, or a gadget the player can afford stays red.
+    if (ShopGadget::manager) ShopGadget::manager->UpdatePriceColor();
 }
 
 int32_t ValueSystem::Balance() {

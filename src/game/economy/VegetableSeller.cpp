@@ -1,6 +1,7 @@
 #include "game/economy/VegetableSeller.h"
 
 #include <memory>
+#include <utility>
 
 #include "game/core/HarvestMarket.h"
 #include "game/core/UTF.h"
@@ -52,6 +53,7 @@ void VegetableSeller::Unwire(eng::Ref<eng::Button>& button, eng::ListenerId& id)
 }
 
 void VegetableSeller::Action() {
+    keepClosed_ = false;
     if (AnimateText* text = _animateText.get()) text->StartDialog(0);
 }
 
@@ -61,6 +63,7 @@ void VegetableSeller::Exit() {
 }
 
 void VegetableSeller::DialogEnd() {
+    if (std::exchange(keepClosed_, false)) return;
     PageManager::OpenPageByName(kSalePage);
 }
 
@@ -104,7 +107,10 @@ void VegetableSeller::SellActiveItem() {
     Speak(price < 1 ? UTF::ReadLanguageDirectory(_inventoryEmpty)
                     : PriceLine(UTF::ReadLanguageDirectory(_findPriceActiveItem), price));
     if (HarvestMarket::current) HarvestMarket::current->SellHarvest(harvest, true);
-    if (price >= 1) PaidSale();
+    if (price >= 1) {
+        PaidSale();
+        keepClosed_ = true;
+    }
 }
 
 void VegetableSeller::SellAllItems() {
@@ -112,7 +118,10 @@ void VegetableSeller::SellAllItems() {
     Speak(total < 1 ? UTF::ReadLanguageDirectory(_inventoryEmpty)
                     : PriceLine(UTF::ReadLanguageDirectory(_findpriceInventory), total));
     if (HarvestMarket::current) HarvestMarket::current->SellAllHarvest();
-    if (total >= 1) PaidSale();
+    if (total >= 1) {
+        PaidSale();
+        keepClosed_ = true;
+    }
 }
 
 }  // namespace game

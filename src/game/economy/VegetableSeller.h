@@ -63,6 +63,8 @@ private:
     void Unwire(eng::Ref<eng::Button>& button, eng::ListenerId& id);
 
     eng::ListenerId listeners_[4] = {0, 0, 0, 0};
+    // A paid sale closed the page: the end of its spoken line leaves it closed (the player is done).
+    bool keepClosed_ = false;
 };
 
 }  // namespace game

@@ -82,12 +82,13 @@ std::optional<std::string> WhileAwayCard::Describe(const Note& before, int64_t n
     const double away = static_cast<double>(now - before.time) / 1000.0;
     // A clock set back, or a quick restart, is no absence worth a card.
     if (!(away >= minimumSeconds)) return std::nullopt;
-    std::string out = Fill(Pick(awayFor), FormatDuration(away, Pick(units)));
     const int ripe = after.grown - before.field.grown;
     const int fruits = after.fruits - before.field.fruits;
+    // Crops already ripe when the game closed, or a field with nothing planted, are no news.
+    if (ripe <= 0 && fruits <= 0) return std::nullopt;
+    std::string out = Fill(Pick(awayFor), FormatDuration(away, Pick(units)));
     if (ripe > 0) out += "\n" + Fill(Pick(ripened), std::to_string(ripe));
     if (fruits > 0) out += "\n" + Fill(Pick(fruitsAppeared), std::to_string(fruits));
-    if (ripe <= 0 && fruits <= 0) out += "\n" + Pick(nothingNew);
     return out;
 }
 

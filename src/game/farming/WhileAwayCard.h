@@ -1,9 +1,9 @@
 #pragma once
-// "While you were away": when the game starts more than `minimumSeconds` after it last ran, a card
-// says how long that was and what finished meanwhile (plants and fruits that ripened, fruits that
-// appeared), from the farm's own catch-up. It never pauses the game and closes with a click on it.
-// What was on the field is noted every `noteInterval` seconds of real time (and when the card's
-// object goes), beside the save document.
+// "While you were away": when the game starts more than `minimumSeconds` after it last ran and
+// something finished meanwhile (plants and fruits that ripened, fruits that appeared, from the farm's
+// own catch-up), a card says how long that was and what happened; an absence with no news shows none. It
+// never pauses the game and closes with a click on it. What was on the field is noted every `noteInterval`
+// seconds of real time (and when the card's object goes), beside the save document.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -44,8 +44,6 @@ public:
     LanguageDirectory awayFor{"Вас не было {0}.", "You were away for {0}.", "{0} boyunca yoktunuz."};
     LanguageDirectory ripened{"Созрело: {0}", "Ripened: {0}", "Olgunlaşan: {0}"};
     LanguageDirectory fruitsAppeared{"Новых плодов: {0}", "New fruits: {0}", "Yeni meyve: {0}"};
-    LanguageDirectory nothingNew{"Пока ничего не созрело.", "Nothing has ripened yet.",
-                                 "Henüz hiçbir şey olgunlaşmadı."};
     // Units: days, hours, minutes.
     LanguageDirectory units{"д ч мин", "d h min", "g sa dk"};
 
@@ -55,7 +53,7 @@ public:
     static std::optional<Note> ParseNote(const std::string& text);
     // "3 d 4 h", "2 h 5 min", "7 min" (at most two units; whole minutes, at least one).
     static std::string FormatDuration(double seconds, const std::string& units);
-    // The card's text for this absence, or nothing when it was too short to tell.
+    // The card's text for this absence, or nothing when it was too short or nothing happened.
     std::optional<std::string> Describe(const Note& before, int64_t now, const FieldCount& after) const;
 
     bool shown() const;
@@ -67,7 +65,7 @@ public:
 
     BOOST_DESCRIBE_CLASS(WhileAwayCard, (eng::Component),
                          (card, title, text, closeButton, minimumSeconds, noteInterval, welcome, awayFor,
-                          ripened, fruitsAppeared, nothingNew, units),
+                          ripened, fruitsAppeared, units),
                          (), ())
 
 private:

@@ -124,15 +124,19 @@ void AdManager::StartShowInterstitial() {
     StartRoutine(ShowInterstitial());
 }
 
+void AdManager::ShowAlert(bool shown) {
+    if (eng::Label* alert = _adAlert.get()) alert->gameObject().SetActive(shown);
+    if (eng::GameObject* page = _adAlertPage.get()) page->SetActive(shown);
+}
+
 eng::Routine AdManager::ShowInterstitial() {
     for (int n = 3; n >= 1; --n) {
-        if (eng::Label* alert = _adAlert.get()) {
-            alert->gameObject().SetActive(true);
+        if (eng::Label* alert = _adAlert.get())
             alert->SetText(fmt::format(fmt::runtime(Texts::Read("ads.startsIn")), n));
-        }
+        ShowAlert(true);
         co_await eng::GameSeconds{1.f};
     }
-    if (eng::Label* alert = _adAlert.get()) alert->gameObject().SetActive(false);
+    ShowAlert(false);
     if (IsInterstitialReady()) {
         sdk->ShowInterstitial(interstitialAdUnitId);
     } else {

@@ -47,6 +47,8 @@ public:
     eng::Ref<InterstitialTimer> interstitialTimer;
     eng::Ref<RewardAdManager> rewardAdManager;
     eng::Ref<eng::Label> _adAlert;
+    // The page the countdown stands on (the ad's kind above it); without one the label alone shows.
+    eng::Ref<eng::GameObject> _adAlertPage;
 
     eng::UiEvent<const services::AdInfo&> OnRewardedAdSuccess;
     eng::UiEvent<const services::AdInfo&> OnInterstitialAdClosed;
@@ -82,12 +84,13 @@ public:
 
     BOOST_DESCRIBE_CLASS(AdManager, (eng::Component),
                          (sdkKey, rewardedAdUnitId, interstitialAdUnitId, bannerAdUnitId, interstitialTimer,
-                          rewardAdManager, _adAlert),
+                          rewardAdManager, _adAlert, _adAlertPage),
                          (), ())
 
 private:
     eng::Routine RetryLoad(bool rewarded, float delay);
     void SetInterstitialTimerActive(bool active);
+    void ShowAlert(bool shown);
 
     eng::ListenerId remoteListener_ = 0;
     float rewardedRetry_ = 0.f;

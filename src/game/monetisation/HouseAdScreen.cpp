@@ -5,7 +5,10 @@
 #include <fmt/format.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/ui/UiSystem.h"
 #include "game/core/Texts.h"
 #include "services/ads/HouseAdNetwork.h"
 
@@ -44,14 +47,31 @@ std::string HouseAdScreen::CountdownText() const {
     return {};
 }
 
+std::string HouseAdScreen::Localised(const std::string& text) {
+    return Texts::Has(text) ? Texts::Read(text) : text;
+}
+
+void HouseAdScreen::ReleasePress() {
+    // The interface's press ends on the control it began on, before the page covers it, and every
+    // held button and key is let go, so neither a click nor a walk carries on into the ad.
+    eng::UiSystem& ui = eng::UiSystem::Of(scene());
+    if (ui.pointerCaptured()) ui.PointerUp(eng::Input::mousePosition());
+    eng::Input::ReleaseAll();
+}
+
 void HouseAdScreen::Refresh() {
     const auto* ad = network && network->shownAd() ? &*network->shownAd() : nullptr;
-    if (eng::GameObject* page = _page.get(); page && page->activeSelf() != (ad != nullptr))
+    if (eng::GameObject* page = _page.get(); page && page->activeSelf() != (ad != nullptr)) {
+        if (ad) ReleasePress();
         page->SetActive(ad);
+    }
     if (ad) {
-        if (eng::Label* l = _title.get()) l->SetText(ad->creative.title);
-        if (eng::Label* l = _body.get()) l->SetText(ad->creative.body);
+        if (eng::Label* l = _title.get()) l->SetText(Localised(ad->creative.title));
+        if (eng::Label* l = _body.get()) l->SetText(Localised(ad->creative.body));
         if (eng::Label* l = _countdown.get()) l->SetText(CountdownText());
+        if (eng::Label* l = _clicked.get())
+            l->SetText(ad->clicks > 0 ? fmt::format(fmt::runtime(Texts::Read("ads.clicked")), ad->clicks)
+                                      : std::string{});
         if (eng::Button* b = _closeButton.get()) b->interactable = ad->canClose();
     }
     bool bannerShown = false;

@@ -33,7 +33,17 @@ const char* FormatName(HouseAdNetwork::Format f) {
 }
 
 eng::CommandResult Ad(const eng::CommandArgs& args) {
-    if (args.size() != 1 || (args[0] != "close" && args[0] != "click")) return eng::CommandResult::BadUsage();
+    if (args.size() != 1 || (args[0] != "close" && args[0] != "click" && args[0] != "soon"))
+        return eng::CommandResult::BadUsage();
+    if (args[0] == "soon") {
+        // The interstitial's wait runs out now: its countdown starts on the next frame.
+        const AdManager* m = AdManager::Instance;
+        InterstitialTimer* t = m ? m->interstitialTimer.get() : nullptr;
+        if (!t || !t->gameObject().activeInHierarchy())
+            return eng::CommandResult::Error("interstitials are off");
+        t->timer = 0.f;
+        return eng::CommandResult::Ok();
+    }
     HouseAdNetwork* net = HouseAdScreen::network;
     if (!net || !net->shownAd()) return eng::CommandResult::Error("no ad is on screen");
     if (args[0] == "click") {
@@ -51,9 +61,21 @@ nlohmann::ordered_json OnScreen() {
     const HouseAdNetwork* net = HouseAdScreen::network;
     if (!net || !net->shownAd()) return nullptr;
     const auto& ad = *net->shownAd();
-    return {{"format", FormatName(ad.format)}, {"placement", ad.placement},
-            {"title", ad.creative.title},      {"secondsLeft", ad.secondsLeft()},
-            {"canClose", ad.canClose()},       {"watchedToEnd", ad.watchedToEnd()}};
+    return {{"format", FormatName(ad.format)},
+            {"placement", ad.placement},
+            {"title", ad.creative.title},
+            {"secondsLeft", ad.secondsLeft()},
+            {"canClose", ad.canClose()},
+            {"watchedToEnd", ad.watchedToEnd()},
+            {"clicks", ad.clicks}};
+}
+
+// The countdown before an interstitial, while it is shown.
+nlohmann::ordered_json Countdown() {
+    const AdManager* m = AdManager::Instance;
+    const eng::Label* alert = m ? m->_adAlert.get() : nullptr;
+    if (!alert || !alert->gameObject().activeInHierarchy()) return nullptr;
+    return alert->plainText();
 }
 
 nlohmann::ordered_json Timer() {
@@ -77,10 +99,11 @@ nlohmann::ordered_json ResetButtons() {
 }  // namespace
 
 void RegisterMonetisationConsole(eng::Console& console) {
-    console.Register("ad", "ad close|click", Ad);
+    console.Register("ad", "ad close|click|soon", Ad);
     console.RegisterState("live", "ads", [] {
         nlohmann::ordered_json out;
         out["onScreen"] = OnScreen();
+        out["countdown"] = Countdown();
         out["interstitialTimer"] = Timer();
         out["resetButtons"] = ResetButtons();
         const RemoteConfigManager* remote = RemoteConfigManager::Instance;

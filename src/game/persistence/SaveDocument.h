@@ -67,7 +67,7 @@ BOOST_DESCRIBE_STRUCT(PlayerData, (),
                        rewardGiveDays, trainingState))
 
 struct Settings {
-    float sensitivity = 400.f;
+    float sensitivity = 150.f;
     float volume = 1.f;
     float musicVolume = 0.35f;
 };

@@ -1,10 +1,19 @@
 #include "game/persistence/Settings.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <string>
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/UiSystem.h"
 #include "game/core/CameraSensitivityReceiver.h"
+#include "game/core/Preferences.h"
 #include "game/persistence/Saves.h"
 #include "game/persistence/SessionData.h"
 
@@ -15,15 +24,26 @@ float ValueOf(const eng::Ref<eng::Slider>& slider, float otherwise) {
     const eng::Slider* s = slider.get();
     return s ? s->value() : otherwise;
 }
+
+float StoredInterfaceScale(float otherwise) {
+    const auto text = Preferences::Get(Settings::kInterfaceScaleKey);
+    if (!text) return otherwise;
+    float value = otherwise;
+    const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), value);
+    return error == std::errc{} && std::isfinite(value) ? value : otherwise;
+}
+
 }  // namespace
 
 void Settings::OnCreate() {
-    eng::Slider* sliders[3] = {sensitivity_slider.get(), volume_slider.get(), musicVolume_slider.get()};
+    eng::Slider* sliders[4] = {sensitivity_slider.get(), volume_slider.get(), musicVolume_slider.get(),
+                               interfaceScale_slider.get()};
     if (sliders[0]) sliders[0]->SetRange(sensitivityRange.min, sensitivityRange.max);
     for (eng::Slider* volume : {sliders[1], sliders[2]}) {
         if (volume) volume->SetRange(volumeRange.min, volumeRange.max);
     }
-    for (int i = 0; i < 3; ++i) {
+    if (sliders[3]) sliders[3]->SetRange(interfaceScaleRange.min, interfaceScaleRange.max);
+    for (int i = 0; i < 4; ++i) {
         if (sliders[i])
             sliderListeners_[i] = sliders[i]->onValueChanged.Add([this](float) { WriteNewSettings(); });
     }
@@ -31,11 +51,20 @@ void Settings::OnCreate() {
 }
 
 void Settings::OnDestroy() {
-    eng::Slider* sliders[3] = {sensitivity_slider.get(), volume_slider.get(), musicVolume_slider.get()};
-    for (int i = 0; i < 3; ++i) {
+    eng::Slider* sliders[4] = {sensitivity_slider.get(), volume_slider.get(), musicVolume_slider.get(),
+                               interfaceScale_slider.get()};
+    for (int i = 0; i < 4; ++i) {
         if (sliders[i]) sliders[i]->onValueChanged.Remove(sliderListeners_[i]);
     }
     if (eng::Button* save = _saveButton.get()) save->onClick.Remove(saveListener_);
+}
+
+void Settings::OnTick() {
+    // Polled rather than hooked: the page closes through its close button, Resume, Escape or any
+    // close-all, and each must keep the new values.
+    if (scalePending_) ApplyInterfaceScale();
+    const eng::GameObject* page = _page.get();
+    if (unsaved_ && !(page && page->activeInHierarchy())) SaveSettings();
 }
 
 void Settings::InitializationSettings() {
@@ -45,6 +74,8 @@ void Settings::InitializationSettings() {
         VOLUME = stored.volume;
         MUSICVOLUME = stored.musicVolume;
     }
+    INTERFACESCALE =
+        std::clamp(StoredInterfaceScale(INTERFACESCALE), interfaceScaleRange.min, interfaceScaleRange.max);
     InitializationSliders();
     SetNewSettings();
 }
@@ -55,12 +86,14 @@ void Settings::InitializationSliders() {
     if (eng::Slider* s = sensitivity_slider.get()) s->SetValueWithoutNotify(stored.sensitivity);
     if (eng::Slider* s = volume_slider.get()) s->SetValueWithoutNotify(stored.volume);
     if (eng::Slider* s = musicVolume_slider.get()) s->SetValueWithoutNotify(stored.musicVolume);
+    if (eng::Slider* s = interfaceScale_slider.get()) s->SetValueWithoutNotify(INTERFACESCALE);
 }
 
 void Settings::SetNewSettings() {
     if (CameraSensitivityReceiver* look = _playerCharacteristics.get())
         look->SetCameraSensitivity(SENSITIVITY);
     ApplyVolumes();
+    ApplyInterfaceScale();
 }
 
 void Settings::WriteNewSettings() {
@@ -68,19 +101,36 @@ void Settings::WriteNewSettings() {
     SENSITIVITY = ValueOf(sensitivity_slider, SENSITIVITY);
     VOLUME = ValueOf(volume_slider, VOLUME);
     MUSICVOLUME = ValueOf(musicVolume_slider, MUSICVOLUME);
+    INTERFACESCALE = ValueOf(interfaceScale_slider, INTERFACESCALE);
     ApplyVolumes();
+    ApplyInterfaceScale();
+    // Into the document at once, so any later write (focus loss, quit) keeps what the player sees.
+    StoreFields();
+    unsaved_ = true;
 }
 
 void Settings::SaveSettings() {
     WriteNewSettings();
     SetNewSettings();
-    if (Saves::Instance) {
-        save::Settings& stored = Saves::Instance->Save.settings;
-        stored.sensitivity = SENSITIVITY;
-        stored.volume = VOLUME;
-        stored.musicVolume = MUSICVOLUME;
-    }
+    Preferences::Set(kInterfaceScaleKey, std::to_string(INTERFACESCALE));
     SessionData::Save(false);
+    unsaved_ = false;
+}
+
+void Settings::StoreFields() {
+    if (!Saves::Instance) return;
+    save::Settings& stored = Saves::Instance->Save.settings;
+    stored.sensitivity = SENSITIVITY;
+    stored.volume = VOLUME;
+    stored.musicVolume = MUSICVOLUME;
+}
+
+void Settings::ApplyInterfaceScale() {
+    eng::UiSystem& ui = eng::UiSystem::Of(scene());
+    // Rescaling under a dragging finger would move the slider away from it: wait for the release.
+    const eng::Slider* slider = interfaceScale_slider.get();
+    scalePending_ = slider && ui.pressedWidget() == slider;
+    if (!scalePending_) ui.SetUiScale(INTERFACESCALE);
 }
 
 void Settings::ApplyVolumes() {

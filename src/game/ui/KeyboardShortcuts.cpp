@@ -17,7 +17,7 @@ void KeyboardShortcuts::OnDestroy() {
 }
 
 void KeyboardShortcuts::OnStart() {
-    if (!Preferences::Get(kHelpSeenKey)) ShowHelp(true);
+    helpWaiting_ = !Preferences::Get(kHelpSeenKey);
 }
 
 bool KeyboardShortcuts::helpShown() const {
@@ -29,6 +29,7 @@ void KeyboardShortcuts::ShowHelp(bool shown) {
     eng::GameObject* h = help.get();
     if (!h) return;
     const bool was = h->activeSelf();
+    helpWaiting_ = false;
     h->SetActive(shown);
     if (was && !shown) Preferences::Set(kHelpSeenKey, "1");
 }
@@ -48,6 +49,8 @@ void KeyboardShortcuts::Escape() {
 }
 
 void KeyboardShortcuts::OnTick() {
+    if (helpWaiting_ && (!PageManager::instance || PageManager::instance->OpenPageNames().empty()))
+        ShowHelp(true);
     if (eng::Input::GetKeyDown(eng::Key::F1)) ShowHelp(!helpShown());
     if (eng::Input::GetKeyDown(eng::Key::Escape)) Escape();
 }

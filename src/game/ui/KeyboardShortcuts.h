@@ -1,7 +1,8 @@
 #pragma once
 // The keys of the interface itself: Escape closes the controls help, resumes a paused game, closes
 // an open page, or else pauses; F1 shows and hides the controls help, which also comes up by itself
-// on the first start (until it has been closed once).
+// on the first start (until it has been closed once), once no page is open: a first start's daily
+// rewards come first, and the help follows when they are closed.
 #include <boost/describe/class.hpp>
 
 #include "engine/core/Component.h"
@@ -30,8 +31,13 @@ public:
     void OnStart() override;
     void OnTick() override;
     void OnDestroy() override;
+    // The first start's help is waiting for the open pages to close.
+    bool helpWaiting() const { return helpWaiting_; }
 
     BOOST_DESCRIBE_CLASS(KeyboardShortcuts, (eng::Component), (help), (), ())
+
+private:
+    bool helpWaiting_ = false;
 };
 
 }  // namespace game

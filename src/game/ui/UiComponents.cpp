@@ -1,6 +1,7 @@
 #include "game/ui/UiComponents.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "game/ui/ControlsHelp.h"
 #include "game/ui/KeyboardShortcuts.h"
 #include "game/ui/LanguageButton.h"
 #include "game/ui/LocalizedLabel.h"
@@ -32,6 +33,7 @@ void RegisterUiComponents(eng::ComponentRegistry& registry) {
     registry.Register<UIHelper>("UIHelper");
     registry.Register<ShellButton>("ShellButton");
     registry.Register<KeyboardShortcuts>("KeyboardShortcuts");
+    registry.Register<ControlsHelp>("ControlsHelp");
     registry.Register<LanguageButton>("LanguageButton");
     registry.Register<Tutorial>("Tutorial");
     registry.Register<TutorialLine>("TutorialLine");

@@ -2,6 +2,11 @@
 
 #include <imgui.h>
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/console/ConsoleBuffer.h"
 #include "engine/uidraw/UiRenderer.h"
 #include "engine/uidraw/UiText.h"
 
@@ -107,4 +112,29 @@ TEST(UiText, AGradientColoursTheBlockFromTopToBottom) {
     EXPECT_LT(bottom.y, 0.45f) << "red towards the bottom";
     EXPECT_GT(top.x, 0.95f);
     EXPECT_GT(bottom.x, 0.95f) << "red all the way";
+}
+
+TEST(UiText, TheConsolePanelPutsItsLinesOneUnderAnother) {
+    UiRenderer renderer;
+    renderer.Init(false);
+    ConsoleBuffer console;
+    console.SetOpen(true);
+    const char* lines[] = {"first", "second", "third"};
+    for (const char* line : lines) console.AddLine(line);
+    renderer.BuildFrame(nullptr, {1280.f, 720.f}, {1.f, 1.f}, 1.0 / 60.0, {&console, false});
+    // The output lines share one colour; each glyph is a quad of four vertices of that colour.
+    const ImU32 lineColour = IM_COL32(0xED, 0xE3, 0xCF, 0xFF);
+    std::vector<float> tops;
+    const ImDrawData* frame = renderer.drawData();
+    for (int i = 0; i < frame->CmdListsCount; ++i) {
+        for (const ImDrawVert& v : frame->CmdLists[i]->VtxBuffer) {
+            if (v.col != lineColour) continue;
+            if (std::none_of(tops.begin(), tops.end(), [&](float t) { return std::abs(t - v.pos.y) < 3.f; }))
+                tops.push_back(v.pos.y);
+        }
+    }
+    // Three lines apart from each other: their glyphs' tops and bottoms make six separate heights.
+    std::sort(tops.begin(), tops.end());
+    ASSERT_GE(tops.size(), 6u) << "the lines are drawn over one another";
+    EXPECT_GT(tops.back() - tops.front(), 2 * 16.f * 1.3f) << "three lines span more than two line pitches";
 }

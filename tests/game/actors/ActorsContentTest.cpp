@@ -22,7 +22,7 @@ TEST_F(AuthoredActors, ThePlayerStandsOnTheFarmAndAtLeastFiveNamedBotsWanderOnTh
     Start();
     Wait(1.0);
     const json live = Live();
-    EXPECT_EQ(live["player"]["nickname"], "Player");
+    EXPECT_EQ(live["player"]["nickname"], "You");
     EXPECT_TRUE(live["player"]["grounded"].get<bool>());
     EXPECT_EQ(live["camera"]["distance"], 6);
     EXPECT_EQ(live["camera"]["fieldOfView"], 60);

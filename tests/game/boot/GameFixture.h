@@ -10,11 +10,15 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/console/Console.h"
+#include "engine/console/CoreCommands.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/ScriptedInputSource.h"
 #include "engine/store/TempFolder.h"
 #include "game/boot/GameBoot.h"
+#include "game/boot/GameRegistry.h"
 
 namespace test {
 
@@ -49,6 +53,16 @@ protected:
         ASSERT_TRUE(run->boot.Build(run->scene, run->console, options));
         Wait(0.1);
     }
+    // A start whose keys, pointer and wheel come from the console's input commands, as a script's do.
+    void StartWithInput() {
+        ASSERT_NO_FATAL_FAILURE(Start());
+        auto* inputs = run->scene.AddSystem(std::make_unique<eng::InputSystem>());
+        inputs->AddSource(&input);
+        // The fixed commands first and the game's over them, as the program registers them.
+        eng::RegisterCoreCommands(run->console, input);
+        game::RegisterGameConsole(run->console);
+        Wait(0.2);
+    }
     void Do(const std::string& line) {
         const auto result = run->console.Execute(line);
         ASSERT_FALSE(result.failed()) << line << ": " << result.text;
@@ -68,6 +82,7 @@ protected:
     double clockOffsetSeconds = 0.0;  // for the next Start
     std::filesystem::path content = GREENPLOT_CONTENT_DIR;  // for the next Start
     std::unique_ptr<GameRun> run;
+    eng::ScriptedInputSource input;
 };
 
 }  // namespace test

@@ -16,16 +16,6 @@ namespace {
 
 class MorningTest : public test::GameFixture {
 protected:
-    void StartWithInput() {
-        ASSERT_NO_FATAL_FAILURE(Start());
-        auto* inputs = run->scene.AddSystem(std::make_unique<eng::InputSystem>());
-        inputs->AddSource(&input);
-        // The fixed commands first and the game's over them, as the program registers them.
-        eng::RegisterCoreCommands(run->console, input);
-        game::RegisterGameConsole(run->console);
-        Wait(0.2);
-    }
-
     eng::Vec3 PlayerAt() {
         const json p = Live()["player"]["position"];
         return {p["x"].get<float>(), p["y"].get<float>(), p["z"].get<float>()};
@@ -76,14 +66,14 @@ protected:
     }
     std::string Offered() { return Live()["interaction"]["object"].get<std::string>(); }
 
-    eng::ScriptedInputSource input;
     eng::Vec3 forward{0.f}, right{0.f};
 };
 
 TEST_F(MorningTest, BuyPlantHarvestAndSellWithKeysAndClicksAlone) {
     ASSERT_NO_FATAL_FAILURE(StartWithInput());
     Do("ui DailyRewardUI/Pages/DailyReward/Close");
-    Do("ui HelpUI/ControlsHelp/Close");  // the first start's controls help covers the field
+    Wait(0.1);
+    Do("ui HelpUI/ControlsHelp/Close");  // the first start's help follows the daily rewards
     ASSERT_NO_FATAL_FAILURE(LearnDirections());
     const int coinsAtStart = Live()["coins"];
 

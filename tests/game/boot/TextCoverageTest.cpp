@@ -26,7 +26,8 @@ protected:
             const std::string path = label->gameObject().path();
             if (label->gameObject().GetComponent<game::LocalizedLabel>())
                 EXPECT_FALSE(text.empty()) << path << " has no " << GetParam() << " text";
-            const auto missing = eng::UiText::MissingGlyphs(renderer.fonts(), text);
+            const auto missing = eng::UiText::MissingGlyphs(renderer.fonts(), label->Runs(),
+                                                            eng::UiText::LabelFace(label->fontSize));
             EXPECT_TRUE(missing.empty()) << path << ": '" << text << "' has a letter the fonts lack (U+"
                                          << std::hex << (missing.empty() ? 0u : missing.front()) << ")";
             if (!text.empty()) ++seen;
@@ -61,12 +62,12 @@ TEST_P(TextCoverageTest, EveryPageHasAllItsTextsInTheLanguage) {
     ASSERT_TRUE(run->boot.Build(run->scene, run->console, options));
     Wait(0.1);
 
-    CheckShownTexts("first start: help and daily rewards");
-    Do("ui HelpUI/ControlsHelp/Close");
+    CheckShownTexts("first start: the daily rewards");
     Do("ui DailyRewardUI/Pages/DailyReward/Days/Day1");
     Do("ui DailyRewardUI/Pages/DailyReward/Close");
     Wait(0.5);
-    CheckShownTexts("the HUD with the tutorial, a notification and seeds in hand");
+    CheckShownTexts("the controls help over the HUD, a notification and seeds in hand");
+    Do("ui HelpUI/ControlsHelp/Close");
     Open("SeedSeller");
     CheckShownTexts("seed shop");
     Open("GadgetSeller");
@@ -84,6 +85,15 @@ TEST_P(TextCoverageTest, EveryPageHasAllItsTextsInTheLanguage) {
     CheckShownTexts("pause");
     Do("ui UI/Pages/Settings/Panel/Help");
     CheckShownTexts("controls help from the pause page");
+    Do("ui HelpUI/ControlsHelp/Close");
+    Do("ui UI/Pages/Settings/Panel/Resume");
+
+    // The countdown before an interstitial, then the ad itself.
+    Do("ad soon");
+    Wait(0.5);
+    CheckShownTexts("the countdown before an ad");
+    Wait(3);
+    CheckShownTexts("an interstitial on screen");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TextCoverageTest, ::testing::Values("ru", "en", "tr"),

@@ -24,7 +24,7 @@ protected:
 
 TEST_F(UTFTest, StartsInEnglishAsTouchPlayer) {
     EXPECT_EQ("en", EnvironmentConst::Language);
-    EXPECT_EQ("Player", EnvironmentConst::PlayerName);
+    EXPECT_EQ("anonymous", EnvironmentConst::PlayerName);
     EXPECT_FALSE(EnvironmentConst::IsDesktop);
     EXPECT_EQ(utf, UTF::manager);
 }

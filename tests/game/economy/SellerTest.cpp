@@ -170,7 +170,7 @@ TEST_F(SellerTest, NewLineCutsOffTheGreetingBeforeItOpensThePage) {
     EXPECT_TRUE(pageManager->OpenPageNames().empty());
 }
 
-TEST_F(SellerTest, SellingTheHeldVegetablePaysTheSpokenPriceAndReopensThePage) {
+TEST_F(SellerTest, SellingTheHeldVegetablePaysTheSpokenPriceAndLeavesThePageClosed) {
     Start(20);
     auto* seller = MakeVegetableSeller();
     Frames(1);
@@ -200,7 +200,10 @@ TEST_F(SellerTest, SellingTheHeldVegetablePaysTheSpokenPriceAndReopensThePage) {
     }
     EXPECT_EQ(digits, "125");
     Run(3.0);
-    EXPECT_TRUE(PageOpen(kSalePage));
+    EXPECT_FALSE(PageOpen(kSalePage)) << "the line has ended; the sale page stays closed";
+    seller->Action();
+    Run(3.0);
+    EXPECT_TRUE(PageOpen(kSalePage)) << "talking to the seller again opens it";
 }
 
 TEST_F(SellerTest, WholeHarvestIsPricedAndSoldTogether) {

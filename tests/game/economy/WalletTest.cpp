@@ -74,7 +74,7 @@ TEST_F(WalletTest, EarningWritesTheDocumentAtOnceAndStopsAtTheMaximum) {
     EXPECT_EQ(Stored()["playerData"]["coins"], INT32_MAX);
 }
 
-TEST_F(WalletTest, BalanceChangesRecolourSeedPricesButNotGadgetPrices) {
+TEST_F(WalletTest, BalanceChangesRecolourSeedAndGadgetPricesAtOnce) {
     Start(kSprinklerPrice);
     FarmProduct* seedRow = MakeSeedShop();
     GadgetProduct* gadgetRow = MakeGadgetShop();
@@ -90,10 +90,13 @@ TEST_F(WalletTest, BalanceChangesRecolourSeedPricesButNotGadgetPrices) {
 
     ASSERT_TRUE(ValueSystem::SubstractionBalance(kSprinklerPrice - kSeedPrice + 1, ValueType::Coin));
     EXPECT_EQ(seedRow->_price->color(), Hex(kUnaffordable));
-    EXPECT_EQ(gadgetRow->_price->color(), Hex(kAffordable));
+    EXPECT_EQ(gadgetRow->_price->color(), Hex(kUnaffordable));
 
     ValueSystem::AddBalance(1, ValueType::Coin);
     EXPECT_EQ(seedRow->_price->color(), Hex(kAffordable));
+    EXPECT_EQ(gadgetRow->_price->color(), Hex(kUnaffordable));
+    ValueSystem::AddBalance(kSprinklerPrice, ValueType::Coin);
+    EXPECT_EQ(gadgetRow->_price->color(), Hex(kAffordable)) << "never red while it can be bought";
 }
 
 TEST_F(WalletTest, MoneyPopUpShowsTheAmountAndHidesItself) {

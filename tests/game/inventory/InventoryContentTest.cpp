@@ -116,8 +116,10 @@ TEST_F(InventoryContentTest, TheAuthoredInventoryLoadsAndWorks) {
     ASSERT_TRUE(cell->GetComponent<eng::Button>()->Click());  // a panel cell hands its stack to slot 1
     EXPECT_EQ(inv->slots[1], inv->currentSlot);
 
-    inv->_inputField->SetText("30");
-    ASSERT_TRUE(inv->_giveButton->Click());
+    // The player's panel has no developer give field: giving is the console's `give`.
+    EXPECT_FALSE(inv->_inputField);
+    EXPECT_FALSE(inv->_giveButton);
+    inv->GiveItem(30, game::Inventory::kGiveAmount);
     EXPECT_EQ(2u, inv->items.size());
     ASSERT_TRUE(inv->_closeButton->Click());
     EXPECT_FALSE(inv->_inventoryPanel->activeSelf());

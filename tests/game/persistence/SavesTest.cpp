@@ -43,7 +43,7 @@ TEST_F(SavesTest, FirstStartKeepsANewDocumentUntilTheFirstWrite) {
     EXPECT_EQ(json(std::vector<int>(11, 0)), doc["playerData"]["purchased"]["amountsSeed"]);
     EXPECT_EQ(json(std::vector<int>(4, 0)), doc["playerData"]["purchased"]["amountsGadgets"]);
     EXPECT_EQ(1, doc["playerData"]["purchased"]["multiplySell"]);
-    EXPECT_EQ(json::parse(R"({"sensitivity":400,"volume":1,"musicVolume":0.35})"), doc["settings"]);
+    EXPECT_EQ(json::parse(R"({"sensitivity":150,"volume":1,"musicVolume":0.35})"), doc["settings"]);
     EXPECT_TRUE(doc["farmData"]["plantedVegetables"].empty());
     EXPECT_TRUE(doc["inventory"]["seeds"].empty());
     // Key order is part of the format.
@@ -51,7 +51,7 @@ TEST_F(SavesTest, FirstStartKeepsANewDocumentUntilTheFirstWrite) {
     EXPECT_EQ(
         0u, text.find(R"({"idSave":0,"playerData":{"gender":0,"coins":20,"purchased":{"purchasedSkins":[])"));
     EXPECT_NE(std::string::npos,
-              text.find(R"("settings":{"sensitivity":400,"volume":1,"musicVolume":0.35})"));
+              text.find(R"("settings":{"sensitivity":150,"volume":1,"musicVolume":0.35})"));
 }
 
 TEST_F(SavesTest, APlantWithTwoFruitsIsOneEntryAndComesBackWhole) {
@@ -97,7 +97,7 @@ TEST_F(SavesTest, MissingSectionsKeepNewGameValuesAndFixedArraysArePaddedOrCut) 
     EXPECT_TRUE(saves.loadProblem().empty());
     const auto& s = saves.Save;
     EXPECT_EQ(55, s.playerData.coins);
-    EXPECT_FLOAT_EQ(400.f, s.settings.sensitivity);
+    EXPECT_FLOAT_EQ(150.f, s.settings.sensitivity);
     EXPECT_FLOAT_EQ(1.f, s.settings.volume);
     EXPECT_FLOAT_EQ(0.35f, s.settings.musicVolume);
     EXPECT_EQ((std::array<bool, 7>{true, true, false, false, false, false, false}),

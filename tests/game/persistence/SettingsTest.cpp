@@ -61,10 +61,10 @@ protected:
 TEST_F(SettingsTest, AFirstStartAppliesTheDefaultsAndTheSlidersShowThem) {
     eng::AudioListener::volume = 0.2f;
     StartGame();
-    EXPECT_FLOAT_EQ(look->rate, 400.f);
+    EXPECT_FLOAT_EQ(look->rate, 150.f);
     EXPECT_FLOAT_EQ(eng::AudioListener::volume, 1.f);
     EXPECT_FLOAT_EQ(music->volume, 0.35f);
-    EXPECT_FLOAT_EQ(sensitivity->value(), 400.f);
+    EXPECT_FLOAT_EQ(sensitivity->value(), 150.f);
     EXPECT_FLOAT_EQ(volume->value(), 1.f);
     EXPECT_FLOAT_EQ(musicVolume->value(), 0.35f);
 }
@@ -73,17 +73,17 @@ TEST_F(SettingsTest, ASliderAppliesAtOnceButOnlyConfirmingStoresAndOnlyThenTheLo
     StartGame();
     volume->SetValue(0.5f);
     musicVolume->SetValue(0.1f);
-    sensitivity->SetValue(650.f);
+    sensitivity->SetValue(450.f);
     EXPECT_FLOAT_EQ(eng::AudioListener::volume, 0.5f);
     EXPECT_FLOAT_EQ(music->volume, 0.1f);
-    EXPECT_FLOAT_EQ(settings->SENSITIVITY, 650.f);
-    EXPECT_FLOAT_EQ(look->rate, 400.f);  // the look rate waits for the confirmation
+    EXPECT_FLOAT_EQ(settings->SENSITIVITY, 450.f);
+    EXPECT_FLOAT_EQ(look->rate, 150.f);  // the look rate waits for the confirmation
     EXPECT_FALSE(store.GetString("PlayerData").has_value());
 
     confirm->Click();
-    EXPECT_FLOAT_EQ(look->rate, 650.f);
+    EXPECT_FLOAT_EQ(look->rate, 450.f);
     const auto stored = Stored()["settings"];
-    EXPECT_FLOAT_EQ(stored["sensitivity"].get<float>(), 650.f);
+    EXPECT_FLOAT_EQ(stored["sensitivity"].get<float>(), 450.f);
     EXPECT_FLOAT_EQ(stored["volume"].get<float>(), 0.5f);
     EXPECT_FLOAT_EQ(stored["musicVolume"].get<float>(), 0.1f);
 }

@@ -97,12 +97,8 @@ protected:
 
 TEST_P(WindowInterfaceTest, EveryPageWorksWithThePointerAlone) {
     ASSERT_NO_FATAL_FAILURE(StartWindow(lang()));
-    // A new player: the controls help over the daily rewards.
-    Snapshot(lang() + "-controls-help");
-    CheckButtons("HelpUI/ControlsHelp");
-    Click("HelpUI/ControlsHelp/Close");
+    // A new player: the daily rewards first, the controls help once they are closed.
     EXPECT_EQ(nullptr, Shown("HelpUI/ControlsHelp/Close"));
-
     EXPECT_EQ(json::array({"DailyReward"}), Pages());
     Snapshot(lang() + "-daily-rewards");
     CheckButtons("DailyRewardUI/Pages/DailyReward");
@@ -113,6 +109,11 @@ TEST_P(WindowInterfaceTest, EveryPageWorksWithThePointerAlone) {
     EXPECT_FALSE(Shown("DailyRewardUI/Pages/DailyReward/Days/Day1")->IsInteractable()) << "claimed once";
     Click("DailyRewardUI/Pages/DailyReward/Close");
     EXPECT_TRUE(Pages().empty());
+    Frames(2);
+    Snapshot(lang() + "-controls-help");
+    CheckButtons("HelpUI/ControlsHelp");
+    Click("HelpUI/ControlsHelp/Close");
+    EXPECT_EQ(nullptr, Shown("HelpUI/ControlsHelp/Close"));
     Frames(30);
     Snapshot(lang() + "-hud");
 
