@@ -35,8 +35,8 @@ public:
     static constexpr double kInputSettleSeconds = 1.0;
     static constexpr double kChangeSettleSeconds = 0.3;
     // The step interval of a hidden or unfocused game, and the interface check of a quiet pause.
-    static constexpr double kBackgroundTickSeconds = 0.25;
-    static constexpr double kPausedTickSeconds = 0.25;
+    static constexpr double kBackgroundTickSeconds = 0.5;
+    static constexpr double kPausedTickSeconds = 0.5;
     // A stall (a breakpoint, a dragged window) never becomes one giant step; the slow modes step
     // with the time they slept, within this.
     static constexpr double kMaxFrameStepSeconds = 0.1;
@@ -49,8 +49,11 @@ public:
     // The pass beginning at `now`; `input`: events arrived since the last pass. A pass that is not
     // due does nothing (the loop only handled events); a change of mode is due at once.
     Pass Begin(double now, const LoopState& state, bool input);
-    // The pass found the interface changed (and drew it).
-    void InterfaceChanged(double now) { lastChange_ = now; }
+    // The pass found the interface changed (and drew it): the next frames look again soon.
+    void InterfaceChanged(double now) {
+        lastChange_ = now;
+        if (due_ > now + frameSeconds_) due_ = now + frameSeconds_;
+    }
     // Seconds the loop may wait for events before the next pass is due.
     double WaitSeconds(double now) const { return due_ > now ? due_ - now : 0.0; }
     Mode mode() const { return mode_; }

@@ -52,28 +52,29 @@ TEST(FramePacerTest, EachStateStepsAndDrawsAtItsOwnRate) {
     struct Case {
         const char* name;
         LoopState state;
-        int minSteps, maxSteps, minDraws, maxDraws;
+        double stepSeconds;
+        bool draws;
     };
     const Case cases[] = {
-        {"running", {true, true, false, false}, 119, 121, 119, 121},
-        {"busy while hidden", {false, false, true, true}, 119, 121, 119, 121},
-        {"hidden", {false, true, false, false}, 8, 9, 0, 0},
-        {"unfocused", {true, false, false, false}, 8, 9, 0, 0},
-        {"paused and quiet", {true, true, true, false}, 8, 9, 0, 0},
+        {"running", {true, true, false, false}, kFrame, true},
+        {"busy while hidden", {false, false, true, true}, kFrame, true},
+        {"hidden", {false, true, false, false}, FramePacer::kBackgroundTickSeconds, false},
+        {"unfocused", {true, false, false, false}, FramePacer::kBackgroundTickSeconds, false},
+        {"paused and quiet", {true, true, true, false}, FramePacer::kPausedTickSeconds, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         FramePacer pacer(kFrame);
         double now = 100.0;
         const Tally t = RunFor(pacer, now, 2.0, c.state);
-        EXPECT_GE(t.steps, c.minSteps);
-        EXPECT_LE(t.steps, c.maxSteps);
-        EXPECT_GE(t.draws, c.minDraws);
-        EXPECT_LE(t.draws, c.maxDraws);
+        const double steps = 2.0 / c.stepSeconds;
+        EXPECT_GE(t.steps, steps - 1);
+        EXPECT_LE(t.steps, steps + 1);
+        EXPECT_EQ(t.draws, c.draws ? t.steps : 0);
         // Sleeping, not spinning: a pass is a step, apart from the odd wake-up.
         EXPECT_LE(t.passes, t.steps + 2);
         // The game's time goes on in every state, whatever the step rate.
-        EXPECT_NEAR(t.steppedSeconds, 2.0, 0.3);
+        EXPECT_NEAR(t.steppedSeconds, 2.0, c.stepSeconds + 1e-6);
     }
 }
 
@@ -97,7 +98,7 @@ TEST(FramePacerTest, PausedGameDrawsAfterInputThenSettles) {
     EXPECT_EQ(pacer.mode(), FramePacer::Mode::PausedQuiet);
     const Tally quiet = RunFor(pacer, now, 2.0, paused);
     EXPECT_EQ(quiet.draws, 0);
-    EXPECT_GE(quiet.checks, 7);  // the interface is still looked at
+    EXPECT_GE(quiet.checks, 2.0 / FramePacer::kPausedTickSeconds - 1);  // the interface is still looked at
 }
 
 TEST(FramePacerTest, PausedInterfaceThatKeepsChangingIsDrawnEveryFrame) {
@@ -108,6 +109,7 @@ TEST(FramePacerTest, PausedInterfaceThatKeepsChangingIsDrawnEveryFrame) {
     const Tally t = RunFor(pacer, now, 1.0, paused, -1.0, /*interfaceChanges=*/true);
     // Seen at the next quiet tick at the latest, then it plays smoothly, not at the quiet tick.
     EXPECT_GE(t.draws, (1.0 - FramePacer::kPausedTickSeconds) / kFrame - 2);
+    EXPECT_GE(t.draws, t.steps - 1);
 }
 
 TEST(FramePacerTest, RunningKeepsFrameDeadlinesAndNeverRushesAfterAStall) {
