@@ -129,8 +129,9 @@ TEST_F(OfflineGrowthTest, ABigSavedFarmIsRebuiltOverItsFirstFramesNearestFirstWi
         saves->plantedVegetables.push_back(record);
         farm->SetVegetable(record, {float(total - i) * 0.5f, 0.f, 0.f}, eng::Vec3(0.f), false);
     }
-    const std::vector<game::VegetableDataPtr> saved = saves->plantedVegetables;
     Restart();
+    const std::vector<game::VegetableDataPtr> saved = saves->plantedVegetables;  // as read back
+    ASSERT_EQ(saved.size(), total);
 
     ASSERT_GT(farm->plantsAwaitingRebuild(), 0u);
     auto built = Plants();
@@ -145,6 +146,7 @@ TEST_F(OfflineGrowthTest, ABigSavedFarmIsRebuiltOverItsFirstFramesNearestFirstWi
     }
     // Everything stays saved while it is being built.
     EXPECT_EQ(saves->plantedVegetables, saved);
+    EXPECT_EQ(saved[0]->fetusData.size(), 3u);
 
     Frames(40);
     EXPECT_EQ(farm->plantsAwaitingRebuild(), 0u);
