@@ -42,7 +42,7 @@ FramePacer::Pass FramePacer::Begin(double now, const LoopState& state, bool inpu
             break;
         case Mode::Background:
             pass.maxStepSeconds = kMaxSlowStepSeconds;
-            interval = kBackgroundTickSeconds;
+            interval = state.paused ? kPausedBackgroundTickSeconds : kBackgroundTickSeconds;
             break;
     }
     // The next deadline follows the last one, so frames keep a steady cadence; a loop that fell

@@ -5,8 +5,8 @@
 //
 // - Running, or busy (a script or typed commands are being run): a step and a picture per frame,
 //   on a steady cadence of frame deadlines.
-// - Hidden, minimised or unfocused: no picture; the game steps a few times a second with the real
-//   time that passed, so clocks, countdowns and saving go on.
+// - Hidden, minimised or unfocused: no picture; the game steps a few times a second (once a second
+//   when it is paused too) with the real time that passed, so clocks, countdowns and saving go on.
 // - Paused: a picture per frame for a while after input; otherwise a step a few times a second,
 //   drawn only when the interface shows something new (and then per frame for a moment, so a
 //   change that animates is smooth).
@@ -34,8 +34,10 @@ public:
     // How long the paused game keeps drawing every frame after input, and after an interface change.
     static constexpr double kInputSettleSeconds = 1.0;
     static constexpr double kChangeSettleSeconds = 0.3;
-    // The step interval of a hidden or unfocused game, and the interface check of a quiet pause.
+    // The step interval of a hidden or unfocused game (slower when its time stands still as well:
+    // only real-time clocks are left to follow), and the interface check of a quiet pause.
     static constexpr double kBackgroundTickSeconds = 0.5;
+    static constexpr double kPausedBackgroundTickSeconds = 1.0;
     static constexpr double kPausedTickSeconds = 0.5;
     // A stall (a breakpoint, a dragged window) never becomes one giant step; the slow modes step
     // with the time they slept, within this.

@@ -60,6 +60,7 @@ TEST(FramePacerTest, EachStateStepsAndDrawsAtItsOwnRate) {
         {"busy while hidden", {false, false, true, true}, kFrame, true},
         {"hidden", {false, true, false, false}, FramePacer::kBackgroundTickSeconds, false},
         {"unfocused", {true, false, false, false}, FramePacer::kBackgroundTickSeconds, false},
+        {"unfocused and paused", {true, false, true, false}, FramePacer::kPausedBackgroundTickSeconds, false},
         {"paused and quiet", {true, true, true, false}, FramePacer::kPausedTickSeconds, false},
     };
     for (const Case& c : cases) {
