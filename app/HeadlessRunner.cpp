@@ -1,5 +1,7 @@
 #include "app/HeadlessRunner.h"
 
+#include "app/LaunchClock.h"
+
 namespace app {
 
 int HeadlessRunner::Run(eng::Scene& scene, eng::ScriptRunner& script, double dt) {
@@ -7,6 +9,7 @@ int HeadlessRunner::Run(eng::Scene& scene, eng::ScriptRunner& script, double dt)
         script.BeginFrame();
         if (script.finished()) return script.exitCode();
         scene.Step(dt);
+        LaunchClock::FirstFrameDone();
         script.AfterFrame(dt);
     }
 }

@@ -1,5 +1,7 @@
 #include "app/InterfaceLayer.h"
 
+#include <imgui.h>
+
 #include "app/GameApp.h"
 #include "app/Screenshot.h"
 #include "app/WindowRunner.h"
@@ -30,6 +32,7 @@ InterfaceLayer::InterfaceLayer(GameApp& app, WindowRunner& window)
             return eng::CommandResult::Error(error);
         return eng::CommandResult::Ok();
     });
+    window.interfaceChanged = [this] { return Changed(); };
 }
 
 InterfaceLayer::~InterfaceLayer() {
@@ -64,17 +67,59 @@ void InterfaceLayer::BuildIcons() {
     });
 }
 
-void InterfaceLayer::Prepare(glm::ivec2 pixels) {
-    const uint64_t start = SDL_GetPerformanceCounter();
+namespace {
+// FNV-1a over the draw lists: what the interface would put on screen, to the byte.
+uint64_t Digest(const ImDrawData* data) {
+    uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](const void* bytes, size_t n) {
+        const auto* p = static_cast<const unsigned char*>(bytes);
+        for (size_t i = 0; i < n; ++i) h = (h ^ p[i]) * 1099511628211ull;
+    };
+    if (!data) return h;
+    for (int l = 0; l < data->CmdListsCount; ++l) {
+        const ImDrawList* list = data->CmdLists[l];
+        mix(list->VtxBuffer.Data, static_cast<size_t>(list->VtxBuffer.Size) * sizeof(ImDrawVert));
+        mix(list->IdxBuffer.Data, static_cast<size_t>(list->IdxBuffer.Size) * sizeof(ImDrawIdx));
+        for (const ImDrawCmd& cmd : list->CmdBuffer) {
+            mix(&cmd.ClipRect, sizeof(cmd.ClipRect));
+            mix(&cmd.TextureId, sizeof(cmd.TextureId));
+            mix(&cmd.ElemCount, sizeof(cmd.ElemCount));
+        }
+    }
+    return h == 0 ? 1 : h;
+}
+}  // namespace
+
+void InterfaceLayer::Build(glm::ivec2 pixels, uint64_t now) {
     const double tick = 1000.0 / static_cast<double>(SDL_GetPerformanceFrequency());
     const glm::ivec2 size = window_.window().size();
     const eng::Vec2 windowSize{static_cast<float>(size.x), static_cast<float>(size.y)};
     const eng::Vec2 scale = size.x > 0 && size.y > 0
                                 ? eng::Vec2{pixels.x / windowSize.x, pixels.y / windowSize.y}
                                 : eng::Vec2{1.f};
-    const double dt = lastDraw_ ? static_cast<double>(start - lastDraw_) * tick / 1000.0 : 0.0;
-    lastDraw_ = start;
+    const double dt = lastDraw_ ? static_cast<double>(now - lastDraw_) * tick / 1000.0 : 0.0;
+    lastDraw_ = now;
     ui_->BuildFrame(&app_.scene(), windowSize, scale, dt, {&app_.console().buffer(), showFrameTimes_});
+}
+
+bool InterfaceLayer::Changed() {
+    Build(window_.window().drawableSize(), SDL_GetPerformanceCounter());
+    const uint64_t digest = Digest(ui_->drawData());
+    // Only a changed interface is drawn, at once, from these lists.
+    prebuilt_ = digest != shownDigest_;
+    shownDigest_ = digest;
+    return prebuilt_;
+}
+
+void InterfaceLayer::Prepare(glm::ivec2 pixels) {
+    const uint64_t start = SDL_GetPerformanceCounter();
+    const double tick = 1000.0 / static_cast<double>(SDL_GetPerformanceFrequency());
+    // A frame drawn without a check first leaves what is shown unknown to the next check.
+    if (!prebuilt_) {
+        Build(pixels, start);
+        shownDigest_ = 0;
+    }
+    prebuilt_ = false;
     ui_->PrepareGl();
     prepareMs_ = static_cast<double>(SDL_GetPerformanceCounter() - start) * tick;
 }

@@ -28,6 +28,11 @@ public:
 private:
     void Prepare(glm::ivec2 pixels);
     void Draw(glm::ivec2 pixels);
+    // Builds this moment's draw lists (without drawing them).
+    void Build(glm::ivec2 pixels, uint64_t now);
+    // Builds the interface and says whether it differs from what was last shown; the built lists
+    // are then the ones the next Draw shows.
+    bool Changed();
     bool Filter(const SDL_Event& event);
 
     GameApp& app_;
@@ -37,6 +42,8 @@ private:
     bool showFrameTimes_ = false;
     uint64_t lastDraw_ = 0;
     double prepareMs_ = 0.0;
+    bool prebuilt_ = false;
+    uint64_t shownDigest_ = 0;  // of the draw lists last shown after a check; 0: not known
 };
 
 }  // namespace app

@@ -3,20 +3,20 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
 #include "app/GameApp.h"
+#include "app/LaunchClock.h"
 #include "app/Screenshot.h"
 #include "engine/core/Camera.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 
 namespace app {
 
 namespace {
-// A long stall (a breakpoint, a dragged window, a slow frame) must not turn into one giant game
-// step: plants and characters never jump more than a tenth of a second at once.
-constexpr double kMaxFrameSeconds = 0.1;
 // The cap when the display does not say its refresh rate.
 constexpr int kDefaultRefreshHz = 60;
 
@@ -60,7 +60,9 @@ bool WindowRunner::Open() {
     const int hz = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0
                        ? mode.refresh_rate
                        : kDefaultRefreshHz;
-    minFrameSeconds_ = 1.0 / hz;
+    pacer_.SetFrameSeconds(1.0 / hz);
+    const Uint32 flags = SDL_GetWindowFlags(window_->sdl());
+    visible_ = (flags & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0;
     return true;
 }
 
@@ -80,12 +82,20 @@ void WindowRunner::DrawFrame() {
     }
 }
 
-void WindowRunner::CapFrameRate(uint64_t frameStart) {
-    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / frequency;
-    // With a working vsync the swap already waited; this only matters where the display gives none
-    // (a virtual display, a driver that ignores the swap interval).
-    if (spent < minFrameSeconds_) SDL_Delay(static_cast<uint32_t>((minFrameSeconds_ - spent) * 1000.0));
+void WindowRunner::WaitForEvents(double seconds) {
+    // Rounded up: waking a little late is harmless, waking early would only poll again. With a
+    // working vsync the swap has already waited and the deadline is near or past.
+    const int ms = static_cast<int>(std::ceil(seconds * 1000.0));
+    if (ms > 0) SDL_WaitEventTimeout(nullptr, ms);
+}
+
+eng::LoopState WindowRunner::LoopStateNow() const {
+    eng::LoopState state;
+    state.visible = visible_;
+    state.focused = focused_;
+    state.paused = eng::Time::timeScale() <= 0.f;
+    state.busy = commandsRunning_;
+    return state;
 }
 
 bool WindowRunner::PanelEvent(const SDL_Event& event) {
@@ -130,7 +140,30 @@ bool WindowRunner::PanelEvent(const SDL_Event& event) {
 bool WindowRunner::PumpEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+        inputArrived_ = true;
         if (event.type == SDL_QUIT) return false;
+        if (event.type == SDL_WINDOWEVENT) {
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_HIDDEN:
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    visible_ = false;
+                    break;
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                case SDL_WINDOWEVENT_EXPOSED:
+                    visible_ = true;
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    focused_ = false;
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    focused_ = true;
+                    break;
+                default:
+                    break;
+            }
+        }
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE) return false;
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
             eng::Input::ReleaseAll();
@@ -199,6 +232,7 @@ int WindowRunner::Run(eng::ScriptRunner* script) {
         return static_cast<double>(to - from) / frequency;
     };
     uint64_t last = SDL_GetPerformanceCounter();
+    const uint64_t origin = last;
     auto finish = [this](int code) {
         app_.game_.OnQuit();
         return code;
@@ -206,28 +240,48 @@ int WindowRunner::Run(eng::ScriptRunner* script) {
     for (;;) {
         const uint64_t start = SDL_GetPerformanceCounter();
         if (!PumpEvents()) return finish(0);
-        if (script) {
-            script->BeginFrame();
-            if (script->finished()) return finish(script->exitCode());
+        const eng::FramePacer::Pass pass =
+            pacer_.Begin(seconds(origin, start), LoopStateNow(), inputArrived_);
+        inputArrived_ = false;
+        if (pass.step) {
+            const int64_t linesBefore = (script ? script->lineNumber() : 0) + panel_->lineNumber();
+            if (script) {
+                script->BeginFrame();
+                if (script->finished()) return finish(script->exitCode());
+            }
+            panel_->BeginFrame();
+            if (panel_->quitRequested()) return finish(0);
+            // A script that ran a line or waits on frames expects every frame; one that waits for
+            // lines (standard input, the panel) lets the game sleep.
+            commandsRunning_ = (script && script->waiting()) || panel_->waiting() ||
+                               (script ? script->lineNumber() : 0) + panel_->lineNumber() != linesBefore;
+
+            const uint64_t now = SDL_GetPerformanceCounter();
+            // The slow passes step with the real time they slept, so the game's clocks keep up.
+            const double dt = std::clamp(seconds(last, now), 0.0, pass.maxStepSeconds);
+            last = now;
+
+            app_.scene().Step(dt);
+            if (script) script->AfterFrame(dt);
+            panel_->AfterFrame(dt);
+            const uint64_t logicDone = SDL_GetPerformanceCounter();
+            bool draw = pass.draw;
+            if (!draw && pass.drawIfChanged && interfaceChanged && interfaceChanged()) {
+                draw = true;
+                pacer_.InterfaceChanged(seconds(origin, logicDone));
+            }
+            if (draw) {
+                const uint64_t checked = SDL_GetPerformanceCounter();
+                DrawFrame();
+                const uint64_t drawn = SDL_GetPerformanceCounter();
+                window_->Swap();
+                LaunchClock::FirstFrameDone();
+                const uint64_t swapped = SDL_GetPerformanceCounter();
+                frameTimes_.Add({seconds(start, logicDone), seconds(checked, drawn), seconds(drawn, swapped)},
+                                lastDrawn_);
+            }
         }
-        panel_->BeginFrame();
-        if (panel_->quitRequested()) return finish(0);
-
-        const uint64_t now = SDL_GetPerformanceCounter();
-        const double dt = std::clamp(seconds(last, now), 0.0, kMaxFrameSeconds);
-        last = now;
-
-        app_.scene().Step(dt);
-        if (script) script->AfterFrame(dt);
-        panel_->AfterFrame(dt);
-        const uint64_t logicDone = SDL_GetPerformanceCounter();
-        DrawFrame();
-        const uint64_t drawn = SDL_GetPerformanceCounter();
-        window_->Swap();
-        const uint64_t swapped = SDL_GetPerformanceCounter();
-        frameTimes_.Add({seconds(start, logicDone), seconds(logicDone, drawn), seconds(drawn, swapped)},
-                        lastDrawn_);
-        CapFrameRate(start);
+        WaitForEvents(pacer_.WaitSeconds(seconds(origin, SDL_GetPerformanceCounter())));
     }
 }
 

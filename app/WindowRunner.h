@@ -5,12 +5,18 @@
 // Each frame: events, script, one scene step (game logic), then DrawFrame: the world from the
 // scene's main camera, then `drawInterface` over it, then the swap. Anything that draws the
 // interface plugs in through the hooks below; they see the same GL context.
+//
+// The loop sleeps in between, waiting for events until the next pass is due (FramePacer): to the
+// next frame deadline while the game runs; a few steps a second and no drawing while the window is
+// hidden, minimised or unfocused; and while paused, pictures only after input or when
+// `interfaceChanged` says the interface shows something new.
 #include <functional>
 #include <memory>
 
 #include "app/Window.h"
 #include "engine/console/ScriptRunner.h"
 #include "engine/console/TextScriptSource.h"
+#include "engine/core/FramePacer.h"
 #include "engine/input/SdlInputSource.h"
 #include "engine/render/FrameTimes.h"
 #include "engine/render/GlRenderer.h"
@@ -37,6 +43,9 @@ public:
     std::function<void(glm::ivec2 pixels)> drawInterface;
     // Sees every SDL event first (after the console key); returning true keeps it from the game.
     std::function<bool(const SDL_Event&)> eventFilter;
+    // Asked after a step of a paused game: true when the interface would now look different from
+    // the picture last shown (it is then drawn).
+    std::function<bool()> interfaceChanged;
 
     Window& window() { return *window_; }
     const eng::FrameTimes& frameTimes() const { return frameTimes_; }
@@ -48,8 +57,10 @@ private:
     bool PanelEvent(const SDL_Event& event);
     // The whole picture into the back buffer: world, then interface.
     void DrawFrame();
-    // Sleeps out the rest of a frame that finished early, so an idle window does not spin a core.
-    void CapFrameRate(uint64_t frameStart);
+    // Waits for an event, at most `seconds`; an idle window does not spin a core.
+    static void WaitForEvents(double seconds);
+    // What the pacer needs to know of the window, the game and the commands being run.
+    eng::LoopState LoopStateNow() const;
 
     GameApp& app_;
     std::unique_ptr<Window> window_;
@@ -59,7 +70,12 @@ private:
     std::unique_ptr<eng::ScriptRunner> panel_;
     eng::FrameTimes frameTimes_;
     eng::FrameStats lastDrawn_;
-    double minFrameSeconds_ = 1.0 / 60.0;
+    eng::FramePacer pacer_;
+    // Followed through window events: SDL's flags do not say "focused" under every window manager.
+    bool focused_ = true;
+    bool visible_ = true;
+    bool inputArrived_ = false;
+    bool commandsRunning_ = true;
 };
 
 }  // namespace app

@@ -3,9 +3,11 @@
 #include "app/GreenplotGame.h"
 #include "app/Options.h"
 #include "engine/core/Allocator.h"
+#include "engine/core/Log.h"
 
 int main(int argc, char** argv) {
     app::AppOptions options;
+    eng::Log::SetDebugFromEnvironment();
     if (const auto exitCode = app::ParseAppOptions(argc, argv, options)) return *exitCode;
     if (!options.headless) eng::TuneAllocatorForFrames();
     app::GreenplotGame game;

@@ -1,10 +1,11 @@
 // The collision world at farm sizes. Goals (release build): a raycast and a sphere overlap among
-// 10,000 colliders within 20 us each; a frame in which nothing moved costs next to nothing and grows
-// linearly; 5,000 colliders added in a line (a saved farm's order, the worst for the tree) reach
+// 10,000 colliders within 20 us each; a frame in which nothing moved grows linearly with the
+// colliders; 5,000 colliders added in a line (a saved farm's order, the worst for the tree) reach
 // their first frame within 300 ms.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <memory>
 #include <random>
@@ -14,6 +15,7 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
 
 namespace {
 
@@ -98,14 +100,28 @@ void BM_OverlapSphere(benchmark::State& state) {
     state.counters["goal_us"] = 20;
 }
 
-// A frame of the world alone when nothing moved (the farm's usual case).
+// A frame of the world when nothing moved (the farm's usual case), with one limb of a fallen bot
+// resting on the field: whenever a body is simulated the world is stepped, and the step walks every
+// collider. The frame is timed, per frame and per collider (`ns_per_collider`, near constant when
+// the cost grows linearly).
 void BM_StillFrame(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     Field field(n, true);
+    field.scene.Load([&] {
+        eng::GameObject* limb = field.scene.CreateObject("Limb");
+        limb->transform().SetPosition({0.5f, 1.f, 0.5f});
+        auto* body = limb->AddComponent<eng::Rigidbody>();
+        body->size = {0.3f, 0.3f, 0.3f};
+        body->SetKinematic(false);
+    });
+    for (int i = 0; i < 240; ++i) field.scene.Step(kFrame);  // fallen and at rest
+    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) field.scene.Step(kFrame);
+    const double perFrame = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
+                            double(state.iterations());
     state.counters["colliders"] = n;
-    state.counters["ns_per_collider"] = benchmark::Counter(
-        double(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["us_per_frame"] = perFrame * 1e6;
+    state.counters["ns_per_collider"] = perFrame * 1e9 / n;
 }
 
 // A frame in which one collider in a hundred is moved by a script.

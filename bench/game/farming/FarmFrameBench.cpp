@@ -3,12 +3,11 @@
 // build, growing linearly with the number of plants: `per_plant_vs_100` stays near 1 when the cost
 // per plant does not depend on the field's size.
 //
-// And loading: a saved field of 5,000 plants in a line (the order a save lists them, the worst for
-// the collision tree) from the first plant to the end of the first frame, within 300 ms.
+// The start of a saved field is timed on the real program, launch to first frame: see
+// bench/game/boot/StartUpBench.cpp.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <memory>
 
 #include "FarmBenchWorld.h"
 
@@ -46,22 +45,6 @@ void BM_FarmFrame(benchmark::State& state) {
     state.counters["goal_ms_at_10000"] = 1.7;
 }
 
-void BM_LoadLineToFirstFrame(benchmark::State& state) {
-    const int plants = static_cast<int>(state.range(0));
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto world = std::make_unique<bench::FarmBenchWorld>(true);
-        state.ResumeTiming();
-        world->Populate(plants);  // adds them along x, then runs the first frame
-        state.PauseTiming();
-        world.reset();
-        state.ResumeTiming();
-    }
-    state.counters["plants"] = plants;
-    state.counters["goal_ms"] = 300;
-}
-
 }  // namespace
 
 BENCHMARK(BM_FarmFrame)->Arg(100)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_LoadLineToFirstFrame)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(2);

@@ -16,6 +16,7 @@ inline void ResetCoreGlobals() {
     Log::Clear();
     Log::SetPrintLevel(LogLevel::Info);
     Log::SetPrinting(true);
+    Log::SetDebug(false);
     Camera::main = nullptr;
 }
 

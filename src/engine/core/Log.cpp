@@ -1,6 +1,8 @@
 #include "engine/core/Log.h"
 
+#include <cstdlib>
 #include <mutex>
+#include <string_view>
 
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
@@ -29,6 +31,7 @@ void Log::Write(LogLevel level, std::string text) {
     std::lock_guard lock(s.mutex);
     if (s.printing && level >= s.printLevel) {
         switch (level) {
+            case LogLevel::Debug:
             case LogLevel::Info:
                 s.logger->info("{}", text);
                 break;
@@ -78,6 +81,13 @@ void Log::SetPrintLevel(LogLevel level) {
     LogState& s = State();
     std::lock_guard lock(s.mutex);
     s.printLevel = level;
+}
+
+void Log::SetDebugFromEnvironment() {
+    const char* v = std::getenv("GREENPLOT_LOG");
+    const bool on = v && std::string_view(v) == "debug";
+    SetDebug(on);
+    if (on) SetPrintLevel(LogLevel::Debug);
 }
 
 void Log::SetPrinting(bool on) {

@@ -1,6 +1,8 @@
 #pragma once
-// The game's diagnostic log: information, warning, error. Lines go to standard error and are also
-// kept (the most recent ones) so tests and the console can read what the game wrote.
+// The game's diagnostic log: debug, information, warning, error. Lines go to standard error and are
+// also kept (the most recent ones) so tests and the console can read what the game wrote. Debug
+// lines (one per plant, per fruit, per query hit) are neither formatted nor kept unless asked for
+// (SetDebug, or GREENPLOT_LOG=debug in the environment): a big farm writes thousands of them.
 #include <deque>
 #include <string>
 #include <string_view>
@@ -10,7 +12,7 @@
 
 namespace eng {
 
-enum class LogLevel { Info, Warning, Error };
+enum class LogLevel { Debug, Info, Warning, Error };
 
 struct LogLine {
     LogLevel level;
@@ -19,6 +21,10 @@ struct LogLine {
 
 class Log {
 public:
+    template <class... Args>
+    static void Debug(fmt::format_string<Args...> f, Args&&... args) {
+        if (debug_) Write(LogLevel::Debug, fmt::format(f, std::forward<Args>(args)...));
+    }
     template <class... Args>
     static void Info(fmt::format_string<Args...> f, Args&&... args) {
         Write(LogLevel::Info, fmt::format(f, std::forward<Args>(args)...));
@@ -41,6 +47,13 @@ public:
     // Lines below this level are kept but not printed (tests keep standard error quiet).
     static void SetPrintLevel(LogLevel level);
     static void SetPrinting(bool on);
+    static void SetDebug(bool on) { debug_ = on; }
+    static bool debug() { return debug_; }
+    // Debug lines on when the environment asks for them.
+    static void SetDebugFromEnvironment();
+
+private:
+    static inline bool debug_ = false;
 };
 
 }  // namespace eng

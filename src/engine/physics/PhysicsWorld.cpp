@@ -164,6 +164,9 @@ int DepthOf(const btDbvtNode* node) {
     return depth;
 }
 
+// Up to this many triggers, a solid body's trigger check compares bounds with each of them.
+constexpr size_t kFewTriggers = 64;
+
 // The colliders whose broadphase bounds overlap a box.
 struct BoundsCandidates : btBroadphaseAabbCallback {
     std::vector<ColliderBody*>& found;
@@ -373,12 +376,22 @@ void PhysicsWorld::UpdateTriggers() {
     for (ColliderBody* b : checking) b->checkIndex = kNotListed;
     for (ColliderBody* b : checking) {
         candidates.clear();
-        // A solid body with nothing to enter and nothing entered has nothing to check.
-        if (b->isTrigger || !m.triggers.empty() || !b->touching.empty()) {
+        // A solid body can only touch triggers. With few of them (the usual case: a farm's
+        // thousands of plants and a handful of zones) their bounds are compared directly, instead
+        // of walking the tree through every crowded neighbour.
+        if (b->isTrigger || m.triggers.size() > kFewTriggers) {
             btVector3 lo, hi;
             m.broadphase.getAabb(b->object.getBroadphaseHandle(), lo, hi);
             BoundsCandidates cb(candidates);
             m.broadphase.aabbTest(lo, hi, cb);
+        } else if (!m.triggers.empty()) {
+            btVector3 lo, hi, tlo, thi;
+            m.broadphase.getAabb(b->object.getBroadphaseHandle(), lo, hi);
+            for (ColliderBody* t : m.triggers) {
+                if (!t->inBroadphase) continue;
+                m.broadphase.getAabb(t->object.getBroadphaseHandle(), tlo, thi);
+                if (TestAabbAgainstAabb2(lo, hi, tlo, thi)) candidates.push_back(t);
+            }
         }
         candidates.insert(candidates.end(), b->touching.begin(), b->touching.end());
         std::sort(candidates.begin(), candidates.end());

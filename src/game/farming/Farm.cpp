@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/Camera.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
@@ -81,10 +82,41 @@ void Farm::OnCreate() {
 }
 
 void Farm::OnTick() {
+    BuildQueuedPlants(kSavedPlantsPerFrame);
+    GrowQueuedSavedFruits(kSavedFruitPlantsPerFrame);
     growth_.Tick(eng::Time::deltaTime());
 }
 
+void Farm::BuildQueuedPlants(size_t plants) {
+    rebuilding_ = true;
+    for (size_t made = 0; made < plants && plantQueueNext_ < plantQueue_.size(); ++made) {
+        QueuedPlant& q = plantQueue_[plantQueueNext_++];
+        CreatePlant(q.record, q.record->position, q.record->rotation, false, q.name);
+        q.record.reset();
+    }
+    rebuilding_ = false;
+    if (plantQueueNext_ == plantQueue_.size() && !plantQueue_.empty()) {
+        plantQueue_.clear();
+        plantQueueNext_ = 0;
+    }
+}
+
+void Farm::GrowQueuedSavedFruits(size_t plants) {
+    for (size_t made = 0; made < plants && savedFruitNext_ < savedFruitQueue_.size(); ++made) {
+        // A plant dug up meanwhile took its fruit records with it.
+        if (VegetableBase* plant = savedFruitQueue_[savedFruitNext_++].get()) plant->GrowSavedFruits();
+    }
+    if (savedFruitNext_ == savedFruitQueue_.size() && !savedFruitQueue_.empty()) {
+        savedFruitQueue_.clear();
+        savedFruitNext_ = 0;
+    }
+}
+
 void Farm::OnDestroy() {
+    plantQueue_.clear();
+    plantQueueNext_ = 0;
+    savedFruitQueue_.clear();
+    savedFruitNext_ = 0;
     growth_.Clear();
     if (manager != this) return;
     manager = nullptr;
@@ -102,11 +134,29 @@ std::string Farm::NextSprinklerName() {
 
 void Farm::InitializationVegetablesPlanted() {
     if (Saves::Instance) {
-        // A copy: creating the objects must not be disturbed by anything that edits the list.
-        const std::vector<VegetableDataPtr> planted = Saves::Instance->plantedVegetables;
+        // The queue is a copy: creating the objects must not be disturbed by edits of the list.
+        const std::vector<VegetableDataPtr>& planted = Saves::Instance->plantedVegetables;
+        plantQueue_.clear();
+        plantQueueNext_ = 0;
+        plantQueue_.reserve(planted.size());
         for (const auto& record : planted) {
-            if (record) SetVegetable(record, record->position, record->rotation, false);
+            // Named in the list's order, whenever each is built.
+            if (record) plantQueue_.push_back({record, NextPlantName()});
         }
+        // Nearest the view first: the first frame shows what is around the player, and the farther
+        // plants follow over the next frames.
+        const eng::Vec3 from = eng::Camera::main ? eng::Camera::main->transform().position() : eng::Vec3(0.f);
+        std::stable_sort(plantQueue_.begin(), plantQueue_.end(),
+                         [from](const QueuedPlant& a, const QueuedPlant& b) {
+                             const eng::Vec3 da = a.record->position - from, db = b.record->position - from;
+                             return glm::dot(da, da) < glm::dot(db, db);
+                         });
+        size_t fruits = 0;
+        for (const auto& q : plantQueue_) fruits += q.record->fetusData.size();
+        // One line for the whole field: a line per record would be thousands on a big farm.
+        eng::Log::Info("farm: rebuilding {} saved plants with {} fruit records, the nearest {} at once",
+                       plantQueue_.size(), fruits, std::min(plantQueue_.size(), kSavedPlantsAtOnce));
+        BuildQueuedPlants(kSavedPlantsAtOnce);
     }
     StartRoutine(ExecuteEvery5Seconds());
     InitializationSprinklersPlaced();
@@ -139,6 +189,11 @@ eng::Vec3 Farm::PlantRotationToSaved(eng::Quat rotation) {
 eng::GameObject* Farm::SetVegetable(const VegetableDataPtr& vegetableData, eng::Vec3 position,
                                     eng::Vec3 rotation, bool needSave) {
     if (!vegetableData) return nullptr;
+    return CreatePlant(vegetableData, position, rotation, needSave, NextPlantName());
+}
+
+eng::GameObject* Farm::CreatePlant(const VegetableDataPtr& vegetableData, eng::Vec3 position,
+                                   eng::Vec3 rotation, bool needSave, const std::string& name) {
     auto* entry = dynamic_cast<Vegetable*>(ItemsManager::GetItemById(vegetableData->itemId));
     if (!entry) {
         eng::Log::Warning("farm: planted record {} names no vegetable; it is kept but not shown",
@@ -158,11 +213,12 @@ eng::GameObject* Farm::SetVegetable(const VegetableDataPtr& vegetableData, eng::
     }
     eng::GameObject* plant = entry->vegetableViewTemplate->Instantiate(scene(), position, q);
     if (!plant) return nullptr;
-    plant->SetName(NextPlantName());
+    plant->SetName(name);
     vegetableData->rotation = PlantRotationToSaved(q);
 
     if (auto* base = plant->GetComponent<VegetableBase>()) {
-        base->SetData(vegetableData);
+        base->SetData(vegetableData, rebuilding_);
+        if (base->savedFruitsPending()) savedFruitQueue_.emplace_back(base);
         // A rebuilt plant and its fruits catch up now: the periodic save's first write comes before
         // they first become active, and the save store re-stamps every growing record as it writes,
         // which would otherwise wipe out the time spent away.

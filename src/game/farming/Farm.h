@@ -6,6 +6,7 @@
 // farmData.sprinklersData.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include <boost/describe/class.hpp>
 
@@ -91,6 +92,15 @@ public:
 
     // The frame's growth of every plant and fruit, in one pass.
     FarmGrowth& growth() { return growth_; }
+    // A big saved farm is rebuilt over its first frames, so its start does not wait for all of it:
+    // the plants nearest the view at once, the others this many a frame, nearest first; then the
+    // saved fruits, this many plants' worth a frame.
+    static constexpr size_t kSavedPlantsAtOnce = 500;
+    static constexpr size_t kSavedPlantsPerFrame = 250;
+    static constexpr size_t kSavedFruitPlantsPerFrame = 50;
+    // Saved plants not built yet, and built plants whose saved fruits are not made yet.
+    size_t plantsAwaitingRebuild() const { return plantQueue_.size() - plantQueueNext_; }
+    size_t plantsAwaitingSavedFruits() const { return savedFruitQueue_.size() - savedFruitNext_; }
 
     void OnCreate() override;
     void OnTick() override;
@@ -103,7 +113,22 @@ public:
                          (), ())
 
 private:
+    struct QueuedPlant {
+        VegetableDataPtr record;
+        std::string name;
+    };
+    eng::GameObject* CreatePlant(const VegetableDataPtr& vegetableData, eng::Vec3 position,
+                                 eng::Vec3 rotation, bool needSave, const std::string& name);
+    void BuildQueuedPlants(size_t plants);
+    void GrowQueuedSavedFruits(size_t plants);
+
+    std::vector<QueuedPlant> plantQueue_;
+    size_t plantQueueNext_ = 0;
+
     FarmGrowth growth_;
+    std::vector<eng::Ref<VegetableBase>> savedFruitQueue_;
+    size_t savedFruitNext_ = 0;
+    bool rebuilding_ = false;
     int plantsNamed_ = 0;
     int sprinklersNamed_ = 0;
 };

@@ -14,8 +14,8 @@ void BoostPlantsInSphere(eng::Vec3 center, float radius, eng::LayerMask layers,
         eng::GameObject& object = collider->gameObject();
         auto* vegetable = object.GetComponent<VegetableBase>();
         if (!vegetable) continue;
-        eng::Log::Info("Plant found: {} at a distance of {:.1f} metres", object.name(),
-                       eng::Distance(center, object.transform().position()));
+        eng::Log::Debug("Plant found: {} at a distance of {:.1f} metres", object.name(),
+                        eng::Distance(center, object.transform().position()));
         boost(*vegetable);
     }
 }

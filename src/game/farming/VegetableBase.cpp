@@ -47,7 +47,7 @@ std::string FruitName(const std::string& plantName, int number) {
 
 }  // namespace
 
-void VegetableBase::SetData(VegetableDataPtr _vegetableData) {
+void VegetableBase::SetData(VegetableDataPtr _vegetableData, bool deferSavedFruits) {
     if (!_vegetableView) _vegetableView = GetComponent<VegetableView>();
     stageCount_ = _vegetableView ? _vegetableView->stageCount() : 0;
     vegetableData = std::move(_vegetableData);
@@ -59,7 +59,7 @@ void VegetableBase::SetData(VegetableDataPtr _vegetableData) {
 
     if (d.plantedTime == 0) {
         d.plantedTime = Now();
-        eng::Log::Info("vegetable {}: planted at {}", d.itemId, d.plantedTime);
+        eng::Log::Debug("vegetable {}: planted at {}", d.itemId, d.plantedTime);
     }
 
     UpdateVisualStageImmediately();
@@ -78,7 +78,11 @@ void VegetableBase::SetData(VegetableDataPtr _vegetableData) {
                               d.itemId, d.fetusData.size(), points.size());
             d.fetusData.resize(points.size());
         }
-        for (size_t i = 0; i < d.fetusData.size(); ++i) SetFetus(d.fetusData[i], points[i], false);
+        if (deferSavedFruits && !d.fetusData.empty()) {
+            savedFruitsPending_ = true;
+        } else {
+            for (size_t i = 0; i < d.fetusData.size(); ++i) SetFetus(d.fetusData[i], points[i], false);
+        }
     }
 
     if (_vegetableView) {
@@ -122,6 +126,11 @@ void VegetableBase::OnDestroy() {
 }
 
 void VegetableBase::CheckFruitPoints() {
+    if (savedFruitsPending_) {
+        fruitCheckDue_ = false;  // GrowSavedFruits asks again
+        SyncGrowth();
+        return;
+    }
     CheckSpawnFetus();
     // Until a fruit goes, nothing can change at points that all hold one (or have no anchor); a point
     // left empty (no fruit could be made) is tried again every frame.
@@ -138,6 +147,20 @@ void VegetableBase::SyncGrowth() {
     if (table) table->Sync(*this);
 }
 
+void VegetableBase::GrowSavedFruits() {
+    if (!savedFruitsPending_) return;
+    savedFruitsPending_ = false;
+    if (!vegetableData || !_vegetableView) return;
+    auto& points = _vegetableView->fetusPoints;
+    const auto& saved = vegetableData->fetusData;
+    for (size_t i = 0; i < saved.size() && i < points.size(); ++i) {
+        SetFetus(saved[i], points[i], false);
+        if (VegetableBase* fruit = points[i].fetusBase.get()) fruit->CheckOfflineGrowth();
+    }
+    fruitCheckDue_ = true;
+    SyncGrowth();
+}
+
 void VegetableBase::CatchUpWithFruits() {
     CheckOfflineGrowth();
     if (!_vegetableView) return;
@@ -152,7 +175,7 @@ void VegetableBase::CheckOfflineGrowth() {
     const int64_t now = Now();
     if (d.plantedTime == 0) {
         d.plantedTime = now;
-        eng::Log::Info("vegetable {}: stamped at {}", d.itemId, now);
+        eng::Log::Debug("vegetable {}: stamped at {}", d.itemId, now);
         return;
     }
     const double elapsed = double(now - d.plantedTime) / 1000.0;
@@ -170,7 +193,7 @@ void VegetableBase::CheckOfflineGrowth() {
     d.plantedTime = now - static_cast<int64_t>(std::llround(double(d.progress) * d.totalGrowthTime * 1000.0));
     if (d.progress >= 1.f) d.plantedTime = now;
 
-    eng::Log::Info(
+    eng::Log::Debug(
         "vegetable {} ({}): stamp {}, clock {}, away {:.1f} s ({:.1f} min), progress {:.1f}% -> {:.1f}%",
         d.itemId, _vegetable->itemName.ru, stamp, now, elapsed, elapsed / 60.0, before * 100.f,
         d.progress * 100.f);
@@ -194,7 +217,7 @@ void VegetableBase::UpdateGrowthProgress() {
         rate *= _fastGrowthMultiplier;
         if (_fastGrowthTimeLeft <= 0.f) {
             _fastGrowthTimeLeft = 0.f;
-            eng::Log::Info("vegetable {}: fast growth ended", d.itemId);
+            eng::Log::Debug("vegetable {}: fast growth ended", d.itemId);
             SyncGrowth();
         }
     }
@@ -238,7 +261,7 @@ void VegetableBase::AddFastGrowth(float time) {
     if (isGrown || _fastGrowthTimeLeft > 0.f) return;
     _fastGrowthTimeLeft += time;
     SyncGrowth();
-    eng::Log::Info("vegetable {}: fast growth for {} s", vegetableData ? vegetableData->itemId : -1, time);
+    eng::Log::Debug("vegetable {}: fast growth for {} s", vegetableData ? vegetableData->itemId : -1, time);
 }
 
 void VegetableBase::UpdateChanceModify(float chanceBigVegetable, float goldChance, float rainbowChance) {
@@ -267,6 +290,8 @@ void VegetableBase::UpdateChanceModify(float chanceBigVegetable, float goldChanc
 }
 
 void VegetableBase::CheckSpawnFetus() {
+    // The saved fruits' places are taken, though their objects are not made yet.
+    if (savedFruitsPending_) return;
     if (!isGrown || !_vegetable || !_vegetable->isFertile || !_vegetableView) return;
     if (!Farm::manager || !_vegetable->fetus.get() || !_vegetable->fetusPrefabTemplate) return;
     for (FetusPoint& point : _vegetableView->fetusPoints) {
@@ -293,7 +318,7 @@ void VegetableBase::SetFetus(const VegetableDataPtr& fetusData, FetusPoint& fetu
     }
     fruit->transform().SetLocalPosition(eng::Vec3(0.f));
     fetusPoint.fetusBase = fruitBase;
-    eng::Log::Info("!FetusData ID: {}", fetusData->itemId);
+    eng::Log::Debug("!FetusData ID: {}", fetusData->itemId);
 
     if (needSave) {
         AddFets(fetusData);

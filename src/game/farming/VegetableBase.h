@@ -37,7 +37,13 @@ public:
     float _fastGrowthMultiplier = 2.f;
 
     // Binds the record and shows it; runs in the frame the object is created, before it is active.
-    void SetData(VegetableDataPtr _vegetableData);
+    // With `deferSavedFruits` the record's saved fruits are grown later, by GrowSavedFruits (the
+    // start-up rebuild spreads a big farm's fruits over the first frames); until then the plant
+    // bears no new fruits in their places.
+    void SetData(VegetableDataPtr _vegetableData, bool deferSavedFruits = false);
+    // Creates the saved fruits that SetData deferred, each caught up on the time away.
+    void GrowSavedFruits();
+    bool savedFruitsPending() const { return savedFruitsPending_; }
     // Starts a boost of `time` seconds unless one is running or the plant has grown.
     void AddFastGrowth(float time);
     // One roll of the sprinkler's chances (percent) to make the specimen big, gold or rainbow.
@@ -98,6 +104,7 @@ private:
     int stageCount_ = 0;
     int fruitsCreated_ = 0;
     bool harvested_ = false;
+    bool savedFruitsPending_ = false;
     // Started once, and started, enabled and on an active object now (when a tick would run).
     bool growthStarted_ = false;
     bool growthRunning_ = false;

@@ -37,6 +37,7 @@ protected:
     void SetUp() override {
         SceneFixture::SetUp();
         eng::Log::SetPrintLevel(eng::LogLevel::Error);
+        eng::Log::SetDebug(true);  // the rolls are counted by their debug lines
         eng::Random::Seed(7);
 
         auto carrot = std::make_shared<Vegetable>();

@@ -2,7 +2,10 @@
 // normal rate; a clock set back and a paused game add nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/core/Time.h"
 #include "game/farming/FarmFixture.h"
@@ -109,6 +112,62 @@ TEST_F(OfflineGrowthTest, ASavedFertilePlantIsRebuiltWithItsFruitsOnTheFirstPoin
     EXPECT_TRUE(points[2].empty());  // not grown: no new fruit
     EXPECT_EQ(points[0].fetusBase->vegetableData, First()->fetusData[0]);
     EXPECT_EQ(points[1].fetusBase->vegetableData, First()->fetusData[1]);
+}
+
+TEST_F(OfflineGrowthTest, ABigSavedFarmIsRebuiltOverItsFirstFramesNearestFirstWithNothingLost) {
+    Start();
+    // More plants than are built at once, in a line away from the origin (where the view is without
+    // a camera), listed far to near; the farthest is a bush bearing three saved fruits.
+    const size_t total = game::Farm::kSavedPlantsAtOnce + 2 * game::Farm::kSavedPlantsPerFrame;
+    for (size_t i = 0; i < total; ++i) {
+        auto record = Record(i == 0 ? kBush : kCarrot, 0.3f, 600.f);
+        if (i == 0) {
+            record->progress = 1.f;
+            for (int f = 0; f < 3; ++f)
+                record->fetusData.push_back(farm->GenerateFetusData(&vegetable(kBerry)));
+        }
+        saves->plantedVegetables.push_back(record);
+        farm->SetVegetable(record, {float(total - i) * 0.5f, 0.f, 0.f}, eng::Vec3(0.f), false);
+    }
+    Restart();
+    const std::vector<game::VegetableDataPtr> saved = saves->plantedVegetables;  // as read back
+    ASSERT_EQ(saved.size(), total);
+
+    ASSERT_GT(farm->plantsAwaitingRebuild(), 0u);
+    auto built = Plants();
+    EXPECT_LT(built.size(), total);
+    float farthestBuilt = 0.f;
+    for (VegetableBase* plant : built)
+        farthestBuilt = std::max(farthestBuilt, plant->transform().position().x);
+    for (const auto& record : saves->plantedVegetables) {
+        const bool isBuilt = std::any_of(built.begin(), built.end(),
+                                         [&](VegetableBase* p) { return p->vegetableData == record; });
+        if (!isBuilt) EXPECT_GE(record->position.x, farthestBuilt);
+    }
+    // Everything stays saved while it is being built.
+    EXPECT_EQ(saves->plantedVegetables, saved);
+    EXPECT_EQ(saved[0]->fetusData.size(), 3u);
+
+    Frames(40);
+    EXPECT_EQ(farm->plantsAwaitingRebuild(), 0u);
+    EXPECT_EQ(farm->plantsAwaitingSavedFruits(), 0u);
+    built = Plants();
+    ASSERT_EQ(built.size(), total);
+    EXPECT_EQ(saves->plantedVegetables, saved);
+    for (VegetableBase* plant : built) {
+        // Named in the saved list's order, whatever order they were built in.
+        const size_t index =
+            size_t(std::find(saved.begin(), saved.end(), plant->vegetableData) - saved.begin());
+        EXPECT_EQ(plant->gameObject().name(), "Plant-" + std::to_string(index + 1));
+    }
+    // The bush wears its own saved fruits, and none came in their places meanwhile.
+    VegetableBase* bush = scene->FindByName("Plant-1")->GetComponent<VegetableBase>();
+    ASSERT_EQ(bush->vegetableData->fetusData.size(), 3u);
+    for (int f = 0; f < 3; ++f) {
+        const auto& point = bush->_vegetableView->fetusPoints[f];
+        ASSERT_FALSE(point.empty());
+        EXPECT_EQ(point.fetusBase->vegetableData, saved[0]->fetusData[f]);
+    }
 }
 
 TEST_F(OfflineGrowthTest, ARebuiltPlantIsNotWrittenAgainAndGetsNoPlantingEffect) {
