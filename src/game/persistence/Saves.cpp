@@ -32,22 +32,28 @@ struct Attempt {
     enum Kind { Whole, Repaired, Unreadable } kind = Unreadable;
     SavesYG doc;
     std::vector<std::string> reset;
+    std::vector<std::string> duplicates;  // paths of keys given twice (the last one was read)
     std::string error;
 };
 
 // The strict read costs nothing extra on a sound document; the field-by-field one runs only when a
-// field failed and the text is still a JSON object.
+// field failed (or a key came twice, to name its path) and the text is still a JSON object.
 Attempt ReadDocument(const std::string& text) {
     Attempt a;
-    if (const auto strict = eng::serial::FromJson(text, a.doc)) {
+    std::vector<std::string> twice;
+    const auto strict = eng::serial::FromJson(text, a.doc, &twice);
+    if (strict && twice.empty()) {
         a.kind = Attempt::Whole;
         return a;
-    } else {
-        a.error = strict.error;
     }
-    a.doc = SavesYG{};
-    if (eng::serial::FromJsonKeepingReadable(text, a.doc, a.reset)) {
+    a.error = strict.error;
+    SavesYG doc;
+    const auto lenient = eng::serial::FromJsonKeepingReadable(text, doc, a.reset, &a.duplicates);
+    if (strict) {
+        a.kind = Attempt::Whole;
+    } else if (lenient) {
         a.kind = Attempt::Repaired;
+        a.doc = std::move(doc);
     } else {
         a.doc = SavesYG{};
     }
@@ -103,7 +109,7 @@ void Saves::OnCreate() {
 }
 
 void Saves::OnStart() {
-    if (!loadProblem_.empty()) StartRoutine(TellPlayerOfLoadProblem());
+    if (!told_.empty()) StartRoutine(TellPlayerOfLoadProblem());
 }
 
 void Saves::OnTick() {
@@ -121,7 +127,7 @@ void Saves::OnDestroy() {
 eng::Routine Saves::TellPlayerOfLoadProblem() {
     // After the first frame, once the message line is set up.
     co_await eng::NextFrame{};
-    MessageLine::Show(loadProblem_);
+    MessageLine::Show(loadProblem());
 }
 
 std::optional<std::string> Saves::ReadKey(const char* key) {
@@ -131,15 +137,20 @@ std::optional<std::string> Saves::ReadKey(const char* key) {
     return value;
 }
 
-std::string Saves::KeepUnreadable(const std::string& text, const char* suffix) {
+std::string Saves::KeepUnreadable(const std::string& text, const char* suffix, bool dropPrevious) {
     const std::string key =
         fmt::format("{}{}{}", UnreadableDataKeyPrefix, ServerTime::DeviceMilliseconds(), suffix);
+    // A previous copy that cannot be read is moved, not copied: kept once, never again at each start.
     bool kept;
     if (writer_) {
-        writer_->Write({{key, eng::MakeText(text)}});
+        eng::StoreWriter::Values values{{key, eng::MakeText(text)}};
+        if (dropPrevious) values.emplace_back(PreviousDataKey, nullptr);
+        writer_->Write(std::move(values));
         kept = writer_->Drain();
     } else {
-        kept = store->SetString(key, text);
+        std::vector<eng::KeyValue> values{{key, text}};
+        if (dropPrevious) values.push_back({PreviousDataKey, {}, true});
+        kept = store->Write(values);
     }
     if (!kept) {
         eng::Log::Error("save: could not keep the unreadable document under '{}'", key);
@@ -149,10 +160,26 @@ std::string Saves::KeepUnreadable(const std::string& text, const char* suffix) {
     return key;
 }
 
+void Saves::Tell(const char* textKey, std::string fill) {
+    told_.push_back({textKey, std::move(fill)});
+}
+
+std::string Saves::loadProblem() const {
+    // Composed when asked, once the language and its texts are there.
+    std::string out;
+    for (const auto& [key, fill] : told_) {
+        std::string sentence = fill.empty() ? Texts::Read(key) : TextWith(key, fill);
+        if (sentence.empty()) sentence = key;  // texts missing: still never silent
+        if (!out.empty()) out += ' ';
+        out += sentence;
+    }
+    return out;
+}
+
 void Saves::LoadSaves() {
     Save = SavesYG{};
     plantedVegetables.clear();
-    loadProblem_.clear();
+    told_.clear();
     resetFields_.clear();
     // A cell of its own: saves still queued keep the one they were made with.
     lastGood_ = std::make_shared<std::shared_ptr<const std::string>>();
@@ -169,10 +196,7 @@ void Saves::LoadSaves() {
                         readError_);
         return;
     }
-    if (!text) {
-        if (previous) eng::Log::Warning("save: no document but a previous copy; starting a new game");
-        return;  // first start: a new document, written with the first save
-    }
+    if (!text && !previous) return;  // first start: a new document, written with the first save
 
     int version = 1;  // documents from before the version key have the first format
     if (const auto stored = ReadKey(FormatVersionKey)) {
@@ -183,63 +207,74 @@ void Saves::LoadSaves() {
         }
     }
 
-    Attempt current = ReadDocument(*text);
+    Attempt current = text ? ReadDocument(*text) : Attempt{};
     bool previousChecked = false;
-    if (current.kind == Attempt::Whole && version <= kFormatVersion) {
+    if (text && current.kind == Attempt::Whole && version <= kFormatVersion) {
         Save = std::move(current.doc);
         *lastGood_ = std::make_shared<const std::string>(*text);
         loadOutcome_ = LoadOutcome::Read;
-    } else if (current.kind != Attempt::Unreadable) {
+    } else if (text && current.kind != Attempt::Unreadable) {
         // Every readable field is kept; the original text is kept too, and it is no longer the
         // previous copy's stuff: only documents read whole become that.
-        const std::string key = KeepUnreadable(*text, "");
+        const std::string key = KeepUnreadable(*text, "", false);
         Save = std::move(current.doc);
         resetFields_ = std::move(current.reset);
         loadOutcome_ = LoadOutcome::Repaired;
         if (resetFields_.empty()) {
             eng::Log::Warning("save: the document has format version {}, newer than this game's {}", version,
                               kFormatVersion);
-            loadProblem_ = Texts::Read("save.newer");
+            Tell("save.newer");
         } else {
             eng::Log::Error("save: reset to new-game values: {}", fmt::join(resetFields_, "; "));
-            loadProblem_ = TextWith("save.repaired", FieldNames(resetFields_));
+            Tell("save.repaired", FieldNames(resetFields_));
         }
-        if (!key.empty()) loadProblem_ += " " + Texts::Read("save.kept");
+        if (!key.empty()) Tell("save.kept");
     } else {
-        eng::Log::Error("save: the stored document cannot be read ({})", current.error);
-        const std::string key = KeepUnreadable(*text, "");
+        // Unreadable, or gone while the copy before it is still there.
+        std::string key;
+        if (text) {
+            eng::Log::Error("save: the stored document cannot be read ({})", current.error);
+            key = KeepUnreadable(*text, "", false);
+        } else {
+            eng::Log::Error("save: the document is missing; the copy made before the last save is there");
+        }
         Attempt earlier = previous ? ReadDocument(*previous) : Attempt{};
         previousChecked = true;
         if (previous && earlier.kind != Attempt::Whole) {
             eng::Log::Error("save: the previous copy cannot be read whole either ({})", earlier.error);
-            KeepUnreadable(*previous, ".previous");
+            KeepUnreadable(*previous, ".previous", true);
         }
+        current.duplicates = std::move(earlier.duplicates);
+        const char* from = text ? "save.fromPrevious" : "save.missing";
         if (earlier.kind == Attempt::Whole) {
             Save = std::move(earlier.doc);
             *lastGood_ = std::make_shared<const std::string>(*previous);
             loadOutcome_ = LoadOutcome::FromPrevious;
-            loadProblem_ = Texts::Read("save.fromPrevious");
+            Tell(from);
             eng::Log::Info("save: continuing from the copy before the last save");
         } else if (earlier.kind == Attempt::Repaired) {
             Save = std::move(earlier.doc);
             resetFields_ = std::move(earlier.reset);
             loadOutcome_ = LoadOutcome::FromPrevious;
-            loadProblem_ =
-                Texts::Read("save.fromPrevious") + " " + TextWith("save.repaired", FieldNames(resetFields_));
+            Tell(from);
+            Tell("save.repaired", FieldNames(resetFields_));
         } else {
             loadOutcome_ = LoadOutcome::NewGameKept;
-            loadProblem_ = Texts::Read("save.newGame");
+            Tell("save.newGame");
             eng::Log::Error("save: no readable copy; starting a new game");
         }
-        if (!key.empty()) loadProblem_ += " " + Texts::Read("save.kept");
+        if (!key.empty() || (previous && earlier.kind != Attempt::Whole)) Tell("save.kept");
     }
     // The next save replaces the previous copy: keep it first if it cannot be read, so nothing
     // stored is ever lost unseen.
     if (previous && !previousChecked && ReadDocument(*previous).kind != Attempt::Whole) {
         eng::Log::Warning("save: the previous copy cannot be read whole");
-        KeepUnreadable(*previous, ".previous");
+        KeepUnreadable(*previous, ".previous", true);
     }
 
+    if (!current.duplicates.empty())
+        eng::Log::Warning("save: keys given more than once (the last one was read): {}",
+                          fmt::join(current.duplicates, ", "));
     for (const std::string& line : save::ClampSavedNumbers(Save))
         eng::Log::Warning("save: out of range: {}", line);
     plantedVegetables = VegetableDataMapper::MapToVegetableDataList(Save.farmData.plantedVegetables);
@@ -256,6 +291,13 @@ void Saves::PrepareDocument() {
         }
     }
     Save.farmData.plantedVegetables = VegetableDataMapper::MapToSeedDataList(plantedVegetables);
+    const auto clamped = save::ClampStampsForWriting(Save);
+    // Once per run: a clock set far back would say so at every save.
+    if (!clamped.empty() && !stampsWarned_) {
+        stampsWarned_ = true;
+        eng::Log::Warning("save: clock stamps before 1970 written as 0 (the clock is set far back): {}",
+                          fmt::join(clamped, "; "));
+    }
 }
 
 std::string Saves::CurrentDocumentText() {

@@ -73,7 +73,7 @@ public:
 
     LoadOutcome loadOutcome() const { return loadOutcome_; }
     // What the player was told about loading (empty when nothing went wrong).
-    const std::string& loadProblem() const { return loadProblem_; }
+    std::string loadProblem() const;
     // The fields that were reset while loading, "path: reason" each.
     const std::vector<std::string>& resetFields() const { return resetFields_; }
     // Empty while saving works; else why not: the store cannot be used, or the last save failed.
@@ -87,7 +87,10 @@ private:
     // Restamps the growing records and maps the live planted list into the document.
     void PrepareDocument();
     // Keeps `text` under a new backup key; the key, or empty when it could not be stored.
-    std::string KeepUnreadable(const std::string& text, const char* suffix);
+    // `dropPrevious`: the text is the previous copy, which goes in the same write.
+    std::string KeepUnreadable(const std::string& text, const char* suffix, bool dropPrevious);
+    // Adds a sentence (a text key, with its one placeholder filled) to what the player is told.
+    void Tell(const char* textKey, std::string fill = {});
     void TellPlayer(std::string text);
     eng::Routine TellPlayerOfLoadProblem();
     void PollWriter();
@@ -98,12 +101,17 @@ private:
     std::shared_ptr<std::shared_ptr<const std::string>> lastGood_ =
         std::make_shared<std::shared_ptr<const std::string>>();
     LoadOutcome loadOutcome_ = LoadOutcome::NewGame;
-    std::string loadProblem_;
+    struct Sentence {
+        const char* key;
+        std::string fill;
+    };
+    std::vector<Sentence> told_;
     std::vector<std::string> resetFields_;
     std::string disabledReason_;
     std::string readError_;
     std::string failingReason_;
     bool failureTold_ = false;
+    bool stampsWarned_ = false;
     int writeCount_ = 0;
 
 public:

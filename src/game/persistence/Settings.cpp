@@ -1,7 +1,10 @@
 #include "game/persistence/Settings.h"
 
+#include <algorithm>
+
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "game/core/CameraSensitivityReceiver.h"
@@ -14,6 +17,13 @@ namespace {
 float ValueOf(const eng::Ref<eng::Slider>& slider, float otherwise) {
     const eng::Slider* s = slider.get();
     return s ? s->value() : otherwise;
+}
+
+void KeepWithin(float& value, const MinMaxFloat& range, const char* path) {
+    if (range.min > range.max || (value >= range.min && value <= range.max)) return;
+    const float within = std::clamp(value, range.min, range.max);
+    eng::Log::Warning("save: out of range: {} was {}, now {}", path, value, within);
+    value = within;
 }
 }  // namespace
 
@@ -40,7 +50,11 @@ void Settings::OnDestroy() {
 
 void Settings::InitializationSettings() {
     if (Saves::Instance) {
-        const save::Settings& stored = Saves::Instance->Save.settings;
+        save::Settings& stored = Saves::Instance->Save.settings;
+        // The sliders' ranges are authored here, so a saved value beyond them is brought back here.
+        KeepWithin(stored.sensitivity, sensitivityRange, "settings.sensitivity");
+        KeepWithin(stored.volume, volumeRange, "settings.volume");
+        KeepWithin(stored.musicVolume, volumeRange, "settings.musicVolume");
         SENSITIVITY = stored.sensitivity;
         VOLUME = stored.volume;
         MUSICVOLUME = stored.musicVolume;
