@@ -1,5 +1,6 @@
 #include "game/persistence/Saves.h"
 
+#include <atomic>
 #include <charconv>
 #include <cmath>
 
@@ -13,6 +14,7 @@
 #include "engine/store/StoreWriter.h"
 #include "game/core/MessageLine.h"
 #include "game/core/Texts.h"
+#include "game/persistence/SaveSnapshot.h"
 #include "game/persistence/SavedRanges.h"
 #include "game/persistence/ServerTime.h"
 #include "game/persistence/VegetableDataMapper.h"
@@ -67,14 +69,11 @@ std::string FieldNames(const std::vector<std::string>& reset) {
     return fmt::format("{}", fmt::join(names, ", "));
 }
 
-// The growing record's stamp becomes the moment normal-rate growth would have started to reach its
-// progress. Read back after the game was closed, (clock - stamp) then covers exactly the progress
-// already made plus the time away, so the absence is counted once and time in play is never counted
-// again. Unstamped records are stamped when first shown; grown ones no longer need a stamp; records
-// no plant shows (their catalogue entry is gone) are written back as they were read.
-void Restamp(VegetableData& d, int64_t now) {
-    if (d.keptAsRead || d.plantedTime == 0 || d.progress >= 1.f || d.totalGrowthTime <= 0.f) return;
-    d.plantedTime = now - static_cast<int64_t>(std::llround(double(d.progress) * d.totalGrowthTime * 1000.0));
+// Once per run: a clock set far back would say so at every save. Also called on the writer's thread.
+void WarnOfClampedStamps(const std::vector<std::string>& clamped, std::atomic<bool>& warned) {
+    if (clamped.empty() || warned.exchange(true)) return;
+    eng::Log::Warning("save: clock stamps before 1970 written as 0 (the clock is set far back): {}",
+                      fmt::join(clamped, "; "));
 }
 
 void MarkKeptAsRead(const std::vector<VegetableDataPtr>& plants) {
@@ -118,6 +117,7 @@ void Saves::OnTick() {
 
 void Saves::OnDestroy() {
     // Quitting: the last save reaches the disk before the game goes.
+    FlushSaves();
     if (writer_ && !writer_->Drain())
         eng::Log::Error("save: the last save before quitting failed: {}", writer_->status().error);
     writer_.reset();
@@ -281,23 +281,25 @@ void Saves::LoadSaves() {
     MarkKeptAsRead(plantedVegetables);
 }
 
-void Saves::PrepareDocument() {
-    const int64_t now = ServerTime::DeviceMilliseconds() + ServerTime::offsetMilliseconds;
+int64_t Saves::WritingClock() {
+    return ServerTime::DeviceMilliseconds() + ServerTime::offsetMilliseconds;
+}
+
+void Saves::RestampGrowing() {
+    const int64_t now = WritingClock();
     for (const auto& plant : plantedVegetables) {
         if (!plant) continue;
-        Restamp(*plant, now);
+        VegetableDataMapper::RestampForWriting(*plant, now);
         for (const auto& fruit : plant->fetusData) {
-            if (fruit) Restamp(*fruit, now);
+            if (fruit) VegetableDataMapper::RestampForWriting(*fruit, now);
         }
     }
+}
+
+void Saves::PrepareDocument() {
+    RestampGrowing();
     Save.farmData.plantedVegetables = VegetableDataMapper::MapToSeedDataList(plantedVegetables);
-    const auto clamped = save::ClampStampsForWriting(Save);
-    // Once per run: a clock set far back would say so at every save.
-    if (!clamped.empty() && !stampsWarned_) {
-        stampsWarned_ = true;
-        eng::Log::Warning("save: clock stamps before 1970 written as 0 (the clock is set far back): {}",
-                          fmt::join(clamped, "; "));
-    }
+    WarnOfClampedStamps(save::ClampStampsForWriting(Save), *stampsWarned_);
 }
 
 std::string Saves::CurrentDocumentText() {
@@ -305,34 +307,28 @@ std::string Saves::CurrentDocumentText() {
     return eng::serial::ToJson(Save);
 }
 
-namespace {
-// A copy of the document that shares nothing with the live one: the records behind its pointers
-// change during play while the writer's thread turns the copy into text.
-template <class T>
-std::vector<std::shared_ptr<T>> DeepCopy(const std::vector<std::shared_ptr<T>>& list) {
-    std::vector<std::shared_ptr<T>> out;
-    out.reserve(list.size());
-    for (const auto& item : list) out.push_back(item ? std::make_shared<T>(*item) : nullptr);
-    return out;
-}
-
-std::shared_ptr<const SavesYG> Snapshot(const SavesYG& doc) {
-    auto copy = std::make_shared<SavesYG>(doc);
-    copy->inventory.defaultItem = DeepCopy(doc.inventory.defaultItem);
-    copy->inventory.harvestedVegetables = DeepCopy(doc.inventory.harvestedVegetables);
-    copy->inventory.seeds = DeepCopy(doc.inventory.seeds);
-    copy->farmData.sprinklersData = DeepCopy(doc.farmData.sprinklersData);
-    return copy;
-}
-}  // namespace
-
 bool Saves::SaveProgress() {
     if (!writer_) return false;
-    PrepareDocument();
-    // The frame pays for a copy of the document; the text is made on the writer's thread, which
-    // also keeps the document before it as the previous copy.
-    writer_->Write([doc = Snapshot(Save), lastGood = lastGood_]() {
-        auto text = std::make_shared<const std::string>(eng::serial::ToJson(*doc));
+    // Every request of a frame is one save, taken at the end of the frame (OnLateTick).
+    savePending_ = true;
+    ++writeCount_;
+    return true;
+}
+
+void Saves::OnLateTick() {
+    FlushSaves();
+}
+
+void Saves::FlushSaves() {
+    if (!savePending_ || !writer_) return;
+    savePending_ = false;
+    // The frame pays for a flat copy of what play changes (restamped on the way); the text is made
+    // on the writer's thread, which also keeps the document before it as the previous copy.
+    auto snapshot = std::make_shared<SaveSnapshot>(Save, plantedVegetables, WritingClock());
+    writer_->Write([snapshot, lastGood = lastGood_, warned = stampsWarned_]() {
+        std::vector<std::string> clamped;
+        auto text = std::make_shared<const std::string>(snapshot->TakeText(clamped));
+        WarnOfClampedStamps(clamped, *warned);
         eng::StoreWriter::Values values;
         values.reserve(3);
         values.emplace_back(PlayerDataKey, text);
@@ -341,11 +337,11 @@ bool Saves::SaveProgress() {
         *lastGood = std::move(text);
         return values;
     });
-    ++writeCount_;
-    return true;
+    ++handedOver_;
 }
 
 bool Saves::WaitForSaves() {
+    FlushSaves();
     if (!writer_) return false;
     const bool ok = writer_->Drain();
     PollWriter();

@@ -1,13 +1,15 @@
 #pragma once
 // Holds the save document in memory and saves it. Loaded once, when its object is created, before
 // anything else reads it; every subsystem changes its records in place and asks SaveProgress() to
-// save the whole document. That is all a caller needs to know: the text is built here and handed to
-// the store writer's thread, which commits it durably while the game goes on; a failed save is told
-// on screen, and quitting (destroying the object) waits for the last one.
+// save the whole document. That is all a caller needs to know: the requests of a frame become one
+// save at the end of the frame, whose snapshot is handed to the store writer's thread, which makes
+// the text and commits it durably while the game goes on; a failed save is told on screen, and
+// quitting (destroying the object) waits for the last one.
 //
 // Reading keeps everything readable: a stored document that is not a JSON object is kept under a
 // backup key and the previous good copy is used; one with some unreadable fields keeps the others.
 // docs/save-format.md has the rules.
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <string>
@@ -51,6 +53,8 @@ public:
         NewGameKept,   // unreadable and no readable previous copy: a new game, the old text kept
     };
 
+    // The planted vegetables live in `plantedVegetables`; a save takes them from there, and
+    // `Save.farmData.plantedVegetables` holds them as saved only after CurrentDocumentText().
     SavesYG Save;
     std::vector<VegetableDataPtr> plantedVegetables;
 
@@ -60,11 +64,16 @@ public:
     void OnCreate() override;
     void OnStart() override;
     void OnTick() override;
+    void OnLateTick() override;
     void OnDestroy() override;
 
     void LoadSaves();
-    // Hands the whole document to the store writer and returns at once; false when saving is off.
+    // Asks for the whole document to be saved at the end of the frame (one save however many ask)
+    // and returns at once; false when saving is off.
     bool SaveProgress();
+    // Hands a requested save to the writer now, without waiting for the end of the frame (a game
+    // that stops stepping frames: losing focus).
+    void FlushSaves();
     // Waits until every save handed over is on disk (quitting, the console, tests); true when the
     // last one succeeded.
     bool WaitForSaves();
@@ -79,11 +88,15 @@ public:
     // Empty while saving works; else why not: the store cannot be used, or the last save failed.
     std::string savingProblem() const;
     bool savingDisabled() const { return !disabledReason_.empty(); }
-    // Saves handed to the writer so far.
+    // Saves asked for so far, and saves handed to the writer (a frame's requests are one).
     int writeCount() const { return writeCount_; }
+    int handedOver() const { return handedOver_; }
 
 private:
     std::optional<std::string> ReadKey(const char* key);
+    // The clock a save stamps growing records with.
+    static int64_t WritingClock();
+    void RestampGrowing();
     // Restamps the growing records and maps the live planted list into the document.
     void PrepareDocument();
     // Keeps `text` under a new backup key; the key, or empty when it could not be stored.
@@ -111,8 +124,10 @@ private:
     std::string readError_;
     std::string failingReason_;
     bool failureTold_ = false;
-    bool stampsWarned_ = false;
+    bool savePending_ = false;
+    std::shared_ptr<std::atomic<bool>> stampsWarned_ = std::make_shared<std::atomic<bool>>(false);
     int writeCount_ = 0;
+    int handedOver_ = 0;
 
 public:
     // Nothing authored: the scene only places it.
