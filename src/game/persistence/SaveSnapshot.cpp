@@ -17,7 +17,20 @@ std::vector<std::shared_ptr<T>> CopyAll(const std::vector<std::shared_ptr<T>>& l
 }
 }  // namespace
 
-SaveSnapshot::SaveSnapshot(const SavesYG& doc, const std::vector<VegetableDataPtr>& planted, int64_t now) {
+std::vector<save::VegetableFetusData> SaveSnapshot::Spare::Take() {
+    std::lock_guard lock(mutex_);
+    return std::move(records_);
+}
+
+void SaveSnapshot::Spare::Give(std::vector<save::VegetableFetusData> records) {
+    std::lock_guard lock(mutex_);
+    if (records.capacity() > records_.capacity()) records_ = std::move(records);
+}
+
+SaveSnapshot::SaveSnapshot(const SavesYG& doc, const std::vector<VegetableDataPtr>& planted, int64_t now,
+                           std::shared_ptr<Spare> spare)
+    : spare_(std::move(spare)) {
+    if (spare_) records_ = spare_->Take();
     rest_.idSave = doc.idSave;
     rest_.playerData = doc.playerData;
     rest_.settings = doc.settings;
@@ -29,9 +42,13 @@ SaveSnapshot::SaveSnapshot(const SavesYG& doc, const std::vector<VegetableDataPt
     VegetableDataMapper::MapToFlatList(planted, now, records_, fruitCounts_);
 }
 
+SaveSnapshot::~SaveSnapshot() {
+    if (spare_) spare_->Give(std::move(records_));
+}
+
 std::string SaveSnapshot::TakeText(std::vector<std::string>& clamped) {
     rest_.farmData.plantedVegetables = VegetableDataMapper::MapFlatToSeedDataList(records_, fruitCounts_);
-    records_ = {};
+    records_.clear();  // the array itself goes back to the spare
     fruitCounts_ = {};
     clamped = save::ClampStampsForWriting(rest_);
     std::string text = eng::serial::ToJson(rest_);

@@ -324,7 +324,7 @@ void Saves::FlushSaves() {
     savePending_ = false;
     // The frame pays for a flat copy of what play changes (restamped on the way); the text is made
     // on the writer's thread, which also keeps the document before it as the previous copy.
-    auto snapshot = std::make_shared<SaveSnapshot>(Save, plantedVegetables, WritingClock());
+    auto snapshot = std::make_shared<SaveSnapshot>(Save, plantedVegetables, WritingClock(), spare_);
     writer_->Write([snapshot, lastGood = lastGood_, warned = stampsWarned_]() {
         std::vector<std::string> clamped;
         auto text = std::make_shared<const std::string>(snapshot->TakeText(clamped));

@@ -20,6 +20,7 @@
 #include "engine/core/Component.h"
 #include "game/core/VegetableData.h"
 #include "game/persistence/SaveDocument.h"
+#include "game/persistence/SaveSnapshot.h"
 
 namespace eng {
 class SettingsStore;
@@ -125,6 +126,7 @@ private:
     std::string failingReason_;
     bool failureTold_ = false;
     bool savePending_ = false;
+    std::shared_ptr<SaveSnapshot::Spare> spare_ = std::make_shared<SaveSnapshot::Spare>();
     std::shared_ptr<std::atomic<bool>> stampsWarned_ = std::make_shared<std::atomic<bool>>(false);
     int writeCount_ = 0;
     int handedOver_ = 0;
