@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <random>
 
@@ -103,9 +104,12 @@ bool GameApp::StoreUsable() const {
     // player reads one line and not the store's log line too.
     eng::Log::SetPrinting(false);
     eng::SettingsStore probe;
-    const bool ok = probe.Open(options_.store);
+    const bool ok = probe.OpenForGame(options_.store);
     eng::Log::SetPrinting(true);
-    if (!ok) {
+    if (probe.inUse()) {
+        std::fprintf(stderr, "greenplot: --store '%s': %s; nothing was started\n", options_.store.c_str(),
+                     probe.lastError().c_str());
+    } else if (!ok) {
         std::fprintf(stderr, "greenplot: --store '%s' cannot be used (%s); nothing was started\n",
                      options_.store.c_str(), probe.lastError().c_str());
     }
@@ -114,6 +118,9 @@ bool GameApp::StoreUsable() const {
 
 int GameApp::Run() {
     int exitCode = 0;
+    // A write beyond the file-size limit then fails as on a full disk, and the player is told,
+    // instead of the process being killed.
+    std::signal(SIGXFSZ, SIG_IGN);
     if (!StoreUsable()) return kBadStoreExitCode;
     if (options_.headless) {
         eng::Input::SetScreenSize({1280.f, 720.f});  // what the window would be, so cameras and clicks agree

@@ -27,7 +27,11 @@ bool GreenplotGame::Build(eng::Scene& scene, eng::Console& console, const AppOpt
 void GreenplotGame::OnFocusChanged(bool focused) {
     game::PauseManager* pause = game::PauseManager::instance;
     if (!focused) {
-        if (game::Saves::Instance) game::Saves::Instance->SaveProgress();
+        // Now, not at the end of a frame: an unfocused game may step no more frames for a while.
+        if (game::Saves* saves = game::Saves::Instance) {
+            saves->SaveProgress();
+            saves->FlushSaves();
+        }
         // Only a game that runs is paused here, so coming back never undoes the player's own pause.
         if (pause && !pause->isPause) {
             game::PauseManager::PauseWithoutInterface(true);

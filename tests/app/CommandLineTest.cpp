@@ -1,8 +1,13 @@
 // The executable from the outside: options, headless scripts, exit statuses, no display.
 #include <gmock/gmock.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <chrono>
+#include <thread>
 
 #include <cstdlib>
 #include <filesystem>
@@ -159,6 +164,8 @@ TEST_F(Executable, UnusableFilesAndClockAreRefusedBeforeTheGameStarts) {
         {"--script s.txt", "--store notes.txt", 2, "notes.txt"},
         {"--script s.txt", "--store notes.txt/inside.db", 2, "inside.db"},
         {"--script s.txt", "--store /proc/nope/x.db", 2, "/proc/nope/x.db"},
+        {"--script s.txt", "--store /dev/null", 2, "not a regular file"},
+        {"--script s.txt", "--store /dev/zero", 2, "not a regular file"},
         {"--script s.txt --clock-offset 1e17", "--store store.db", 105, "100 years"},
         {"--script s.txt --clock-offset -3.2e9", "--store store.db", 105, "100 years"},
     };
@@ -175,6 +182,9 @@ TEST_F(Executable, UnusableFilesAndClockAreRefusedBeforeTheGameStarts) {
     }
     EXPECT_EQ(Read(dir_ / "notes.txt"), std::string(5000, '#'));
     EXPECT_FALSE(fs::exists(dir_ / "store.db")) << "a refused run created its store";
+    for (const auto& entry : fs::directory_iterator(dir_)) {
+        EXPECT_NE(entry.path().extension(), ".lock") << "a refused run left " << entry.path();
+    }
     // A store the player may not write, with the one-line refusal; as root the game runs as nobody,
     // so that the file's mode counts.
     ASSERT_EQ(Run("--headless --script s.txt", "", "", "--store ro.db").status, 0);
@@ -187,6 +197,64 @@ TEST_F(Executable, UnusableFilesAndClockAreRefusedBeforeTheGameStarts) {
     EXPECT_THAT(ro.err, HasSubstr("read-only"));
     // Within the limits the clock offset is taken.
     EXPECT_EQ(Run("--headless --script s.txt --clock-offset 3.1e9").status, 0);
+}
+
+// Whether a running game holds the store's lock (the file beside the store).
+bool StoreHeld(const fs::path& store) {
+    const int fd = ::open((store.string() + ".lock").c_str(), O_RDWR | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+    ::close(fd);
+    return held;
+}
+
+// Two games on one store never both write: a second one named with --store is refused, one on the
+// default store runs unsaved and says so, and the first game's saves stand.
+TEST_F(Executable, ASecondGameOnAStoreInUseNeverWritesIt) {
+    const std::string xdg = "XDG_DATA_HOME='" + (dir_ / "xdg").string() + "'";
+    const fs::path store = dir_ / "xdg" / "greenplot" / "settings.db";
+    // The first game reads its commands from a pipe, so it runs until the pipe closes.
+    const std::string command = "cd '" + dir_.string() + "' && " + xdg +
+                                " '" GREENPLOT_EXE "' --headless > first.txt 2> first-err.txt";
+    FILE* first = ::popen(command.c_str(), "w");
+    ASSERT_NE(first, nullptr);
+    std::fputs("coins 2000\nsave\n", first);
+    std::fflush(first);
+    for (int i = 0; i < 600 && !StoreHeld(store); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_TRUE(StoreHeld(store)) << Read(dir_ / "first-err.txt");
+
+    const Ran named = Run("--headless", "coins 5\nsave\n", "", "--store '" + store.string() + "'");
+    EXPECT_EQ(named.status, 2);
+    EXPECT_THAT(named.err, HasSubstr("this save is in use by another running game"));
+    EXPECT_EQ(std::count(named.err.begin(), named.err.end(), '\n'), 1) << named.err;
+    EXPECT_EQ(named.out, "");
+
+    const Ran byDefault = Run("--headless", "coins 5\nstate\nsave\n", xdg, "");
+    EXPECT_EQ(byDefault.status, 2) << "its save command must fail";
+    const auto lines = byDefault.outLines();
+    ASSERT_EQ(lines.size(), 1u) << byDefault.out << byDefault.err;
+    const auto saving = nlohmann::json::parse(lines[0])["live"]["saving"];
+    EXPECT_EQ(saving["state"], "disabled");
+    EXPECT_THAT(saving["reason"].get<std::string>(),
+                HasSubstr("this save is in use by another running game"));
+
+    std::fputs("state\n", first);
+    EXPECT_EQ(::pclose(first), 0) << Read(dir_ / "first-err.txt");
+    EXPECT_THAT(Read(dir_ / "first.txt"), HasSubstr("\"saving\":{\"state\":\"ok\"}"));
+    const Ran after = Run("--headless", "state\n", xdg, "");
+    ASSERT_EQ(after.status, 0) << after.err;
+    EXPECT_EQ(nlohmann::json::parse(after.outLines().at(0))["live"]["coins"], 2000);
+}
+
+// Beyond the file-size limit a save fails as on a full disk, and is told; the game is not killed.
+TEST_F(Executable, TheFileSizeLimitFailsSavesInsteadOfKillingTheGame) {
+    std::string script;
+    for (int i = 0; i < 300; ++i) script += "coins " + std::to_string(100 + i) + "\nsave\n";
+    // 512-byte blocks: room for the new store, not for the log of three hundred saves.
+    const Ran r = Run("--headless", script, "ulimit -f 400 &&");
+    EXPECT_EQ(r.status, 2) << "killed, or every save reported done: " << r.err;
+    EXPECT_THAT(r.err, HasSubstr("could not be written"));
 }
 
 TEST_F(Executable, WindowWithoutDisplaySaysSoInOneLine) {

@@ -3,8 +3,10 @@
 // - writing: eng::serial::ToJson of the document at least 5x faster than nlohmann's dump() of the same
 //   value built beforehand (counter x_vs_dump, goal_x); CurrentDocumentText (restamp + mapping of the
 //   planted list + ToJson) is shown against the same baseline;
-// - SaveProgress: the main thread's share of a save (the commit runs on the store writer's thread)
-//   against committing on the main thread; BM_SaveRun: the worst of 10,000 saves in a row;
+// - SaveProgress: the main thread's share of a save (the frame's requests, then the snapshot taken
+//   at its end; text and commit run on the store writer's thread) against committing on the main
+//   thread; BM_SaveRun: the worst frame of a long run of saving frames, beside the worst of the way
+//   saves were taken before (the planted list mapped into the document, then the document copied);
 // - loading: LoadSaves (store read, parse, live planted list rebuilt) against nlohmann::json::parse of
 //   the same text (counter x_vs_parse; above 1 is faster than the baseline).
 #include <algorithm>
@@ -22,11 +24,11 @@
 
 #include "SaveFarm.h"
 #include "engine/serial/Json.h"
+#include "game/persistence/VegetableDataMapper.h"
 
 namespace {
 
 constexpr double kWriteGoalTimes = 5.0;
-constexpr double kFrameMs = 1000.0 / 60.0;
 
 using Clock = std::chrono::steady_clock;
 
@@ -116,7 +118,7 @@ void BM_NlohmannDump(benchmark::State& state) {
 // writer, which commits it (with its disk sync and checkpoints) on its own thread. Paired in the
 // same run with the path that committed on the main thread: the same text built, then the commit
 // on a store file of its own (counter commit_on_main_ms; x_vs_commit_on_main above 1 is faster).
-// Goals: 2 ms for a 1,000-plant save, one 60 fps frame for 10,000 (goal_ms).
+// Goals: 2 ms for a 1,000-plant save, 4 ms for 10,000 (goal_ms).
 void BM_SaveProgress(benchmark::State& state) {
     bench::SaveFarm farm(Plants(state));
     if (!Ready(state, farm)) return;
@@ -126,6 +128,7 @@ void BM_SaveProgress(benchmark::State& state) {
     for (auto _ : state) {
         const auto start = Clock::now();
         const bool ok = saves.SaveProgress();
+        saves.FlushSaves();  // the end of the frame
         const double ns = NsSince(start);
         if (!ok) {
             state.SkipWithError("SaveProgress failed");
@@ -161,35 +164,57 @@ void BM_SaveProgress(benchmark::State& state) {
     state.counters["worst_ms"] = worstMs;
     state.counters["commit_on_main_ms"] = mainMs;
     state.counters["x_vs_commit_on_main"] = mainMs / ms;
-    state.counters["goal_ms"] = Plants(state) >= 10000 ? kFrameMs : 2.0;
+    state.counters["goal_ms"] = Plants(state) >= 10000 ? 4.0 : 2.0;
     state.counters["KiB"] =
         static_cast<double>(farm.store().GetString(game::Saves::PlayerDataKey)->size()) / 1024.0;
 }
 
-// A long run of saves back to back, the writer committing and checkpointing all the while: no save
-// may hold the main thread longer than 2 ms (counter worst_ms against goal_ms; p99_ms beside it).
+// The main thread's share of a save as it was taken before: the live planted list mapped into the
+// document, then the whole document copied for the writer (its release happened on the writer's
+// thread, so it is not timed).
+double PreviousWaySaveMs(game::Saves& saves) {
+    const auto start = Clock::now();
+    saves.Save.farmData.plantedVegetables =
+        game::VegetableDataMapper::MapToSeedDataList(saves.plantedVegetables);
+    auto copy = std::make_shared<game::SavesYG>(saves.Save);
+    benchmark::DoNotOptimize(copy.get());
+    const double ms = NsSince(start) / 1e6;
+    copy.reset();
+    return ms;
+}
+
+// A long run of saving frames, the writer committing and checkpointing all the while. Each frame
+// asks three times (a fruit, the play time, the farm's period) and saves once at its end; the
+// frame's save work is timed whole. No frame may hold the main thread longer than 2 ms (counter
+// worst_ms against goal_ms; p99_ms beside it); before_worst_ms is the worst of the previous way, in
+// the same run, for one save alone.
 void BM_SaveRun(benchmark::State& state) {
     bench::SaveFarm farm(Plants(state));
     if (!Ready(state, farm)) return;
     game::Saves& saves = farm.saves();
-    constexpr int kSaves = 10000;
-    std::vector<double> ms;
-    ms.reserve(kSaves);
+    const int frames = Plants(state) >= 10000 ? 1000 : 10000;
+    std::vector<double> ms, before;
+    ms.reserve(static_cast<size_t>(frames));
     for (auto _ : state) {
-        for (int i = 0; i < kSaves; ++i) {
+        for (int i = 0; i < frames; ++i) {
             const auto start = Clock::now();
-            saves.SaveProgress();
+            for (int ask = 0; ask < 3; ++ask) saves.SaveProgress();
+            saves.FlushSaves();
             ms.push_back(NsSince(start) / 1e6);
             // A frame's worth of other work between saves, so the writer keeps up its commits.
             std::this_thread::sleep_for(std::chrono::microseconds(500));
+            if (i % 10 == 0) before.push_back(PreviousWaySaveMs(saves));
         }
         if (!saves.WaitForSaves()) state.SkipWithError("a save failed on the writer thread");
     }
     std::sort(ms.begin(), ms.end());
-    state.counters["saves"] = static_cast<double>(ms.size());
+    std::sort(before.begin(), before.end());
+    state.counters["frames"] = static_cast<double>(ms.size());
     state.counters["worst_ms"] = ms.back();
     state.counters["p99_ms"] = ms[ms.size() * 99 / 100];
-    state.counters["goal_ms"] = 2.0;
+    state.counters["before_worst_ms"] = before.back();
+    state.counters["before_p99_ms"] = before[before.size() * 99 / 100];
+    state.counters["goal_ms"] = Plants(state) >= 10000 ? 4.0 : 2.0;
     std::error_code ec;
     state.counters["log_KiB"] =
         static_cast<double>(std::filesystem::file_size(farm.store().path().string() + "-wal", ec)) / 1024.0;
@@ -248,6 +273,12 @@ BENCHMARK(BM_CurrentDocumentText)->Apply(Sizes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ToJson)->Apply(Sizes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_NlohmannDump)->Apply(Sizes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SaveProgress)->Apply(Sizes)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_SaveRun)->Arg(100)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SaveRun)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(BM_LoadSaves)->Apply(Sizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NlohmannParse)->Apply(Sizes)->Unit(benchmark::kMillisecond);

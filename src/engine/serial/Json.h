@@ -15,9 +15,11 @@
 // arrays; nested records as objects; std::optional<T>, std::shared_ptr<T> and std::unique_ptr<T> as
 // the value or null.
 // Reading: keys matched by name; a missing key keeps the field's value; unknown keys are skipped
-// (whatever they hold); a std::vector is replaced by the elements read; a std::array takes as many
-// elements as it has room for and keeps the rest; null resets an optional or pointer and leaves a
-// nested record as it is. Integers are accepted for float fields; a fraction for an integer field, a
+// (whatever they hold); a key given twice in one object is read twice (the last wins) and named in
+// `duplicates` when given; a std::vector is replaced by the elements read; a std::array takes as
+// many elements as it has room for and keeps the rest; null resets an optional or pointer; a nested
+// record given as null is an error in text (the writer never writes one) and left as it is in a
+// parsed value (authored content). Integers are accepted for float fields; a fraction for an integer field, a
 // value out of the field's range, a wrong type or malformed text is an error naming the field path —
 // never a crash or an exception. On failure the record may be partly read: read into a fresh record
 // when that matters. The document of a record must be an object (`null` is refused).
@@ -49,13 +51,14 @@ template <class T>
 void AppendJson(std::string& out, const T& record);
 
 template <class T>
-ReadResult FromJson(std::string_view text, T& record);
+ReadResult FromJson(std::string_view text, T& record, std::vector<std::string>* duplicates = nullptr);
 // Field by field: a field (or list element) whose value has the wrong type or is out of range is left
 // at the value a new record has (a list element is left out) and noted in `reset` as
 // "path: reason"; the rest is read. Fails, as FromJson does, only when the text is not valid JSON
 // or the document is not an object.
 template <class T>
-ReadResult FromJsonKeepingReadable(std::string_view text, T& record, std::vector<std::string>& reset);
+ReadResult FromJsonKeepingReadable(std::string_view text, T& record, std::vector<std::string>& reset,
+                                   std::vector<std::string>* duplicates = nullptr);
 // The same rules from an already parsed value (authored content).
 template <class T>
 ReadResult FromJsonValue(const nlohmann::json& value, T& record);

@@ -298,10 +298,18 @@ bool ReadObjectText(JsonReader& r, T& object) {
     if (!r.BeginObject(empty)) return false;
     if (empty) return true;
     std::size_t cursor = 0;
+    uint64_t seen = 0;  // the fields read so far, to notice a key given twice
     for (;;) {
         std::string_view key;
         if (!r.ReadKey(key)) return false;
         const FieldEntry<T>* field = FindField(table, key, cursor);
+        if (field) {
+            const auto bit = static_cast<std::size_t>(field - table.data());
+            if (bit < 64) {
+                if (seen & (uint64_t{1} << bit)) r.NoteDuplicate(key);
+                seen |= uint64_t{1} << bit;
+            }
+        }
         // Keys of no field are stepped over, whatever their value holds.
         const bool ok = !field         ? r.SkipValue()
                         : !r.lenient() ? field->text(r, object)
@@ -430,8 +438,9 @@ bool ReadText(JsonReader& r, T& v) {
     } else if constexpr (IsStdArray<T>::value) {
         return ReadArrayText(r, v);
     } else if constexpr (GlmShape<T>::kSize > 0 || kIsRecord<T>) {
-        // A nested record given as null keeps what it holds.
-        return r.TryNull() || ReadObjectText(r, v);
+        // Never written for a record, so a null here is damage, not "nothing to change".
+        if (r.TryNull()) return r.Fail("expected an object, not null");
+        return ReadObjectText(r, v);
     } else {
         static_assert(kUnsupported<T>, "no JSON form for this type: describe it or specialise Codec<T>");
     }
@@ -576,8 +585,9 @@ bool ReadDocument(JsonReader& reader, T& record) {
 }  // namespace detail
 
 template <class T>
-ReadResult FromJson(std::string_view text, T& record) {
+ReadResult FromJson(std::string_view text, T& record, std::vector<std::string>* duplicates) {
     detail::JsonReader reader(text);
+    reader.duplicates = duplicates;
     try {
         if (detail::ReadDocument(reader, record)) return {};
     } catch (const std::exception& e) {
@@ -588,9 +598,11 @@ ReadResult FromJson(std::string_view text, T& record) {
 }
 
 template <class T>
-ReadResult FromJsonKeepingReadable(std::string_view text, T& record, std::vector<std::string>& reset) {
+ReadResult FromJsonKeepingReadable(std::string_view text, T& record, std::vector<std::string>& reset,
+                                   std::vector<std::string>* duplicates) {
     detail::JsonReader reader(text);
     reader.resets = &reset;
+    reader.duplicates = duplicates;
     try {
         if (detail::ReadDocument(reader, record)) return {};
     } catch (const std::exception& e) {

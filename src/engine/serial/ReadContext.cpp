@@ -23,7 +23,7 @@ void ReadContext::EnterIndex(std::size_t index) {
     path_.push_back(Step{{}, index, true});
 }
 
-void ReadContext::NoteReset() {
+std::string ReadContext::PathText() const {
     std::string path;
     for (const Step& step : path_) {
         if (step.isIndex) {
@@ -33,7 +33,19 @@ void ReadContext::NoteReset() {
             path += step.key;
         }
     }
-    resets->push_back(path + ": " + message_);
+    return path;
+}
+
+void ReadContext::NoteDuplicate(std::string_view key) {
+    if (!duplicates) return;
+    // The path is only followed when reading field by field; an ordinary read names the key.
+    std::string path = lenient() ? PathText() : std::string();
+    if (!path.empty()) path += '.';
+    duplicates->push_back(path.append(key));
+}
+
+void ReadContext::NoteReset() {
+    resets->push_back(PathText() + ": " + message_);
     message_.clear();
     trail_.clear();
 }

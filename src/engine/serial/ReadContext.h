@@ -22,6 +22,10 @@ public:
 
     // "at 'inventory[2].amount': expected an integer"
     ReadResult Result() const;
+    // Keys given more than once in one object (the last one is read) are noted here when set: the
+    // key, or its whole path ("playerData.coins") when reading field by field.
+    std::vector<std::string>* duplicates = nullptr;
+    void NoteDuplicate(std::string_view key);
     const std::string& Message() const { return message_; }
 
     int depth = 0;
@@ -46,6 +50,8 @@ private:
         std::size_t index = 0;
         bool isIndex = false;
     };
+    std::string PathText() const;
+
     std::string message_;
     std::vector<Step> trail_;
     std::vector<Step> path_;

@@ -10,6 +10,10 @@
 //
 // Every commit is synced to the disk (a completed write survives a power cut), and the write-ahead
 // log is checkpointed into the main file once it holds more than kLogLimitBytes, so it stays small.
+//
+// Before each commit the store checks that the file at its path is still the one it opened: a file
+// deleted, replaced or turned into a folder under a running game fails that write with the reason,
+// and the next write makes a new store at the path (a file that is not a store is moved aside).
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -19,14 +23,17 @@
 #include <utility>
 #include <vector>
 
+#include "engine/store/StoreLock.h"
+
 struct sqlite3;
 
 namespace eng {
 
-// One value of a write, borrowed for the length of the call.
+// One value of a write, borrowed for the length of the call; `erase` deletes the key instead.
 struct KeyValue {
     std::string_view key;
     std::string_view value;
+    bool erase = false;
 };
 
 class SettingsStore {
@@ -49,6 +56,10 @@ public:
     // Closes any store open before. A file that is not a store, is read-only or cannot be created
     // leaves the store closed and returns false; an existing file is never overwritten.
     bool Open(const std::filesystem::path& file);
+    // Opens as Open does and holds the store's run lock (StoreLock) until closed: a store that another
+    // running game holds is left closed, with inUse() true and lastError() saying so.
+    bool OpenForGame(const std::filesystem::path& file);
+    bool inUse() const { return inUse_; }
     void Close();
     bool isOpen() const { return db_ != nullptr; }
     // The file given to the last Open.
@@ -79,11 +90,34 @@ private:
     // Fails with `what` and SQLite's own description of the connection's last error.
     bool FailSql(std::string_view what) const;
     bool CheckOpen(std::string_view what) const;
+    bool OpenFile(const std::filesystem::path& file);
+    void CloseFile();
     bool UsePageSize();
+    // Empty while the file at path_ is the one opened; else what became of it.
+    std::string FileChange() const;
+    // Before a write: fails when the file changed under the store, and makes a new store at the
+    // next write after that.
+    bool ReadyToWrite(std::string_view what);
+    bool Reopen();
+    void NoteLogFiles();
+    // Clears what the lost file leaves at the path, so the new store starts clean.
+    void ClearPlaceOfLostFile();
     void CheckpointIfLarge();
     static int OnLogCommit(void* self, sqlite3* db, const char* name, int frames);
 
+    struct FileId {
+        uint64_t device = 0, inode = 0;
+        bool known = false;
+        bool operator==(const FileId&) const = default;
+    };
+    static FileId IdOf(const std::filesystem::path& file);
+
     sqlite3* db_ = nullptr;
+    // The files opened: the store and its log files beside it.
+    FileId file_, log_, shared_;
+    std::string lost_;  // set when the file at path_ stopped being the one opened
+    StoreLock lock_;
+    bool inUse_ = false;
     int64_t logFrames_ = 0;
     bool checkpointWarned_ = false;
     std::filesystem::path path_;

@@ -93,7 +93,8 @@ void StoreWriter::Run() {
 
         std::vector<KeyValue> views;
         views.reserve(values.size());
-        for (const auto& [key, text] : values) views.push_back({key, text ? std::string_view(*text) : ""});
+        for (const auto& [key, text] : values)
+            views.push_back({key, text ? std::string_view(*text) : "", !text});
         bool ok;
         std::string error;
         {

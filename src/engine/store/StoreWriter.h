@@ -49,7 +49,7 @@ public:
     StoreWriter(const StoreWriter&) = delete;
     StoreWriter& operator=(const StoreWriter&) = delete;
 
-    // Queues the values as one write and returns its ticket at once.
+    // Queues the values as one write and returns its ticket at once. A null text deletes its key.
     uint64_t Write(Values values);
     // The same, with values the writer's thread makes when it takes the write (a snapshot turned
     // into text there, so the frame does not pay for it). A newer producer replaces one still

@@ -72,7 +72,8 @@ bool GameBoot::Build(eng::Scene& scene, eng::Console& console, const BootOptions
     ServerTime::offsetMilliseconds = static_cast<int64_t>(std::llround(options.clockOffsetSeconds * 1000.0));
 
     store_ = std::make_unique<eng::SettingsStore>();
-    if (!store_->Open(options.store)) {
+    // Held for the run: a second game on the same store runs unsaved and says so.
+    if (!store_->OpenForGame(options.store)) {
         eng::Log::Error("progress cannot be saved: the settings file '{}' did not open",
                         options.store.string());
     }

@@ -1,7 +1,8 @@
 #pragma once
-// Bounds on the saved numbers that feed the game's arithmetic: a stamp or growth time that an edited
-// or damaged document carries beyond them would overflow the clock arithmetic. Values outside are
-// brought back inside, each with a line saying what was changed.
+// Bounds on the saved numbers: a stamp or growth time beyond them would overflow the clock
+// arithmetic, and counts, coins, timers, chances and volumes have ranges of their own (a negative
+// amount or balance, a volume above 1). Values outside are brought back inside, each with a line
+// naming the field and what was changed.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -19,5 +20,8 @@ inline constexpr int32_t kMaxSaleFactor = 1'000'000;
 
 // Brings every bounded number of `doc` within its bounds; one line per value changed.
 std::vector<std::string> ClampSavedNumbers(SavesYG& doc);
+// Before a write: a clock stamp is never written negative (a clock set far back); one line per
+// value changed.
+std::vector<std::string> ClampStampsForWriting(SavesYG& doc);
 
 }  // namespace game::save

@@ -1,5 +1,6 @@
 #include "game/persistence/Saves.h"
 
+#include <atomic>
 #include <charconv>
 #include <cmath>
 
@@ -13,6 +14,7 @@
 #include "engine/store/StoreWriter.h"
 #include "game/core/MessageLine.h"
 #include "game/core/Texts.h"
+#include "game/persistence/SaveSnapshot.h"
 #include "game/persistence/SavedRanges.h"
 #include "game/persistence/ServerTime.h"
 #include "game/persistence/VegetableDataMapper.h"
@@ -32,22 +34,28 @@ struct Attempt {
     enum Kind { Whole, Repaired, Unreadable } kind = Unreadable;
     SavesYG doc;
     std::vector<std::string> reset;
+    std::vector<std::string> duplicates;  // paths of keys given twice (the last one was read)
     std::string error;
 };
 
 // The strict read costs nothing extra on a sound document; the field-by-field one runs only when a
-// field failed and the text is still a JSON object.
+// field failed (or a key came twice, to name its path) and the text is still a JSON object.
 Attempt ReadDocument(const std::string& text) {
     Attempt a;
-    if (const auto strict = eng::serial::FromJson(text, a.doc)) {
+    std::vector<std::string> twice;
+    const auto strict = eng::serial::FromJson(text, a.doc, &twice);
+    if (strict && twice.empty()) {
         a.kind = Attempt::Whole;
         return a;
-    } else {
-        a.error = strict.error;
     }
-    a.doc = SavesYG{};
-    if (eng::serial::FromJsonKeepingReadable(text, a.doc, a.reset)) {
+    a.error = strict.error;
+    SavesYG doc;
+    const auto lenient = eng::serial::FromJsonKeepingReadable(text, doc, a.reset, &a.duplicates);
+    if (strict) {
+        a.kind = Attempt::Whole;
+    } else if (lenient) {
         a.kind = Attempt::Repaired;
+        a.doc = std::move(doc);
     } else {
         a.doc = SavesYG{};
     }
@@ -61,14 +69,11 @@ std::string FieldNames(const std::vector<std::string>& reset) {
     return fmt::format("{}", fmt::join(names, ", "));
 }
 
-// The growing record's stamp becomes the moment normal-rate growth would have started to reach its
-// progress. Read back after the game was closed, (clock - stamp) then covers exactly the progress
-// already made plus the time away, so the absence is counted once and time in play is never counted
-// again. Unstamped records are stamped when first shown; grown ones no longer need a stamp; records
-// no plant shows (their catalogue entry is gone) are written back as they were read.
-void Restamp(VegetableData& d, int64_t now) {
-    if (d.keptAsRead || d.plantedTime == 0 || d.progress >= 1.f || d.totalGrowthTime <= 0.f) return;
-    d.plantedTime = now - static_cast<int64_t>(std::llround(double(d.progress) * d.totalGrowthTime * 1000.0));
+// Once per run: a clock set far back would say so at every save. Also called on the writer's thread.
+void WarnOfClampedStamps(const std::vector<std::string>& clamped, std::atomic<bool>& warned) {
+    if (clamped.empty() || warned.exchange(true)) return;
+    eng::Log::Warning("save: clock stamps before 1970 written as 0 (the clock is set far back): {}",
+                      fmt::join(clamped, "; "));
 }
 
 void MarkKeptAsRead(const std::vector<VegetableDataPtr>& plants) {
@@ -103,7 +108,7 @@ void Saves::OnCreate() {
 }
 
 void Saves::OnStart() {
-    if (!loadProblem_.empty()) StartRoutine(TellPlayerOfLoadProblem());
+    if (!told_.empty()) StartRoutine(TellPlayerOfLoadProblem());
 }
 
 void Saves::OnTick() {
@@ -112,6 +117,7 @@ void Saves::OnTick() {
 
 void Saves::OnDestroy() {
     // Quitting: the last save reaches the disk before the game goes.
+    FlushSaves();
     if (writer_ && !writer_->Drain())
         eng::Log::Error("save: the last save before quitting failed: {}", writer_->status().error);
     writer_.reset();
@@ -121,7 +127,7 @@ void Saves::OnDestroy() {
 eng::Routine Saves::TellPlayerOfLoadProblem() {
     // After the first frame, once the message line is set up.
     co_await eng::NextFrame{};
-    MessageLine::Show(loadProblem_);
+    MessageLine::Show(loadProblem());
 }
 
 std::optional<std::string> Saves::ReadKey(const char* key) {
@@ -131,15 +137,20 @@ std::optional<std::string> Saves::ReadKey(const char* key) {
     return value;
 }
 
-std::string Saves::KeepUnreadable(const std::string& text, const char* suffix) {
+std::string Saves::KeepUnreadable(const std::string& text, const char* suffix, bool dropPrevious) {
     const std::string key =
         fmt::format("{}{}{}", UnreadableDataKeyPrefix, ServerTime::DeviceMilliseconds(), suffix);
+    // A previous copy that cannot be read is moved, not copied: kept once, never again at each start.
     bool kept;
     if (writer_) {
-        writer_->Write({{key, eng::MakeText(text)}});
+        eng::StoreWriter::Values values{{key, eng::MakeText(text)}};
+        if (dropPrevious) values.emplace_back(PreviousDataKey, nullptr);
+        writer_->Write(std::move(values));
         kept = writer_->Drain();
     } else {
-        kept = store->SetString(key, text);
+        std::vector<eng::KeyValue> values{{key, text}};
+        if (dropPrevious) values.push_back({PreviousDataKey, {}, true});
+        kept = store->Write(values);
     }
     if (!kept) {
         eng::Log::Error("save: could not keep the unreadable document under '{}'", key);
@@ -149,10 +160,26 @@ std::string Saves::KeepUnreadable(const std::string& text, const char* suffix) {
     return key;
 }
 
+void Saves::Tell(const char* textKey, std::string fill) {
+    told_.push_back({textKey, std::move(fill)});
+}
+
+std::string Saves::loadProblem() const {
+    // Composed when asked, once the language and its texts are there.
+    std::string out;
+    for (const auto& [key, fill] : told_) {
+        std::string sentence = fill.empty() ? Texts::Read(key) : TextWith(key, fill);
+        if (sentence.empty()) sentence = key;  // texts missing: still never silent
+        if (!out.empty()) out += ' ';
+        out += sentence;
+    }
+    return out;
+}
+
 void Saves::LoadSaves() {
     Save = SavesYG{};
     plantedVegetables.clear();
-    loadProblem_.clear();
+    told_.clear();
     resetFields_.clear();
     // A cell of its own: saves still queued keep the one they were made with.
     lastGood_ = std::make_shared<std::shared_ptr<const std::string>>();
@@ -169,10 +196,7 @@ void Saves::LoadSaves() {
                         readError_);
         return;
     }
-    if (!text) {
-        if (previous) eng::Log::Warning("save: no document but a previous copy; starting a new game");
-        return;  // first start: a new document, written with the first save
-    }
+    if (!text && !previous) return;  // first start: a new document, written with the first save
 
     int version = 1;  // documents from before the version key have the first format
     if (const auto stored = ReadKey(FormatVersionKey)) {
@@ -187,79 +211,99 @@ void Saves::LoadSaves() {
         }
     }
 
-    Attempt current = ReadDocument(*text);
+    Attempt current = text ? ReadDocument(*text) : Attempt{};
     bool previousChecked = false;
-    if (current.kind == Attempt::Whole && version <= kFormatVersion) {
+    if (text && current.kind == Attempt::Whole && version <= kFormatVersion) {
         Save = std::move(current.doc);
         *lastGood_ = std::make_shared<const std::string>(*text);
         loadOutcome_ = LoadOutcome::Read;
-    } else if (current.kind != Attempt::Unreadable) {
+    } else if (text && current.kind != Attempt::Unreadable) {
         // Every readable field is kept; the original text is kept too, and it is no longer the
         // previous copy's stuff: only documents read whole become that.
-        const std::string key = KeepUnreadable(*text, "");
+        const std::string key = KeepUnreadable(*text, "", false);
         Save = std::move(current.doc);
         resetFields_ = std::move(current.reset);
         loadOutcome_ = LoadOutcome::Repaired;
         if (resetFields_.empty()) {
             eng::Log::Warning("save: the document has format version {}, newer than this game's {}", version,
                               kFormatVersion);
-            loadProblem_ = Texts::Read("save.newer");
+            Tell("save.newer");
         } else {
             eng::Log::Error("save: reset to new-game values: {}", fmt::join(resetFields_, "; "));
-            loadProblem_ = TextWith("save.repaired", FieldNames(resetFields_));
+            Tell("save.repaired", FieldNames(resetFields_));
         }
-        if (!key.empty()) loadProblem_ += " " + Texts::Read("save.kept");
+        if (!key.empty()) Tell("save.kept");
     } else {
-        eng::Log::Error("save: the stored document cannot be read ({})", current.error);
-        const std::string key = KeepUnreadable(*text, "");
+        // Unreadable, or gone while the copy before it is still there.
+        std::string key;
+        if (text) {
+            eng::Log::Error("save: the stored document cannot be read ({})", current.error);
+            key = KeepUnreadable(*text, "", false);
+        } else {
+            eng::Log::Error("save: the document is missing; the copy made before the last save is there");
+        }
         Attempt earlier = previous ? ReadDocument(*previous) : Attempt{};
         previousChecked = true;
         if (previous && earlier.kind != Attempt::Whole) {
             eng::Log::Error("save: the previous copy cannot be read whole either ({})", earlier.error);
-            KeepUnreadable(*previous, ".previous");
+            KeepUnreadable(*previous, ".previous", true);
         }
+        current.duplicates = std::move(earlier.duplicates);
+        const char* from = text ? "save.fromPrevious" : "save.missing";
         if (earlier.kind == Attempt::Whole) {
             Save = std::move(earlier.doc);
             *lastGood_ = std::make_shared<const std::string>(*previous);
             loadOutcome_ = LoadOutcome::FromPrevious;
-            loadProblem_ = Texts::Read("save.fromPrevious");
+            Tell(from);
             eng::Log::Info("save: continuing from the copy before the last save");
         } else if (earlier.kind == Attempt::Repaired) {
             Save = std::move(earlier.doc);
             resetFields_ = std::move(earlier.reset);
             loadOutcome_ = LoadOutcome::FromPrevious;
-            loadProblem_ =
-                Texts::Read("save.fromPrevious") + " " + TextWith("save.repaired", FieldNames(resetFields_));
+            Tell(from);
+            Tell("save.repaired", FieldNames(resetFields_));
         } else {
             loadOutcome_ = LoadOutcome::NewGameKept;
-            loadProblem_ = Texts::Read("save.newGame");
+            Tell("save.newGame");
             eng::Log::Error("save: no readable copy; starting a new game");
         }
-        if (!key.empty()) loadProblem_ += " " + Texts::Read("save.kept");
+        if (!key.empty() || (previous && earlier.kind != Attempt::Whole)) Tell("save.kept");
     }
     // The next save replaces the previous copy: keep it first if it cannot be read, so nothing
     // stored is ever lost unseen.
     if (previous && !previousChecked && ReadDocument(*previous).kind != Attempt::Whole) {
         eng::Log::Warning("save: the previous copy cannot be read whole");
-        KeepUnreadable(*previous, ".previous");
+        KeepUnreadable(*previous, ".previous", true);
     }
 
+    if (!current.duplicates.empty())
+        eng::Log::Warning("save: keys given more than once (the last one was read): {}",
+                          fmt::join(current.duplicates, ", "));
     for (const std::string& line : save::ClampSavedNumbers(Save))
         eng::Log::Warning("save: out of range: {}", line);
     plantedVegetables = VegetableDataMapper::MapToVegetableDataList(Save.farmData.plantedVegetables);
     MarkKeptAsRead(plantedVegetables);
 }
 
-void Saves::PrepareDocument() {
-    const int64_t now = ServerTime::DeviceMilliseconds() + ServerTime::offsetMilliseconds;
+int64_t Saves::WritingClock() {
+    return ServerTime::DeviceMilliseconds() + ServerTime::offsetMilliseconds;
+}
+
+void Saves::RestampGrowing() {
+    const int64_t now = WritingClock();
     for (const auto& plant : plantedVegetables) {
         if (!plant) continue;
-        Restamp(*plant, now);
+        VegetableDataMapper::RestampForWriting(*plant, now);
         for (const auto& fruit : plant->fetusData) {
-            if (fruit) Restamp(*fruit, now);
+            if (fruit) VegetableDataMapper::RestampForWriting(*fruit, now);
         }
     }
+}
+
+void Saves::PrepareDocument() {
+    RestampGrowing();
     Save.farmData.plantedVegetables = VegetableDataMapper::MapToSeedDataList(plantedVegetables);
+    WarnOfClampedStamps(save::ClampStampsForWriting(Save), *stampsWarned_);
 }
 
 std::string Saves::CurrentDocumentText() {
@@ -267,34 +311,28 @@ std::string Saves::CurrentDocumentText() {
     return eng::serial::ToJson(Save);
 }
 
-namespace {
-// A copy of the document that shares nothing with the live one: the records behind its pointers
-// change during play while the writer's thread turns the copy into text.
-template <class T>
-std::vector<std::shared_ptr<T>> DeepCopy(const std::vector<std::shared_ptr<T>>& list) {
-    std::vector<std::shared_ptr<T>> out;
-    out.reserve(list.size());
-    for (const auto& item : list) out.push_back(item ? std::make_shared<T>(*item) : nullptr);
-    return out;
-}
-
-std::shared_ptr<const SavesYG> Snapshot(const SavesYG& doc) {
-    auto copy = std::make_shared<SavesYG>(doc);
-    copy->inventory.defaultItem = DeepCopy(doc.inventory.defaultItem);
-    copy->inventory.harvestedVegetables = DeepCopy(doc.inventory.harvestedVegetables);
-    copy->inventory.seeds = DeepCopy(doc.inventory.seeds);
-    copy->farmData.sprinklersData = DeepCopy(doc.farmData.sprinklersData);
-    return copy;
-}
-}  // namespace
-
 bool Saves::SaveProgress() {
     if (!writer_) return false;
-    PrepareDocument();
-    // The frame pays for a copy of the document; the text is made on the writer's thread, which
-    // also keeps the document before it as the previous copy.
-    writer_->Write([doc = Snapshot(Save), lastGood = lastGood_]() {
-        auto text = std::make_shared<const std::string>(eng::serial::ToJson(*doc));
+    // Every request of a frame is one save, taken at the end of the frame (OnLateTick).
+    savePending_ = true;
+    ++writeCount_;
+    return true;
+}
+
+void Saves::OnLateTick() {
+    FlushSaves();
+}
+
+void Saves::FlushSaves() {
+    if (!savePending_ || !writer_) return;
+    savePending_ = false;
+    // The frame pays for a flat copy of what play changes (restamped on the way); the text is made
+    // on the writer's thread, which also keeps the document before it as the previous copy.
+    auto snapshot = std::make_shared<SaveSnapshot>(Save, plantedVegetables, WritingClock(), spare_);
+    writer_->Write([snapshot, lastGood = lastGood_, warned = stampsWarned_]() {
+        std::vector<std::string> clamped;
+        auto text = std::make_shared<const std::string>(snapshot->TakeText(clamped));
+        WarnOfClampedStamps(clamped, *warned);
         eng::StoreWriter::Values values;
         values.reserve(3);
         values.emplace_back(PlayerDataKey, text);
@@ -303,11 +341,11 @@ bool Saves::SaveProgress() {
         *lastGood = std::move(text);
         return values;
     });
-    ++writeCount_;
-    return true;
+    ++handedOver_;
 }
 
 bool Saves::WaitForSaves() {
+    FlushSaves();
     if (!writer_) return false;
     const bool ok = writer_->Drain();
     PollWriter();

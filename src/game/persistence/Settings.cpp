@@ -4,13 +4,14 @@
 #include <charconv>
 #include <cmath>
 #include <string>
+
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
-
-#include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
 #include "engine/ui/UiSystem.h"
 #include "game/core/CameraSensitivityReceiver.h"
 #include "game/core/Preferences.h"
@@ -33,6 +34,12 @@ float StoredInterfaceScale(float otherwise) {
     return error == std::errc{} && std::isfinite(value) ? value : otherwise;
 }
 
+void KeepWithin(float& value, const MinMaxFloat& range, const char* path) {
+    if (range.min > range.max || (value >= range.min && value <= range.max)) return;
+    const float within = std::clamp(value, range.min, range.max);
+    eng::Log::Warning("save: out of range: {} was {}, now {}", path, value, within);
+    value = within;
+}
 }  // namespace
 
 void Settings::OnCreate() {
@@ -69,7 +76,11 @@ void Settings::OnTick() {
 
 void Settings::InitializationSettings() {
     if (Saves::Instance) {
-        const save::Settings& stored = Saves::Instance->Save.settings;
+        save::Settings& stored = Saves::Instance->Save.settings;
+        // The sliders' ranges are authored here, so a saved value beyond them is brought back here.
+        KeepWithin(stored.sensitivity, sensitivityRange, "settings.sensitivity");
+        KeepWithin(stored.volume, volumeRange, "settings.volume");
+        KeepWithin(stored.musicVolume, volumeRange, "settings.musicVolume");
         SENSITIVITY = stored.sensitivity;
         VOLUME = stored.volume;
         MUSICVOLUME = stored.musicVolume;

@@ -1,5 +1,7 @@
 #include "game/persistence/VegetableDataMapper.h"
 
+#include <cmath>
+
 namespace game {
 
 namespace {
@@ -61,6 +63,52 @@ std::vector<VegetableDataPtr> VegetableDataMapper::MapToVegetableDataList(
     std::vector<VegetableDataPtr> out;
     out.reserve(list.size());
     for (const auto& d : list) out.push_back(MapToVegetableData(d));
+    return out;
+}
+
+void VegetableDataMapper::RestampForWriting(VegetableData& d, int64_t now) {
+    if (d.keptAsRead || d.plantedTime == 0 || d.progress >= 1.f || d.totalGrowthTime <= 0.f) return;
+    d.plantedTime = now - static_cast<int64_t>(std::llround(double(d.progress) * d.totalGrowthTime * 1000.0));
+}
+
+void VegetableDataMapper::MapToFlatList(const std::vector<VegetableDataPtr>& list, int64_t now,
+                                        std::vector<save::VegetableFetusData>& records,
+                                        std::vector<uint32_t>& fruitCounts) {
+    size_t total = 0;
+    for (const auto& d : list) {
+        if (d) total += 1 + d->fetusData.size();
+    }
+    records.clear();
+    records.reserve(total);
+    fruitCounts.clear();
+    fruitCounts.reserve(list.size());
+    for (const auto& d : list) {
+        if (!d) continue;
+        RestampForWriting(*d, now);
+        CopyGrowth(*d, records.emplace_back());
+        uint32_t fruits = 0;
+        for (const auto& fruit : d->fetusData) {
+            if (!fruit) continue;
+            RestampForWriting(*fruit, now);
+            CopyGrowth(*fruit, records.emplace_back());
+            ++fruits;
+        }
+        fruitCounts.push_back(fruits);
+    }
+}
+
+std::vector<save::VegetableRootData> VegetableDataMapper::MapFlatToSeedDataList(
+    const std::vector<save::VegetableFetusData>& records, const std::vector<uint32_t>& fruitCounts) {
+    std::vector<save::VegetableRootData> out;
+    out.reserve(fruitCounts.size());
+    size_t at = 0;
+    for (const uint32_t fruits : fruitCounts) {
+        save::VegetableRootData& root = out.emplace_back();
+        CopyGrowth(records[at++], root);
+        root.fetusData.assign(records.begin() + static_cast<std::ptrdiff_t>(at),
+                              records.begin() + static_cast<std::ptrdiff_t>(at + fruits));
+        at += fruits;
+    }
     return out;
 }
 

@@ -131,10 +131,8 @@ TEST(JsonRead, TolerantReading) {
          [](const Document& d) {
              EXPECT_EQ(d.amounts, (std::array<int32_t, 4>{1, 2, 3, 4}));
          }},
-        {"null keeps a nested record and resets pointers and optionals",
-         R"({"settings":null,"shared":null,"held":null,"bonus":null})",
+        {"null resets pointers and optionals", R"({"shared":null,"held":null,"bonus":null})",
          [](const Document& d) {
-             EXPECT_EQ(d.settings.sensitivity, 400.f);
              EXPECT_EQ(d.shared, nullptr);
              EXPECT_EQ(d.held, nullptr);
              EXPECT_FALSE(d.bonus.has_value());
@@ -207,6 +205,38 @@ TEST(JsonRead, WrongTypesNameTheFieldPath) {
         EXPECT_FALSE(valueResult);
         EXPECT_EQ(valueResult.error, c.error);
     }
+}
+
+// The writer never writes a record as null, so in text it is damage; authored content (a parsed
+// value) may still leave a record as it is with null.
+TEST(JsonRead, ANullRecordIsRefusedInTextOnly) {
+    Document doc = Prefilled();
+    const ReadResult text = FromJson(R"({"settings":null})", doc);
+    EXPECT_FALSE(text);
+    EXPECT_EQ(text.error, "at 'settings': expected an object, not null");
+    Document authored;
+    authored.settings.volume = 0.25f;
+    EXPECT_TRUE(FromJsonValue(nlohmann::json::parse(R"({"settings":null})"), authored));
+    EXPECT_EQ(authored.settings.volume, 0.25f);
+}
+
+// A key given twice is read twice (the last wins, as before) and named: by its key in an ordinary
+// read, by its whole path field by field.
+TEST(JsonRead, RepeatedKeysAreNamed) {
+    const char* text = R"({"idSave":1,"settings":{"volume":2,"volume":3},"idSave":4,"name":"a"})";
+    Document doc;
+    std::vector<std::string> twice;
+    ASSERT_TRUE(FromJson(text, doc, &twice));
+    EXPECT_EQ(doc.idSave, 4);
+    EXPECT_EQ(doc.settings.volume, 3.f);
+    EXPECT_EQ(twice, (std::vector<std::string>{"volume", "idSave"}));
+    std::vector<std::string> reset, paths;
+    ASSERT_TRUE(eng::serial::FromJsonKeepingReadable(text, doc, reset, &paths));
+    EXPECT_EQ(paths, (std::vector<std::string>{"settings.volume", "idSave"}));
+    Document once;
+    twice.clear();
+    ASSERT_TRUE(FromJson(R"({"idSave":1,"settings":{"volume":2}})", once, &twice));
+    EXPECT_TRUE(twice.empty());
 }
 
 TEST(JsonRead, MalformedTextIsAnErrorNeverACrash) {
@@ -303,6 +333,13 @@ TEST(JsonRead, FieldByFieldKeepsEveryReadableValue) {
              ASSERT_EQ(d.plants.size(), 1u);
              ASSERT_EQ(d.plants[0].fetusData.size(), 1u);
              EXPECT_EQ(d.plants[0].fetusData[0].position, glm::vec3(1.f, 0.f, 3.f));
+         }},
+        {"a nested record given as null is reset, its neighbours kept",
+         R"({"settings":null,"idSave":3})",
+         {"settings: expected an object, not null"},
+         [](const Document& d) {
+             EXPECT_EQ(d.settings.sensitivity, 400.f);
+             EXPECT_EQ(d.idSave, 3);
          }},
         {"a whole readable document resets nothing",
          R"({"idSave":1})",

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <limits>
 
 #include <sys/resource.h>
@@ -15,6 +16,7 @@
 #include "game/core/MessageLine.h"
 #include "game/core/Texts.h"
 #include "game/persistence/SavedRanges.h"
+#include "game/persistence/ServerTime.h"
 
 using game::Saves;
 using game::Texts;
@@ -328,4 +330,176 @@ TEST_F(SaveRecoveryTest, AFullDiskKeepsTheOldSaveAndTellsThePlayerOnce) {
         std::_Exit(0);
     };
     EXPECT_EXIT(check(), ::testing::ExitedWithCode(0), "");
+}
+
+// What is left when the document itself is gone: the copy before it, with the player told.
+TEST_F(SaveRecoveryTest, AMissingDocumentGoesOnFromThePreviousCopy) {
+    {
+        Saves& saves = Start();
+        saves.Save.playerData.coins = 12345;
+        saves.plantedVegetables.push_back(std::make_shared<game::VegetableData>());
+        saves.plantedVegetables.back()->itemId = 3;
+        ASSERT_TRUE(saves.SaveProgress());
+        ASSERT_TRUE(saves.WaitForSaves());
+        saves.Save.playerData.coins = 12346;
+        ASSERT_TRUE(saves.SaveProgress());
+    }
+    scene.reset();
+    ASSERT_TRUE(store.DeleteKey(Saves::PlayerDataKey));
+    Saves& saves = StartAndShow();
+    EXPECT_EQ(saves.loadOutcome(), Outcome::FromPrevious);
+    EXPECT_EQ(saves.Save.playerData.coins, 12345);
+    EXPECT_EQ(saves.plantedVegetables.size(), 1u);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].rfind(Texts::Read("save.missing"), 0), 0u) << shown[0];
+    // Two saves later the player's progress is still in both copies.
+    for (int coins : {12347, 12348}) {
+        saves.Save.playerData.coins = coins;
+        ASSERT_TRUE(saves.SaveProgress());
+        ASSERT_TRUE(saves.WaitForSaves());
+    }
+    EXPECT_EQ(json::parse(*store.GetString(Saves::PreviousDataKey))["playerData"]["coins"], 12347);
+    EXPECT_EQ(Stored()["farmData"]["plantedVegetables"].size(), 1u);
+}
+
+// A record given as null is a field that cannot be read: kept, told, and the other records stay.
+TEST_F(SaveRecoveryTest, ANullRecordIsAnUnreadableField) {
+    for (const char* section : {"playerData", "settings", "inventory", "farmData"}) {
+        SCOPED_TRACE(section);
+        json doc = {{"playerData", {{"coins", 77}, {"trainingState", 2}}},
+                    {"settings", {{"volume", 0.5}}},
+                    {"inventory", {{"seeds", {{{"itemId", 1}, {"amount", 3}, {"isNull", false}}}}}},
+                    {"farmData", {{"gardens", {true, true}}}}};
+        doc[section] = nullptr;
+        const std::string text = doc.dump();
+        ASSERT_TRUE(store.SetString(Saves::PlayerDataKey, text));
+        eng::Log::Clear();
+        shown.clear();
+        Saves& saves = StartAndShow();
+        EXPECT_EQ(saves.loadOutcome(), Outcome::Repaired);
+        ASSERT_EQ(saves.resetFields().size(), 1u);
+        EXPECT_EQ(saves.resetFields()[0].rfind(std::string(section) + ":", 0), 0u) << saves.resetFields()[0];
+        EXPECT_EQ(Kept(), std::vector<std::string>{text});
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_NE(shown[0].find(section), std::string::npos) << shown[0];
+        const game::SavesYG& s = saves.Save;
+        const bool nulled[] = {doc["playerData"].is_null(), doc["settings"].is_null(),
+                               doc["inventory"].is_null(), doc["farmData"].is_null()};
+        EXPECT_EQ(s.playerData.coins, nulled[0] ? 20 : 77);
+        EXPECT_EQ(s.settings.volume, nulled[1] ? 1.f : 0.5f);
+        EXPECT_EQ(s.inventory.seeds.size(), nulled[2] ? 0u : 1u);
+        EXPECT_EQ(s.farmData.gardens[1], !nulled[3]);
+    }
+}
+
+// A previous copy that cannot be read is kept once and then no longer stands as the previous copy:
+// later starts keep nothing more.
+TEST_F(SaveRecoveryTest, AnUnreadablePreviousCopyIsKeptOnlyOnce) {
+    SaveTwice();
+    ASSERT_TRUE(store.SetString(Saves::PreviousDataKey, "garbage"));
+    for (int start = 0; start < 3; ++start) {
+        SCOPED_TRACE(start);
+        eng::Log::Clear();
+        Saves& saves = StartAndShow();
+        EXPECT_EQ(saves.Save.playerData.coins, 5678);
+        EXPECT_EQ(Kept(), start == 0 ? std::vector<std::string>{"garbage"} : std::vector<std::string>{});
+        EXPECT_FALSE(store.HasKey(Saves::PreviousDataKey));
+        scene.reset();
+    }
+}
+
+// Saved numbers outside their meaning are brought within it, each named in the log; a key given
+// twice is named too (the last one counts, as before).
+TEST_F(SaveRecoveryTest, OutOfRangeValuesAndRepeatedKeysAreNamed) {
+    struct Case {
+        const char* text;
+        const char* field;
+        std::function<bool(const game::SavesYG&)> check;
+    };
+    const Case cases[] = {
+        {R"({"playerData":{"coins":-5}})", "playerData.coins",
+         [](const game::SavesYG& s) { return s.playerData.coins == 0; }},
+        {R"({"inventory":{"seeds":[{"itemId":1,"amount":-100,"isNull":false}]}})",
+         "inventory.seeds[0].amount",
+         [](const game::SavesYG& s) { return s.inventory.seeds.at(0)->amount == 0; }},
+        {R"({"settings":{"volume":1e30}})", "settings.volume",
+         [](const game::SavesYG& s) { return s.settings.volume == 1.f; }},
+        {R"({"settings":{"musicVolume":-0.5}})", "settings.musicVolume",
+         [](const game::SavesYG& s) { return s.settings.musicVolume == 0.f; }},
+        {R"({"playerData":{"purchased":{"amountsSeed":[1,-4]}}})", "playerData.purchased.amountsSeed[1]",
+         [](const game::SavesYG& s) { return s.playerData.purchased.amountsSeed[1] == 0; }},
+        {R"({"playerData":{"purchased":{"bonusGoldenChance":500}}})",
+         "playerData.purchased.bonusGoldenChance",
+         [](const game::SavesYG& s) { return s.playerData.purchased.bonusGoldenChance == 100.f; }},
+        {R"({"farmData":{"sprinklersData":[{"itemId":5,"lifeTime":-3}]}})",
+         "farmData.sprinklersData[0].lifeTime",
+         [](const game::SavesYG& s) { return s.farmData.sprinklersData.at(0)->lifeTime == 0.f; }},
+        {R"({"playerData":{"coins":5,"purchased":{"multiplySell":2},"coins":7}})", "playerData.coins",
+         [](const game::SavesYG& s) {
+             return s.playerData.coins == 7 && s.playerData.purchased.multiplySell == 2;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        ASSERT_TRUE(store.SetString(Saves::PlayerDataKey, c.text));
+        eng::Log::Clear();
+        shown.clear();
+        Saves& saves = StartAndShow();
+        EXPECT_EQ(saves.loadOutcome(), Outcome::Read);
+        EXPECT_TRUE(c.check(saves.Save));
+        EXPECT_TRUE(eng::Log::Contains(c.field, eng::LogLevel::Warning)) << c.field;
+        EXPECT_TRUE(shown.empty());
+    }
+}
+
+// A clock set a hundred years back never puts a negative stamp into the document.
+TEST_F(SaveRecoveryTest, AClockSetFarBackWritesNoNegativeStamp) {
+    Saves& saves = Start();
+    game::ServerTime::offsetMilliseconds = -int64_t{100} * 365 * 86'400'000;
+    auto plant = std::make_shared<game::VegetableData>();
+    plant->itemId = 3;
+    plant->progress = 0.5f;
+    plant->totalGrowthTime = 100.f;
+    plant->plantedTime = 1;
+    saves.plantedVegetables.push_back(plant);
+    ASSERT_TRUE(saves.SaveProgress());
+    const json stored = Stored();
+    game::ServerTime::offsetMilliseconds = 0;
+    EXPECT_EQ(stored["farmData"]["plantedVegetables"][0]["plantedTime"], 0);
+    EXPECT_TRUE(eng::Log::Contains("plantedVegetables[0].plantedTime", eng::LogLevel::Warning));
+}
+
+// The store's file deleted or replaced while the game runs: the save that finds it is told as failed,
+// and the next one writes the whole document into a new store at the path.
+TEST_F(SaveRecoveryTest, AStoreDeletedUnderTheGameIsMadeAgainWithTheWholeDocument) {
+    const auto file = dir / "settings.db";
+    for (const bool replaced : {false, true}) {
+        SCOPED_TRACE(replaced ? "replaced by garbage" : "deleted");
+        shown.clear();
+        Saves& saves = StartAndShow();
+        saves.Save.playerData.coins = 2000;
+        ASSERT_TRUE(saves.SaveProgress());
+        ASSERT_TRUE(saves.WaitForSaves());
+        std::filesystem::remove(file);
+        if (replaced) std::ofstream(file) << "garbage";
+        saves.Save.playerData.coins = 2001;
+        ASSERT_TRUE(saves.SaveProgress());
+        EXPECT_FALSE(saves.WaitForSaves()) << "a save into a file no longer there was reported done";
+        EXPECT_NE(saves.savingProblem().find("the store's file"), std::string::npos) << saves.savingProblem();
+        ASSERT_EQ(shown.size(), 1u);
+        saves.Save.playerData.coins = 2002;
+        ASSERT_TRUE(saves.SaveProgress());
+        EXPECT_TRUE(saves.WaitForSaves());
+        EXPECT_TRUE(saves.savingProblem().empty()) << saves.savingProblem();
+        eng::SettingsStore fresh;
+        ASSERT_TRUE(fresh.Open(file));
+        const auto text = fresh.GetString(Saves::PlayerDataKey);
+        ASSERT_TRUE(text);
+        EXPECT_EQ(json::parse(*text)["playerData"]["coins"], 2002);
+        EXPECT_TRUE(fresh.HasKey(Saves::PreviousDataKey));
+        scene.reset();
+        // The fixture's own connection, as the game's start-up one, is to the lost file.
+        store.Close();
+        ASSERT_TRUE(store.Open(file));
+    }
 }

@@ -78,14 +78,45 @@ TEST_F(SavesTest, APlantWithTwoFruitsIsOneEntryAndComesBackWhole) {
     EXPECT_TRUE(plant.fetusData[1]->fetusData.empty());
 }
 
+// The save is taken at the end of the frame; what play changes afterwards, while the writer's
+// thread makes the text, is not in it.
 TEST_F(SavesTest, TheWrittenTreeSharesNothingWithTheLiveRecords) {
     Saves& saves = Start();
     saves.plantedVegetables = {Growing(3, 0.5f, 1)};
+    saves.Save.inventory.seeds = {std::make_shared<game::SeedData>()};
+    saves.Save.inventory.seeds[0]->amount = 4;
     ASSERT_TRUE(saves.SaveProgress());
+    scene->Step(1.0 / 60.0);
     saves.plantedVegetables[0]->weight = 9.f;
     saves.plantedVegetables[0]->fetusData[0]->weight = 9.f;
-    EXPECT_FLOAT_EQ(0.35f, saves.Save.farmData.plantedVegetables[0].weight);
-    EXPECT_FLOAT_EQ(0.f, saves.Save.farmData.plantedVegetables[0].fetusData[0].weight);
+    saves.Save.inventory.seeds[0]->amount = 9;
+    const auto stored = Stored();
+    EXPECT_FLOAT_EQ(0.35f, stored["farmData"]["plantedVegetables"][0]["weight"].get<float>());
+    EXPECT_FLOAT_EQ(0.f, stored["farmData"]["plantedVegetables"][0]["fetusData"][0]["weight"].get<float>());
+    EXPECT_EQ(4, stored["inventory"]["seeds"][0]["amount"]);
+}
+
+// However many parts of the game ask in one frame, the frame makes one save, of the document as
+// the frame leaves it.
+TEST_F(SavesTest, TheRequestsOfAFrameAreOneSaveAtItsEnd) {
+    Saves& saves = Start();
+    scene->Step(1.0 / 60.0);
+    const int before = saves.handedOver();
+    for (int coins = 1; coins <= 5; ++coins) {
+        saves.Save.playerData.coins = coins;
+        ASSERT_TRUE(saves.SaveProgress());
+    }
+    EXPECT_EQ(saves.handedOver(), before) << "a save was taken before the frame ended";
+    scene->Step(1.0 / 60.0);
+    EXPECT_EQ(saves.handedOver(), before + 1);
+    EXPECT_EQ(5, Stored()["playerData"]["coins"]);
+    scene->Step(1.0 / 60.0);
+    EXPECT_EQ(saves.handedOver(), before + 1) << "a frame without requests saved";
+    // Quitting with a request still open saves it.
+    saves.Save.playerData.coins = 6;
+    saves.SaveProgress();
+    scene.reset();
+    EXPECT_EQ(6, nlohmann::json::parse(*store.GetString("PlayerData"))["playerData"]["coins"]);
 }
 
 TEST_F(SavesTest, MissingSectionsKeepNewGameValuesAndFixedArraysArePaddedOrCut) {
@@ -151,6 +182,7 @@ TEST_F(SavesTest, WritingRestampsGrowingRecordsSoTimeAwayCountsOnce) {
     auto plant = Growing(3, 0.25f, 0);
     saves.plantedVegetables = {plant};
     ASSERT_TRUE(saves.SaveProgress());
+    scene->Step(1.0 / 60.0);  // the save is taken at the end of the frame
     const int64_t now = game::ServerTime::DeviceMilliseconds() + game::ServerTime::offsetMilliseconds;
     // 25% of a 100 s plant: growth at the normal rate would have begun 25 s ago.
     EXPECT_NEAR(double(now - 25000), double(plant->plantedTime), 1000.0);

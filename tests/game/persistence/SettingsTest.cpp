@@ -112,5 +112,21 @@ TEST_F(SettingsTest, WithoutAMusicSourceSavingStillStoresTheMusicVolumeAndApplie
     EXPECT_FLOAT_EQ(Stored()["settings"]["musicVolume"].get<float>(), 0.8f);
 }
 
+// Saved values beyond the sliders' authored ranges are brought within them, named in the log, and
+// the corrected value is what is applied and saved.
+TEST_F(SettingsTest, SavedValuesBeyondTheSlidersAreClampedAndNamed) {
+    ASSERT_TRUE(store.SetString("PlayerData",
+                                R"({"settings":{"sensitivity":-1e30,"volume":1e30,"musicVolume":-1}})"));
+    eng::Log::Clear();
+    StartGame();
+    EXPECT_EQ(look->rate, settings->sensitivityRange.min);
+    EXPECT_EQ(eng::AudioListener::volume, 1.f);
+    EXPECT_EQ(music->volume, 0.f);
+    for (const char* field : {"settings.sensitivity", "settings.volume", "settings.musicVolume"})
+        EXPECT_TRUE(eng::Log::Contains(field, eng::LogLevel::Warning)) << field;
+    game::SessionData::Save(false);
+    EXPECT_EQ(Stored()["settings"]["sensitivity"], settings->sensitivityRange.min);
+}
+
 }  // namespace
 }  // namespace test
