@@ -19,6 +19,9 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/store/SettingsStore.h"
+#ifdef __EMSCRIPTEN__
+#include "app/web/PageConsole.h"
+#endif
 
 namespace app {
 
@@ -127,6 +130,9 @@ int GameApp::Run() {
     interface.BuildIcons();
     auto script = OpenScript(false, exitCode);
     if (exitCode != 0) return exitCode;
+#ifdef __EMSCRIPTEN__
+    ExposeConsoleToPage(console_);
+#endif
     return window.Run(script.get());
 }
 

@@ -10,6 +10,7 @@
 #include "app/Screenshot.h"
 #include "engine/core/Camera.h"
 #include "engine/input/Input.h"
+#include "engine/platform/FrameLoop.h"
 
 namespace app {
 
@@ -202,7 +203,8 @@ int WindowRunner::Run(eng::ScriptRunner* script) {
         app_.game_.OnQuit();
         return code;
     };
-    for (;;) {
+    // The browser calls each frame from its own frame callback; the desktop loops here.
+    return eng::platform::RunFrameLoop([this, script, seconds, finish, last]() mutable -> std::optional<int> {
         const uint64_t start = SDL_GetPerformanceCounter();
         if (!PumpEvents()) return finish(0);
         if (script) {
@@ -226,8 +228,9 @@ int WindowRunner::Run(eng::ScriptRunner* script) {
         const uint64_t swapped = SDL_GetPerformanceCounter();
         frameTimes_.Add({seconds(start, logicDone), seconds(logicDone, drawn), seconds(drawn, swapped)},
                         lastDrawn_);
-        CapFrameRate(start);
-    }
+        if (!eng::platform::FramesArePaced()) CapFrameRate(start);
+        return std::nullopt;
+    });
 }
 
 }  // namespace app
