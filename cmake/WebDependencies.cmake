@@ -8,8 +8,12 @@ list(APPEND CMAKE_FIND_ROOT_PATH "${web_prefix}")
 list(APPEND CMAKE_PREFIX_PATH "${web_prefix}")
 
 # -fexceptions everywhere, as the libraries were built; one thread; WebGL2 with the full ES 3 API.
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions -sALLOW_MEMORY_GROWTH=1 -sUSE_WEBGL2=1 -sFULL_ES3=1 -sMIN_WEBGL_VERSION=2
+# Timed routines hand over to one another by tail calls (symmetric transfer): WebAssembly's
+# tail-call feature, in every current browser engine and in node 20.
+add_compile_options(-fexceptions -mtail-call)
+# The floating-point character conversions libc++ 13 lacks, in every C++ file.
+add_compile_options("$<$<COMPILE_LANGUAGE:CXX>:SHELL:-include ${PROJECT_SOURCE_DIR}/src/engine/platform/CharConv.h>")
+add_link_options(-fexceptions -mtail-call -sALLOW_MEMORY_GROWTH=1 -sUSE_WEBGL2=1 -sFULL_ES3=1 -sMIN_WEBGL_VERSION=2
   -sMAX_WEBGL_VERSION=2)
 
 function(web_imported name)
@@ -25,7 +29,11 @@ find_package(spdlog REQUIRED)
 find_package(meshoptimizer REQUIRED)
 find_package(Freetype REQUIRED)
 
-web_imported(SDL2::SDL2 LIBS "${web_prefix}/lib/libSDL2.a" INCLUDES "${web_prefix}/include/SDL2")
+# Not a system include: emcc puts its own SDL 1 headers on the system path, and ours must win.
+add_library(greenplot_web_sdl2 INTERFACE)
+target_include_directories(greenplot_web_sdl2 INTERFACE "${web_prefix}/include/SDL2")
+target_link_libraries(greenplot_web_sdl2 INTERFACE "${web_prefix}/lib/libSDL2.a")
+add_library(SDL2::SDL2 ALIAS greenplot_web_sdl2)
 web_imported(glm::glm INCLUDES "${web_host}")
 web_imported(Boost::headers INCLUDES "${web_host}")
 web_imported(nlohmann_json::nlohmann_json INCLUDES "${web_host}")
