@@ -81,6 +81,8 @@ test('the phone page plays by touch and keeps its progress across a reload', asy
 
   await t.test('the daily page closes by a tap', async () => {
     await until('the daily page', (s) => s.live.pages.includes('DailyReward'));
+    // A new player is shown the controls first, over the daily page.
+    if ((await run(page, 'ui')).includes('HelpUI/ControlsHelp/Close')) await tap('HelpUI/ControlsHelp/Close');
     await tap('DailyRewardUI/Pages/DailyReward/Close');
     await until('the daily page closed', (s) => !s.live.pages.includes('DailyReward'));
   });
@@ -112,7 +114,7 @@ test('the phone page plays by touch and keeps its progress across a reload', asy
     await sleep(1500);
     await page.touchscreen.touchEnd();
     const to = (await state(page)).live.player.position;
-    const moved = Math.hypot(to[0] - from[0], to[2] - from[2]);
+    const moved = Math.hypot(to.x - from.x, to.z - from.z);
     assert.ok(moved > 1, `walked ${moved} m`);
   });
 
@@ -120,18 +122,20 @@ test('the phone page plays by touch and keeps its progress across a reload', asy
   await t.test('a seed is bought and planted by held touches', async () => {
     const before = await state(page);
     await run(page, 'tp SeedSeller');
-    await until('the seller offered', (s) => s.live.interaction.target !== '');
-    const prompt = await rectCentre(page, (await state(page)).live.interaction.promptObject);
-    await hold(prompt, 600);
+    await until('the seller offered', (s) => s.live.interaction.object === 'SeedSeller' && s.live.interaction.promptShown);
+    await hold(await rectCentre(page, 'FieldUI/ActionButton'), 600);
     await until('the shop', (s) => s.live.pages.includes('Shop'));
     await tap('EconomyUI/Pages/Shop/Rows/Row0/Buy');
     const bought = await until('the seed bought', (s) => s.live.coins < before.live.coins);
     await tap('EconomyUI/Pages/Shop/Close');
-    await tap('InventoryUI/Slots/Slot2');
+    const slots = (await run(page, 'ui')).split('\n').filter((id) => id.startsWith('InventoryUI/QuickSlots/'));
+    await tap(slots[slots.length - 1]);
+    await until('the seed in hand', (s) => s.live.inventory.held !== null);
     await run(page, 'tp Garden0');
-    await sleep(500);
+    await sleep(800);
     const plot = JSON.parse(await run(page, 'screenpoint Garden0'));
-    await hold({x: plot.x / 3, y: plot.y / 3}, 600);
+    const box = await page.evaluate(() => document.getElementById('canvas').getBoundingClientRect().toJSON());
+    await hold({x: box.left + plot.x, y: box.top + plot.y}, 600);
     const planted = await until('the seed planted', (s) => s.live.plants.length > before.live.plants.length);
     coinsAfterPlanting = planted.live.coins;
     assert.ok(bought.live.coins < before.live.coins);
