@@ -36,7 +36,8 @@ std::to_chars_result Shortest(char* first, char* last, Float value) {
 
     std::string fixed;
     if (exponent >= 0) {
-        fixed = digits + std::string(static_cast<size_t>(exponent), '0');
+        // A whole number is written out exactly (33554592, not 33554590), as the full library does.
+        fixed = fmt::format("{:.0f}", static_cast<double>(std::fabs(value)));
     } else if (-exponent < n) {
         fixed = digits.substr(0, static_cast<size_t>(n + exponent)) + "." +
                 digits.substr(static_cast<size_t>(n + exponent));
