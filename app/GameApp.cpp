@@ -21,6 +21,9 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/store/SettingsStore.h"
+#ifdef __EMSCRIPTEN__
+#include "app/web/PageConsole.h"
+#endif
 
 namespace app {
 
@@ -131,14 +134,18 @@ int GameApp::Run() {
     }
 
     // The window (and its GL context) must exist before the scene: the renderer builds on it.
-    WindowRunner window(*this);
-    if (!window.Open()) return 1;
-    InterfaceLayer interface(*this, window);
+    // On the heap: in the browser the frames run after this call has returned to the page.
+    auto window = std::make_unique<WindowRunner>(*this);
+    if (!window->Open()) return 1;
+    auto interface = std::make_unique<InterfaceLayer>(*this, *window);
     if (!BuildScene()) return kBadContentExitCode;
-    interface.BuildIcons();
+    interface->BuildIcons();
     auto script = OpenScript(false, exitCode);
     if (exitCode != 0) return exitCode;
-    return window.Run(script.get());
+#ifdef __EMSCRIPTEN__
+    ExposeConsoleToPage(console_);
+#endif
+    return window->Run(script.get());
 }
 
 }  // namespace app

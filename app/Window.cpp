@@ -14,6 +14,7 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int width, int he
         const char* v = SDL_getenv(name);
         return v && *v;
     };
+#ifndef __EMSCRIPTEN__  // a page always has its canvas
     // Probing for a display that is not there only prints the probes' own complaints.
     if (!set("SDL_VIDEODRIVER") && !set("DISPLAY") && !set("WAYLAND_DISPLAY")) {
         error = fmt::format("no display available (neither DISPLAY nor WAYLAND_DISPLAY is set); {}",
@@ -22,6 +23,7 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int width, int he
     }
     // An X display alone: asking for X only keeps SDL from probing Wayland (and its complaints).
     if (!set("SDL_VIDEODRIVER") && !set("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+#endif
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = fmt::format("no display available ({}); {}", SDL_GetError(), kNoDisplayHint);
         return nullptr;
@@ -36,9 +38,15 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int width, int he
         return nullptr;
     }
     std::unique_ptr<Window> w(new Window());
+#ifdef __EMSCRIPTEN__  // WebGL2
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+#else
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+#endif
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     w->window_ =

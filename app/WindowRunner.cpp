@@ -13,6 +13,7 @@
 #include "engine/core/Camera.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/platform/FrameLoop.h"
 
 namespace app {
 
@@ -237,7 +238,8 @@ int WindowRunner::Run(eng::ScriptRunner* script) {
         app_.game_.OnQuit();
         return code;
     };
-    for (;;) {
+    // The browser calls each frame from its own frame callback; the desktop loops here.
+    return eng::platform::RunFrameLoop([this, script, seconds, finish, last, origin]() mutable -> std::optional<int> {
         const uint64_t start = SDL_GetPerformanceCounter();
         if (!PumpEvents()) return finish(0);
         const eng::FramePacer::Pass pass =
@@ -281,8 +283,11 @@ int WindowRunner::Run(eng::ScriptRunner* script) {
                                 lastDrawn_);
             }
         }
-        WaitForEvents(pacer_.WaitSeconds(seconds(origin, SDL_GetPerformanceCounter())));
-    }
+        // The browser's frame callback paces the passes there; the desktop sleeps here until one is due.
+        if (!eng::platform::FramesArePaced())
+            WaitForEvents(pacer_.WaitSeconds(seconds(origin, SDL_GetPerformanceCounter())));
+        return std::nullopt;
+    });
 }
 
 }  // namespace app

@@ -2,7 +2,14 @@
 # test and benchmark folders are configured; for working on a few libraries in a build of their own.
 set(GREENPLOT_ONLY "" CACHE STRING "Configure only these folders (engine/core;engine/store;...); empty for all")
 
+# GREENPLOT_SKIP: folders left out (the browser's test build skips those that need a window or a process).
+set(GREENPLOT_SKIP "" CACHE STRING "Folders not configured (tests/app;...)")
+
 function(greenplot_folder_wanted rel out)
+  if(rel IN_LIST GREENPLOT_SKIP)
+    set(${out} FALSE PARENT_SCOPE)
+    return()
+  endif()
   if(NOT GREENPLOT_ONLY)
     set(${out} TRUE PARENT_SCOPE)
     return()
@@ -240,6 +247,10 @@ function(greenplot_test target)
   add_executable(${target} ${ARG_SOURCES} "${globals}")
   target_include_directories(${target} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  if(EMSCRIPTEN)
+    # Under node, on the machine's own files (fixtures, the content folder, temporary stores).
+    target_link_options(${target} PRIVATE -sNODERAWFS=1 -sENVIRONMENT=node -sEXIT_RUNTIME=1)
+  endif()
   target_compile_definitions(${target} PRIVATE
     GREENPLOT_CONTENT_DIR="${PROJECT_SOURCE_DIR}/content"
     GREENPLOT_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}")

@@ -3,8 +3,10 @@
 # link the table does not allow, and on a library whose folder has no row, so a new folder takes its
 # place here (and in docs/architecture.md) before it builds.
 
-# The engine, from the bottom up.
-greenplot_layer(engine/core)
+# The engine, from the bottom up; the platform (the desktop's or the browser's loop, files, GL dialect)
+# lies under everything.
+greenplot_layer(engine/platform)
+greenplot_layer(engine/core MAY engine/platform)
 greenplot_layer(engine/serial)
 greenplot_layer(engine/anim MAY engine/core engine/serial engine/assets)
 greenplot_layer(engine/input MAY engine/core)

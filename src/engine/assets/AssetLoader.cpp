@@ -6,13 +6,13 @@
 #include <fstream>
 #include <mutex>
 #include <sstream>
-#include <stop_token>
 #include <thread>
 #include <unordered_map>
 
 #include "engine/assets/ContentPath.h"
 #include "engine/assets/SoundFile.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Threads.h"
 
 namespace eng {
 
@@ -171,13 +171,13 @@ struct AssetLoader::Impl {
         return cache.emplace(key, clip).first->second;
     }
 
-    void Work(std::stop_token stop) {
+    void Work() {
         for (;;) {
             Request req;
             {
                 std::unique_lock lock(queueMutex);
-                wake.wait(lock, stop, [&] { return !requests.empty(); });
-                if (stop.stop_requested()) return;
+                wake.wait(lock, [&] { return !requests.empty() || stopping; });
+                if (stopping) return;
                 req = std::move(requests.front());
                 requests.pop_front();
             }
@@ -195,12 +195,13 @@ struct AssetLoader::Impl {
     mutable std::unordered_map<std::string, AudioClipPtr> cache;
 
     std::mutex queueMutex;
-    std::condition_variable_any wake;
+    std::condition_variable wake;
     std::condition_variable readyCv;
     std::deque<Request> requests;
     std::vector<Completion> ready;
-    size_t pending = 0;   // main thread only: sent and not yet completed
-    std::jthread worker;  // last, so it is stopped and joined before the queues go
+    size_t pending = 0;  // main thread only: sent and not yet completed
+    bool stopping = false;
+    std::thread worker;
 };
 
 AssetLoader::AssetLoader(fs::path contentRoot) : impl_(std::make_unique<Impl>(std::move(contentRoot))) {}
@@ -208,7 +209,11 @@ AssetLoader::AssetLoader(fs::path contentRoot) : impl_(std::make_unique<Impl>(st
 AssetLoader::~AssetLoader() {
     if (instance == this) instance = nullptr;
     if (impl_->worker.joinable()) {
-        impl_->worker.request_stop();
+        {
+            std::lock_guard lock(impl_->queueMutex);
+            impl_->stopping = true;
+        }
+        impl_->wake.notify_all();
         impl_->worker.join();
     }
 }
@@ -305,8 +310,15 @@ AudioClipPtr AssetLoader::LoadClip(std::string_view address) const {
 
 void AssetLoader::LoadClipAsync(std::string_view address, std::function<void(AudioClipPtr)> done) {
     ++impl_->pending;
+    if constexpr (!platform::kHasThreads) {
+        // One thread: decoded now, delivered at the next pump like a worker's result.
+        AudioClipPtr clip = impl_->Decode(address);
+        std::lock_guard lock(impl_->queueMutex);
+        impl_->ready.push_back({std::move(done), std::move(clip)});
+        return;
+    }
     if (!impl_->worker.joinable()) {
-        impl_->worker = std::jthread([impl = impl_.get()](std::stop_token stop) { impl->Work(stop); });
+        impl_->worker = std::thread([impl = impl_.get()] { impl->Work(); });
     }
     {
         std::lock_guard lock(impl_->queueMutex);

@@ -12,10 +12,10 @@
 //
 // Awaitables: GameSeconds{s}, RealSeconds{s} (unscaled), NextFrame{}, and another Routine (runs it to
 // its end first). A routine ends with its object's destruction or deactivation, or StopRoutine.
-#include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <utility>
+#include "engine/core/Coroutine.h"
 
 namespace eng {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The scene's bookkeeping of one running routine (internal to the engine core).
-#include <coroutine>
 #include <cstdint>
+#include "engine/core/Coroutine.h"
 
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"

@@ -1,13 +1,22 @@
 #include "engine/render/GlProgram.h"
 
+#include <cstring>
 #include <vector>
+
+#include "engine/platform/GlDialect.h"
 
 namespace eng {
 
 namespace {
+// The build's dialect header goes in front; a version line the source still carries gives way to it.
 GLuint Compile(GLenum kind, const char* source, std::string& error) {
     const GLuint s = glCreateShader(kind);
-    glShaderSource(s, 1, &source, nullptr);
+    if (std::strncmp(source, "#version", 8) == 0) {
+        const char* lineEnd = std::strchr(source, '\n');
+        source = lineEnd ? lineEnd + 1 : "";
+    }
+    const char* parts[] = {platform::kShaderHeader, source};
+    glShaderSource(s, 2, parts, nullptr);
     glCompileShader(s);
     GLint ok = GL_FALSE;
     glGetShaderiv(s, GL_COMPILE_STATUS, &ok);

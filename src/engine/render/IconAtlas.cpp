@@ -234,7 +234,18 @@ std::vector<uint8_t> IconAtlas::ReadCell(std::string_view name) const {
     std::vector<uint8_t> all(static_cast<size_t>(size_.x) * size_.y * 4);
     glBindTexture(GL_TEXTURE_2D, texture_);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
+#ifdef __EMSCRIPTEN__
+    // WebGL2 reads textures only through a framebuffer.
+    GLuint fbo = 0;
+    glGenFramebuffers(1, &fbo);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_, 0);
+    glReadPixels(0, 0, size_.x, size_.y, GL_RGBA, GL_UNSIGNED_BYTE, all.data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &fbo);
+#else
     glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, all.data());
+#endif
     std::vector<uint8_t> out(static_cast<size_t>(kCell) * kCell * 4);
     for (int r = 0; r < kCell; ++r) {
         const size_t from = (static_cast<size_t>(cell->y + kCell - 1 - r) * size_.x + cell->x) * 4;

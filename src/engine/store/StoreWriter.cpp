@@ -3,10 +3,16 @@
 #include <fmt/std.h>
 
 #include "engine/core/Log.h"
+#include "engine/platform/BrowserFiles.h"
+#include "engine/platform/TaskQueue.h"
+#include "engine/platform/Threads.h"
 
 namespace eng {
 
-StoreWriter::StoreWriter(SettingsStore store) : store_(std::move(store)), thread_([this] { Run(); }) {}
+// Without threads (the browser) each write runs as a task between frames instead.
+StoreWriter::StoreWriter(SettingsStore store) : store_(std::move(store)) {
+    if constexpr (platform::kHasThreads) thread_ = std::thread([this] { Run(); });
+}
 
 StoreWriter::~StoreWriter() {
     if (!Drain()) Log::Error("Settings store {}: the last write before closing failed", store_.path());
@@ -15,7 +21,7 @@ StoreWriter::~StoreWriter() {
         stopping_ = true;
     }
     wake_.notify_all();
-    thread_.join();
+    if (thread_.joinable()) thread_.join();
 }
 
 void StoreWriter::MergeUnder(Values& newer, Values older) {
@@ -54,10 +60,21 @@ uint64_t StoreWriter::Queue(Values values, Producer produce) {
         pendingTicket_ = ticket;
     }
     wake_.notify_one();
+    if constexpr (!platform::kHasThreads) {
+        platform::TaskQueue::Post([this, alive = std::weak_ptr<int>(alive_)] {
+            if (alive.lock()) WriteWaiting();
+        });
+    }
     return ticket;
 }
 
+void StoreWriter::WriteWaiting() {
+    std::unique_lock lock(mutex_);
+    if (pending_) WriteNext(lock);
+}
+
 bool StoreWriter::Drain() {
+    if constexpr (!platform::kHasThreads) WriteWaiting();
     std::unique_lock lock(mutex_);
     idle_.wait(lock, [&] { return !pending_ && !writing_; });
     return !status_.failing;
@@ -78,55 +95,59 @@ void StoreWriter::Run() {
     for (;;) {
         wake_.wait(lock, [&] { return pending_.has_value() || stopping_; });
         if (!pending_) return;  // stopping with nothing left to write
-        Pending next = std::move(*pending_);
-        const uint64_t ticket = pendingTicket_;
-        pending_.reset();
-        writing_ = true;
-        lock.unlock();
-
-        Values values;
-        if (next.produce) {
-            values = next.produce();
-            next.produce = nullptr;
-        }
-        MergeUnder(values, std::move(next.values));
-
-        std::vector<KeyValue> views;
-        views.reserve(values.size());
-        for (const auto& [key, text] : values)
-            views.push_back({key, text ? std::string_view(*text) : "", !text});
-        bool ok;
-        std::string error;
-        {
-            std::lock_guard storeLock(storeMutex_);
-            ok = store_.Write(views);
-            if (!ok) error = store_.lastError();
-        }
-
-        lock.lock();
-        writing_ = false;
-        if (ok) {
-            status_.done = ticket;
-            status_.failing = false;
-            status_.error.clear();
-        } else {
-            status_.failing = true;
-            status_.error = std::move(error);
-            ++status_.failures;
-            // Nothing handed over is dropped: it rides along with the next write.
-            if (pending_) {
-                MergeUnder(pending_->values, std::move(values));
-                values.clear();
-            } else {
-                unwritten_ = std::move(values);
-            }
-        }
-        if (!pending_) idle_.notify_all();
-        // Released outside the lock; the texts may be large.
-        lock.unlock();
-        values.clear();
-        lock.lock();
+        WriteNext(lock);
     }
+}
+
+void StoreWriter::WriteNext(std::unique_lock<std::mutex>& lock) {
+    Pending next = std::move(*pending_);
+    const uint64_t ticket = pendingTicket_;
+    pending_.reset();
+    writing_ = true;
+    lock.unlock();
+
+    Values values;
+    if (next.produce) {
+        values = next.produce();
+        next.produce = nullptr;
+    }
+    MergeUnder(values, std::move(next.values));
+
+    std::vector<KeyValue> views;
+    views.reserve(values.size());
+    for (const auto& [key, text] : values) views.push_back({key, text ? std::string_view(*text) : "", !text});
+    bool ok;
+    std::string error;
+    {
+        std::lock_guard storeLock(storeMutex_);
+        ok = store_.Write(views);
+        if (!ok) error = store_.lastError();
+    }
+    if (ok) platform::BrowserFiles::PersistSoon();
+
+    lock.lock();
+    writing_ = false;
+    if (ok) {
+        status_.done = ticket;
+        status_.failing = false;
+        status_.error.clear();
+    } else {
+        status_.failing = true;
+        status_.error = std::move(error);
+        ++status_.failures;
+        // Nothing handed over is dropped: it rides along with the next write.
+        if (pending_) {
+            MergeUnder(pending_->values, std::move(values));
+            values.clear();
+        } else {
+            unwritten_ = std::move(values);
+        }
+    }
+    if (!pending_) idle_.notify_all();
+    // Released outside the lock; the texts may be large.
+    lock.unlock();
+    values.clear();
+    lock.lock();
 }
 
 }  // namespace eng

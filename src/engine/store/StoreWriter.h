@@ -65,6 +65,10 @@ public:
 
 private:
     void Run();
+    // Writes what is waiting, with `lock` on mutex_ held on entry and on return.
+    void WriteNext(std::unique_lock<std::mutex>& lock);
+    // The same, taking the lock (the one-thread build's task).
+    void WriteWaiting();
     // Puts `older` under `newer`: keys of `older` that `newer` lacks are added.
     static void MergeUnder(Values& newer, Values older);
 
@@ -88,6 +92,8 @@ private:
     bool stopping_ = false;
     Status status_;
     std::thread thread_;
+    // Tasks posted for a later write hold it weakly, so a task after the writer is gone does nothing.
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 // Convenience for callers with plain strings.

@@ -12,6 +12,7 @@
 
 #include "engine/console/ConsoleBuffer.h"
 #include "engine/core/Log.h"
+#include "engine/platform/GlDialect.h"
 #include "engine/uidraw/UiText.h"
 #include "engine/uidraw/UiTheme.h"
 
@@ -54,7 +55,7 @@ bool UiRenderer::Init(bool gl, const FontFiles& files) {
     ContextScope scope(context_);
     files_ = files;
     if (gl) {
-        gl_ = ImGui_ImplOpenGL3_Init("#version 330 core");
+        gl_ = ImGui_ImplOpenGL3_Init(platform::kGlslVersion);
         if (!gl_) Log::Error("the interface could not set up its OpenGL drawing");
     }
     return !gl || gl_;
