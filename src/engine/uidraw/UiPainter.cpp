@@ -53,7 +53,8 @@ void PaintRing(ImDrawList& dl, const Image& image, ImVec2 a, ImVec2 b, ImU32 tin
         return al << IM_COL32_A_SHIFT;
     };
     dl.AddCircle(c, mid, (theme::kShadow & 0x00FFFFFF) | alphaOf(0.8f), 48, width + 4.f * unit);
-    dl.AddCircle(c, mid, (tint & 0x00FFFFFF) | alphaOf(0.3f), 48, width);
+    // The part still to fill is a pale track, so the filled arc stands out whatever its colour.
+    dl.AddCircle(c, mid, (theme::kCream & 0x00FFFFFF) | alphaOf(0.45f), 48, width);
     const float t = image.fillAmount();
     if (t <= 0.f) return;
     const float start = -1.5707963f;

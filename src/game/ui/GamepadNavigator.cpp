@@ -28,7 +28,8 @@ std::vector<eng::Button*> Reachable(eng::Scene& scene) {
     std::vector<eng::Button*> out;
     for (const eng::Button::Shown& shown : eng::Button::Visible(scene)) {
         if (!shown.interactable) continue;
-        if (eng::UiRaycast(scene, CentreOf(*shown.button)).widget == shown.button) out.push_back(shown.button);
+        if (eng::UiRaycast(scene, CentreOf(*shown.button)).widget == shown.button)
+            out.push_back(shown.button);
     }
     return out;
 }

@@ -25,7 +25,8 @@ public:
 
 private:
     bool Active() const;
-    // The button nearest to the focused one in `direction` (screen pixels, y up); null when none lies that way.
+    // The button nearest to the focused one in `direction` (screen pixels, y up); null when none lies that
+    // way.
     eng::Button* Neighbour(eng::Button& from, eng::Vec2 direction) const;
 };
 
