@@ -1,17 +1,23 @@
-// A player's morning in the whole game, through the keys and the pointer alone: walk to the seed
-// seller and press E, buy a seed, walk to the open plot and click it with the seed in the hand, wait,
-// walk up to the grown plant and hold E, walk to the vegetable seller and sell the harvest. The same
-// morning once more with a gamepad alone, its sticks and buttons posted as a controller reports them.
+// A player's morning in the whole game, through the keys and the pointer alone (every button pressed
+// by a click where it is drawn): walk to the seed seller and press E, buy a seed, walk to the open plot and
+// click it with the seed in the hand, wait, walk up to the grown plant and hold E, walk to the vegetable
+// seller and sell the harvest. The same morning once more with a gamepad alone, its sticks and buttons posted
+// as a controller reports them.
 #include <cmath>
+
+#include <fmt/format.h>
 
 #include "GameFixture.h"
 #include "engine/console/CoreCommands.h"
+#include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputEvent.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UiRaycast.h"
 #include "game/boot/GameRegistry.h"
 
 using nlohmann::json;
@@ -97,6 +103,41 @@ protected:
         eng::Input::Post(eng::InputEvent::Stick(eng::GamepadStick::LeftX, 0.f));
         Wait(0.4);
     }
+    // A click where the button at `path` is drawn, once nothing else covers its middle there.
+    void ClickOn(const std::string& path) {
+        const eng::Vec2 at = CentreOnScreen(path);
+        const eng::UiHit hit = eng::UiRaycast(run->scene, at);
+        ASSERT_NE(hit.widget, nullptr)
+            << path
+            << " is covered or not drawn: " << (hit.object ? hit.object->name() : std::string("nothing"))
+            << " at " << at.x << "," << at.y << " " << Live()["notifications"].dump() << " "
+            << (hit.object && hit.object->parent() ? hit.object->parent()->name() : "");
+        ASSERT_EQ(path, hit.widget->controlId()) << "something else is drawn over " << path;
+        Do(fmt::format("pointer {} {}", at.x, at.y));
+        Wait(0.05);
+        Do("click");
+        Wait(0.1);
+    }
+    // A click on the ground or a plant where the camera shows it.
+    void ClickOnWorld(eng::Vec3 point) {
+        const eng::Vec3 at = eng::Camera::main->WorldToScreenPoint(point);
+        ASSERT_GT(at.z, 0.f) << "behind the camera";
+        Do(fmt::format("pointer {} {}", at.x, at.y));
+        Wait(0.05);
+        Do("click");
+        Wait(0.1);
+    }
+    // An ad that came up meanwhile is closed by its own button once it lets itself be closed.
+    void CloseAnyAd() {
+        for (int s = 0; s < 40 && !Live()["ads"]["onScreen"].is_null(); ++s) {
+            if (Live()["ads"]["onScreen"]["canClose"].get<bool>()) {
+                ASSERT_NO_FATAL_FAILURE(ClickOn("AdsUI/HouseAd/Page/Close"));
+            } else {
+                Wait(0.5);
+            }
+        }
+        ASSERT_TRUE(Live()["ads"]["onScreen"].is_null()) << "the ad would not close";
+    }
     std::string HeldKind() {
         const json held = Live()["inventory"]["held"];
         return held.is_object() ? held.value("kind", "") : "";
@@ -143,9 +184,10 @@ protected:
 
 TEST_F(MorningTest, BuyPlantHarvestAndSellWithKeysAndClicksAlone) {
     ASSERT_NO_FATAL_FAILURE(StartWithInput());
-    Do("ui DailyRewardUI/Pages/DailyReward/Close");
-    Wait(0.1);
-    Do("ui HelpUI/ControlsHelp/Close");  // the first start's help follows the daily rewards
+    ASSERT_NO_FATAL_FAILURE(ClickOn("DailyRewardUI/Pages/DailyReward/Close"));
+    Wait(1.0);  // the page slides away before the help comes
+    // the first start's help follows the daily rewards
+    ASSERT_NO_FATAL_FAILURE(ClickOn("HelpUI/ControlsHelp/Close"));
     ASSERT_NO_FATAL_FAILURE(LearnDirections());
     const int coinsAtStart = Live()["coins"];
 
@@ -157,8 +199,8 @@ TEST_F(MorningTest, BuyPlantHarvestAndSellWithKeysAndClicksAlone) {
     Do("key tap E");
     Wait(4);
     ASSERT_EQ(json::array({"Shop"}), Live()["pages"]);
-    Do("ui EconomyUI/Pages/Shop/Rows/Row0/Buy");
-    Do("ui EconomyUI/Pages/Shop/Close");
+    ASSERT_NO_FATAL_FAILURE(ClickOn("EconomyUI/Pages/Shop/Rows/Row0/Buy"));
+    ASSERT_NO_FATAL_FAILURE(ClickOn("EconomyUI/Pages/Shop/Close"));
     EXPECT_LT(Live()["coins"].get<int>(), coinsAtStart);
 
     // To the open plot; the seed goes where the click lands.
@@ -166,9 +208,7 @@ TEST_F(MorningTest, BuyPlantHarvestAndSellWithKeysAndClicksAlone) {
     Wait(0.1);
     ASSERT_EQ("seed", Live()["inventory"]["items"][1]["kind"]);
     ASSERT_NO_FATAL_FAILURE(WalkTo(ObjectAt("Gardens/Garden0") + eng::Vec3(0.f, 0.f, 2.5f), 0.8f));
-    Do("aim Gardens/Garden0");
-    Do("click");
-    Wait(0.1);
+    ASSERT_NO_FATAL_FAILURE(ClickOnWorld(ObjectAt("Gardens/Garden0")));
     json live = Live();
     ASSERT_EQ(1u, live["plants"].size());
     const std::string plant = live["plants"][0]["object"];
@@ -202,7 +242,8 @@ TEST_F(MorningTest, BuyPlantHarvestAndSellWithKeysAndClicksAlone) {
     Do("key tap E");
     Wait(4);
     ASSERT_EQ(json::array({"VegetableSellerInterface"}), Live()["pages"]);
-    Do("ui EconomyUI/Pages/VegetableSellerInterface/SellHeld");
+    ASSERT_NO_FATAL_FAILURE(CloseAnyAd());
+    ASSERT_NO_FATAL_FAILURE(ClickOn("EconomyUI/Pages/VegetableSellerInterface/SellHeld"));
     EXPECT_GT(Live()["coins"].get<int>(), coinsBeforeSale);
 }
 
