@@ -8,7 +8,9 @@
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/UiRaycast.h"
 #include "engine/ui/UiSystem.h"
 #include "game/ui/KeyboardShortcuts.h"
@@ -17,25 +19,28 @@ namespace game {
 
 namespace {
 
-eng::Vec2 CentreOf(const eng::Button& button) {
-    const auto* rect = button.gameObject().GetComponent<eng::RectTransform>();
+eng::Vec2 CentreOf(const eng::Selectable& control) {
+    const auto* rect = control.gameObject().GetComponent<eng::RectTransform>();
     if (!rect) return eng::Vec2{0.f};
     return rect->screenRect().center();
 }
 
-// The buttons a pointer could press now: shown, interactable and the top-most thing at their centre.
-std::vector<eng::Button*> Reachable(eng::Scene& scene) {
-    std::vector<eng::Button*> out;
-    for (const eng::Button::Shown& shown : eng::Button::Visible(scene)) {
-        if (!shown.interactable) continue;
-        if (eng::UiRaycast(scene, CentreOf(*shown.button)).widget == shown.button)
-            out.push_back(shown.button);
-    }
+// The controls a pointer could press now (buttons and sliders): shown, interactable and the top-most
+// thing at their centre.
+std::vector<eng::Selectable*> Reachable(eng::Scene& scene) {
+    std::vector<eng::Selectable*> out;
+    const auto consider = [&](eng::Selectable* control) {
+        if (!control->isActiveAndEnabled() || !control->IsInteractable()) return;
+        if (!eng::Canvas::RootOf(control->gameObject())) return;
+        if (eng::UiRaycast(scene, CentreOf(*control)).widget == control) out.push_back(control);
+    };
+    for (eng::Button* b : scene.FindObjectsOfType<eng::Button>()) consider(b);
+    for (eng::Slider* sl : scene.FindObjectsOfType<eng::Slider>()) consider(sl);
     return out;
 }
 
-bool Contains(const std::vector<eng::Button*>& list, const eng::Selectable* control) {
-    for (const eng::Button* b : list) {
+bool Contains(const std::vector<eng::Selectable*>& list, const eng::Selectable* control) {
+    for (const eng::Selectable* b : list) {
         if (b == control) return true;
     }
     return false;
@@ -54,7 +59,7 @@ void GamepadNavigator::OnTick() {
         if (ui.navigationFocus()) ui.SetNavigationFocus(nullptr);
         return;
     }
-    const std::vector<eng::Button*> reachable = Reachable(scene());
+    const std::vector<eng::Selectable*> reachable = Reachable(scene());
     if (reachable.empty()) {
         ui.SetNavigationFocus(nullptr);
         return;
@@ -63,9 +68,9 @@ void GamepadNavigator::OnTick() {
     // middle of the screen, where a page's content sits.
     if (!Contains(reachable, ui.navigationFocus())) {
         const eng::Vec2 middle = ui.screenSize() * 0.5f;
-        eng::Button* best = nullptr;
+        eng::Selectable* best = nullptr;
         float bestDistance = std::numeric_limits<float>::max();
-        for (eng::Button* b : reachable) {
+        for (eng::Selectable* b : reachable) {
             const eng::Vec2 d = CentreOf(*b) - middle;
             const float distance = d.x * d.x + d.y * d.y;
             if (distance < bestDistance) {
@@ -77,8 +82,9 @@ void GamepadNavigator::OnTick() {
         // The press that opened the page is not also a press on it.
         return;
     }
-    auto* focus = dynamic_cast<eng::Button*>(ui.navigationFocus());
+    eng::Selectable* focus = ui.navigationFocus();
     if (!focus) return;
+    auto* slider = dynamic_cast<eng::Slider*>(focus);
     const struct {
         eng::Key key;
         eng::Vec2 direction;
@@ -88,19 +94,26 @@ void GamepadNavigator::OnTick() {
                   {eng::Key::GamepadDpadRight, {1.f, 0.f}}};
     for (const auto& move : kMoves) {
         if (!eng::Input::GetKeyDown(move.key)) continue;
-        if (eng::Button* next = Neighbour(*focus, move.direction)) {
+        // Left and right on a slider move its value a tenth of its range instead of the focus.
+        if (slider && move.direction.y == 0.f) {
+            slider->SetNormalizedValue(slider->normalizedValue() + sliderStep * move.direction.x);
+            continue;
+        }
+        if (eng::Selectable* next = Neighbour(*focus, move.direction)) {
             ui.SetNavigationFocus(next);
             focus = next;
         }
     }
-    if (eng::Input::GetKeyDown(eng::Key::GamepadSouth)) focus->Click();
+    if (auto* button = dynamic_cast<eng::Button*>(focus);
+        button && eng::Input::GetKeyDown(eng::Key::GamepadSouth))
+        button->Click();
 }
 
-eng::Button* GamepadNavigator::Neighbour(eng::Button& from, eng::Vec2 direction) const {
+eng::Selectable* GamepadNavigator::Neighbour(eng::Selectable& from, eng::Vec2 direction) const {
     const eng::Vec2 origin = CentreOf(from);
-    eng::Button* best = nullptr;
+    eng::Selectable* best = nullptr;
     float bestScore = std::numeric_limits<float>::max();
-    for (eng::Button* b : Reachable(scene())) {
+    for (eng::Selectable* b : Reachable(scene())) {
         if (b == &from) continue;
         const eng::Vec2 v = CentreOf(*b) - origin;
         const float along = v.x * direction.x + v.y * direction.y;

@@ -1,7 +1,8 @@
 #pragma once
 // A gamepad reaches the interface: while the help, the pause page or any page is up, the d-pad
-// moves a highlighted focus between the buttons a pointer could press there (those on top at their
-// centre), and the south button presses the focused one. With nothing open the focus is dropped, so
+// moves a highlighted focus between the buttons and sliders a pointer could reach there (those on top
+// at their centre), the south button presses the focused button and left and right move a focused
+// slider. With nothing open the focus is dropped, so
 // the pad plays the game again.
 #include <boost/describe/class.hpp>
 
@@ -9,7 +10,7 @@
 #include "engine/core/Math.h"
 
 namespace eng {
-class Button;
+class Selectable;
 }  // namespace eng
 
 namespace game {
@@ -18,16 +19,18 @@ class GamepadNavigator : public eng::Component {
 public:
     // A sideways step counts this many times a step straight along the pressed direction.
     float sidewaysWeight = 2.f;
+    // The share of a slider's range one d-pad press moves it.
+    float sliderStep = 0.1f;
 
     void OnTick() override;
 
-    BOOST_DESCRIBE_CLASS(GamepadNavigator, (eng::Component), (sidewaysWeight), (), ())
+    BOOST_DESCRIBE_CLASS(GamepadNavigator, (eng::Component), (sidewaysWeight, sliderStep), (), ())
 
 private:
     bool Active() const;
-    // The button nearest to the focused one in `direction` (screen pixels, y up); null when none lies that
+    // The control nearest to the focused one in `direction` (screen pixels, y up); null when none lies that
     // way.
-    eng::Button* Neighbour(eng::Button& from, eng::Vec2 direction) const;
+    eng::Selectable* Neighbour(eng::Selectable& from, eng::Vec2 direction) const;
 };
 
 }  // namespace game

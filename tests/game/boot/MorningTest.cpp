@@ -17,6 +17,7 @@
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/UiRaycast.h"
 #include "game/boot/GameRegistry.h"
 
@@ -316,10 +317,21 @@ TEST_F(MorningTest, TheSameMorningWithAGamepadAlone) {
     PadPress(eng::Key::GamepadSouth);
     EXPECT_GT(Live()["coins"].get<int>(), coinsBeforeSale);
 
-    // Start pauses and resumes.
+    // Start pauses and resumes; the d-pad reaches the settings' sliders.
     PadPress(eng::Key::GamepadEast);
     PadPress(eng::Key::GamepadStart);
     EXPECT_EQ(json::array({"Settings"}), Live()["pages"]);
+    // Down the settings page to a slider; right moves it.
+    eng::Slider* slider = nullptr;
+    for (int i = 0; i < 8 && !slider; ++i) {
+        PadPress(eng::Key::GamepadDpadDown);
+        eng::GameObject* focused = run->scene.Find(Live()["focus"].get<std::string>());
+        slider = focused ? focused->GetComponent<eng::Slider>() : nullptr;
+    }
+    ASSERT_NE(slider, nullptr) << "the d-pad reaches the settings' sliders";
+    const float before = slider->normalizedValue();
+    PadPress(before < 0.9f ? eng::Key::GamepadDpadRight : eng::Key::GamepadDpadLeft);
+    EXPECT_NEAR(std::fabs(slider->normalizedValue() - before), 0.1f, 0.02f);
     PadPress(eng::Key::GamepadStart);
     EXPECT_TRUE(Live()["pages"].empty());
     eng::Input::SetGamepadConnected(false);
