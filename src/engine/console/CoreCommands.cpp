@@ -1,5 +1,7 @@
 #include "engine/console/CoreCommands.h"
 
+#include "engine/input/Input.h"
+
 #include <fmt/format.h>
 
 #include "engine/input/Key.h"
@@ -119,6 +121,13 @@ void RegisterCoreCommands(Console& console, ScriptedInputSource& input) {
         const auto n = CommandArgs::ParseNumber(a[0]);
         if (!n) return BadNumber("a number of wheel notches", a[0]);
         input.Scroll(static_cast<float>(*n));
+        return CommandResult::Ok();
+    });
+
+    // A gamepad as if one were plugged in or pulled out, for scripts on machines without one.
+    console.Register("gamepad", "gamepad on|off", [](const CommandArgs& a) {
+        if (a.size() != 1 || (a[0] != "on" && a[0] != "off")) return CommandResult::BadUsage();
+        Input::SetGamepadConnected(a[0] == "on");
         return CommandResult::Ok();
     });
 

@@ -216,7 +216,7 @@ void Input::SetGamepadConnected(bool connected) {
     if (!connected) {
         // A pad pulled out mid-press must not leave its buttons or sticks held.
         for (float& v : s.sticks) v = 0.f;
-        for (int k = static_cast<int>(Key::GamepadSouth); k <= static_cast<int>(Key::GamepadStart); ++k) {
+        for (int k = static_cast<int>(Key::GamepadSouth); k <= static_cast<int>(Key::GamepadDpadRight); ++k) {
             if (s.held[k]) Post(InputEvent::KeyUp(static_cast<Key>(k)));
         }
     }

@@ -41,6 +41,10 @@ constexpr std::array kNamed{
     NamedKey{"GamepadLeftStick", Key::GamepadLeftStick},
     NamedKey{"GamepadRightStick", Key::GamepadRightStick},
     NamedKey{"GamepadStart", Key::GamepadStart},
+    NamedKey{"GamepadDpadUp", Key::GamepadDpadUp},
+    NamedKey{"GamepadDpadDown", Key::GamepadDpadDown},
+    NamedKey{"GamepadDpadLeft", Key::GamepadDpadLeft},
+    NamedKey{"GamepadDpadRight", Key::GamepadDpadRight},
     // aliases (after the canonical names so KeyName finds those first)
     NamedKey{"Enter", Key::Return},
     NamedKey{"Esc", Key::Escape},
@@ -114,7 +118,7 @@ bool IsMouseButton(Key key) {
 }
 
 bool IsGamepadButton(Key key) {
-    return key >= Key::GamepadSouth && key <= Key::GamepadStart;
+    return key >= Key::GamepadSouth && key <= Key::GamepadDpadRight;
 }
 
 }  // namespace eng

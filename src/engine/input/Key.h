@@ -18,6 +18,7 @@ enum class Key : int {
     // Gamepad buttons by position (South is A on most pads, West is X).
     GamepadSouth, GamepadEast, GamepadWest, GamepadNorth,
     GamepadLeftShoulder, GamepadRightShoulder, GamepadLeftStick, GamepadRightStick, GamepadStart,
+    GamepadDpadUp, GamepadDpadDown, GamepadDpadLeft, GamepadDpadRight,
     Count
 };
 // clang-format on

@@ -61,6 +61,14 @@ std::optional<Key> SdlInputSource::KeyFromGamepadButton(Uint8 button) {
             return Key::GamepadRightStick;
         case SDL_CONTROLLER_BUTTON_START:
             return Key::GamepadStart;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            return Key::GamepadDpadUp;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            return Key::GamepadDpadDown;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            return Key::GamepadDpadLeft;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            return Key::GamepadDpadRight;
         default:
             return std::nullopt;
     }

@@ -133,4 +133,12 @@ void UiSystem::Submit() {
     if (TextField* f = focused_.get()) f->EndEdit();
 }
 
+Selectable* UiSystem::navigationFocus() const {
+    return navFocus_.get();
+}
+
+void UiSystem::SetNavigationFocus(Selectable* control) {
+    navFocus_ = control;
+}
+
 }  // namespace eng

@@ -50,6 +50,10 @@ public:
     GameObject* hoveredObject() const;
     Selectable* pressedWidget() const;
 
+    // The control a gamepad's d-pad has moved to (drawn with a highlight); null while none is.
+    Selectable* navigationFocus() const;
+    void SetNavigationFocus(Selectable* control);
+
     // Keyboard text for the focused text field.
     TextField* focusedField() const;
     void Focus(TextField* field);
@@ -69,6 +73,7 @@ private:
     Ref<GameObject> pressed_;
     Ref<Selectable> pressedWidget_;
     Ref<TextField> focused_;
+    Ref<Selectable> navFocus_;
 };
 
 }  // namespace eng

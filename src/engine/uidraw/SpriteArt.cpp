@@ -452,10 +452,10 @@ bool SpriteArt::IsButtonFace(std::string_view name) {
 bool SpriteArt::Knows(std::string_view name) {
     if (SpriteTexture t; TheSource() && TheSource()(name, t)) return true;
     static constexpr std::string_view kPanels[] = {
-        "UI/PageBackground", "UI/InventoryPanel", "UI/PanelShade",  "UI/RowBackground",
-        "UI/Slot",           "UI/SlotSelected",   "UI/RarityBadge", "UI/Tick",
-        "UI/DayCard",        "UI/InputField",     "UI/Card",        "UI/Pill",
-        "Icons/Star",        "Icons/Coin",        "Icons/Error",    "UI/Tooltip",
+        "UI/PageBackground", "UI/InventoryPanel", "UI/PanelShade", "UI/RowBackground", "UI/Slot",
+        "UI/SlotSelected",   "UI/RarityBadge",    "UI/Tick",       "UI/DayCard",       "UI/InputField",
+        "UI/Card",           "UI/Pill",           "Icons/Star",    "Icons/Coin",       "Icons/Error",
+        "UI/Tooltip",        "UI/Ring",
     };
     if (IsButtonFace(name) || std::find(std::begin(kPanels), std::end(kPanels), name) != std::end(kPanels))
         return true;
@@ -482,6 +482,11 @@ void SpriteArt::Draw(ImDrawList& dl, std::string_view name, ImVec2 a, ImVec2 b, 
     if (name == "UI/PageBackground" || name == "UI/InventoryPanel" || name == "UI/Card")
         return Panel(dl, a, b, tint, unit);
     if (name == "UI/PanelShade") return dl.AddRectFilled(a, b, tint);
+    if (name == "UI/Ring") {
+        const float r = std::min(b.x - a.x, b.y - a.y) * 0.5f;
+        const float width = std::max(3.f, r * 0.26f);
+        return dl.AddCircle({(a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f}, r - width * 0.5f, tint, 40, width);
+    }
     if (name == "UI/RowBackground") return Row(dl, a, b, tint, unit);
     if (name == "UI/Slot" || name == "UI/SlotSelected")
         return Slot(dl, a, b, tint, unit, name == "UI/SlotSelected", look);

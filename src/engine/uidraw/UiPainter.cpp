@@ -42,6 +42,27 @@ Selectable* ControlOn(GameObject& o) {
     return nullptr;
 }
 
+// A ring filled clockwise from the top over a faint full ring, dark-edged so it reads on soil and grass.
+void PaintRing(ImDrawList& dl, const Image& image, ImVec2 a, ImVec2 b, ImU32 tint, float unit) {
+    const ImVec2 c{(a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f};
+    const float r = std::min(b.x - a.x, b.y - a.y) * 0.5f;
+    const float width = std::max(4.f, r * 0.26f);
+    const float mid = r - width * 0.5f;
+    const auto alphaOf = [tint](float share) {
+        const auto al = static_cast<unsigned>(((tint >> IM_COL32_A_SHIFT) & 0xFF) * share);
+        return al << IM_COL32_A_SHIFT;
+    };
+    dl.AddCircle(c, mid, (theme::kShadow & 0x00FFFFFF) | alphaOf(0.8f), 48, width + 4.f * unit);
+    // The part still to fill is a pale track, so the filled arc stands out whatever its colour.
+    dl.AddCircle(c, mid, (theme::kCream & 0x00FFFFFF) | alphaOf(0.45f), 48, width);
+    const float t = image.fillAmount();
+    if (t <= 0.f) return;
+    const float start = -1.5707963f;
+    const float sweep = 6.2831853f * t * (image.fillOrigin == FillOrigin::Start ? 1.f : -1.f);
+    dl.PathArcTo(c, mid, start, start + sweep, std::max(6, static_cast<int>(48 * t)));
+    dl.PathStroke(tint, 0, width);
+}
+
 void PaintImage(ImDrawList& dl, const Image& image, ImVec2 a, ImVec2 b, float alpha, float unit,
                 const WidgetLook& look, float screenHeight) {
     const ImU32 tint = ToU32(image.color(), alpha);
@@ -56,6 +77,7 @@ void PaintImage(ImDrawList& dl, const Image& image, ImVec2 a, ImVec2 b, float al
             return;
         }
         case FillMethod::Radial: {
+            if (name == "UI/Ring") return PaintRing(dl, image, a, b, tint, unit);
             // The unfilled part stays as a faint ghost; the filled sector is drawn over it from the top,
             // clockwise (or anticlockwise from the end).
             const float t = image.fillAmount();
@@ -262,6 +284,7 @@ PaintStats UiPainter::Paint(Scene& scene, ImDrawList& dl, const UiFonts& fonts, 
     const UiSystem* ui = scene.GetSystem<UiSystem>();
     const GameObject* hovered = ui ? ui->hoveredObject() : nullptr;
     const Selectable* pressed = ui ? ui->pressedWidget() : nullptr;
+    const Selectable* navFocus = ui ? ui->navigationFocus() : nullptr;
 
     for (const UiNode& node : UiTree::Collect(scene)) {
         ++stats.nodes;
@@ -278,6 +301,14 @@ PaintStats UiPainter::Paint(Scene& scene, ImDrawList& dl, const UiFonts& fonts, 
             look.disabled = !control->IsInteractable() || !node.interactable;
             look.hovered = !look.disabled && IsUnder(hovered, &o);
             look.pressed = look.hovered && pressed == control;
+            // The gamepad's focus lights the control as a hover would, framed so it is seen from the sofa.
+            if (control == navFocus && !look.disabled) {
+                look.hovered = true;
+                const float pad = 6.f * unit;
+                dl.AddRect({a.x - pad, a.y - pad}, {b.x + pad, b.y + pad},
+                           IM_COL32(255, 214, 64, static_cast<int>(255 * node.alpha)), 14.f * unit, 0,
+                           std::max(3.f, 5.f * unit));
+            }
         }
 
         bool drewFace = false;

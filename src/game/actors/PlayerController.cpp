@@ -155,8 +155,8 @@ void PlayerController::CorrectionVelocity() {
 
 void PlayerController::Jump() {
     if (!inputs_) return;
-    // A gamepad's south button jumps as Space does.
-    if (eng::Input::GetKeyDown(eng::Key::GamepadSouth)) inputs_->jump = true;
+    // A gamepad's north button jumps as Space does (the south one uses, as E).
+    if (eng::Input::GetKeyDown(eng::Key::GamepadNorth)) inputs_->jump = true;
     if (!inputs_->jump) return;
     if (defaultJumpCount > 1) {
         if (currentJumpCount >= 2) {
@@ -262,9 +262,8 @@ void PlayerController::Movement() {
         state_->isRunning = false;
         return;
     }
-    // A gamepad runs while its left shoulder or stick button is held.
-    const bool run = inputs_->run || eng::Input::GetKey(eng::Key::GamepadLeftShoulder) ||
-                     eng::Input::GetKey(eng::Key::GamepadLeftStick);
+    // A gamepad runs while its left stick is pressed in (the shoulders choose quick slots).
+    const bool run = inputs_->run || eng::Input::GetKey(eng::Key::GamepadLeftStick);
     float speed;
     if (OnlyRun) {
         state_->isRunning = true;

@@ -14,7 +14,9 @@
 #include "engine/ui/FaderGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiRaycast.h"
+#include "engine/ui/UiSystem.h"
 #include "game/core/EnvironmentConst.h"
 #include "game/core/Item.h"
 #include "game/core/ItemType.h"
@@ -29,6 +31,7 @@
 #include "game/farming/Sprinkler.h"
 #include "game/farming/VegetableBase.h"
 #include "game/interaction/FollowCursor3DWithOffset.h"
+#include "game/interaction/ScreenPlacement.h"
 #include "game/inventory/Inventory.h"
 #include "game/inventory/Slot.h"
 #include "game/ui/PageManager.h"
@@ -39,6 +42,12 @@ namespace {
 
 constexpr const char* kAcceptPage = "SprinklerAccept";
 const eng::Quat kNoRotation{1.f, 0.f, 0.f, 0.f};
+// The hold ring: leaf green while it fills, gold once the touch would plant, red as the window shuts.
+constexpr eng::Color kRingFilling{0.55f, 0.78f, 0.25f, 0.9f};
+constexpr eng::Color kRingReady{0.97f, 0.80f, 0.25f, 1.f};
+constexpr eng::Color kRingLate{0.85f, 0.2f, 0.15f, 1.f};
+// Seconds a late ring takes to fade out.
+constexpr float kRingFade = 0.5f;
 
 Item* HeldItem() {
     if (!Inventory::instance) return nullptr;
@@ -99,6 +108,7 @@ void RaycastController::OnTick() {
     if (!canRay) return;
     if (!_camera) _camera = eng::Camera::main;
     HandlePress();
+    HandlePad();
     PickInfo();
     RefreshPanel();
 }
@@ -133,32 +143,114 @@ void RaycastController::HandlePress() {
     const Press press = ReadPress();
     if (press.began) {
         pressOnInterface_ = OverInterface(press.position);
+        ringArmed_ = false;
         if (!pressOnInterface_) {
             _mouseDownTime = eng::Time::time();
             BeginSprinklerPlacement();
+            if (!EnvironmentConst::IsDesktop && IsHoldingSeed()) {
+                eng::RaycastHit hit;
+                ringArmed_ = CastAction(press.position, _rayLayer, hit) && IsUnlockedGarden(hit.gameObject());
+            }
         }
     }
+    RefreshHoldRing(press);
     if (press.ended) {
         const bool onInterface = pressOnInterface_;
         pressOnInterface_ = false;
+        ringArmed_ = false;
         if (!onInterface) {
             if (_isPlacingSprinkler) {
                 FinishSprinklerPlacement();
             } else {
-                RegularClick(press.position);
+                RegularClick(press.position, !EnvironmentConst::IsDesktop);
             }
         }
     }
     if (_isPlacingSprinkler) MovePhantom(press.position);
 }
 
-void RaycastController::RegularClick(eng::Vec2 screenPoint) {
+void RaycastController::RefreshHoldRing(const Press& press) {
+    eng::Image* ring = _holdRing.get();
+    if (!ring) return;
+    const bool holding = ringArmed_ && !press.ended && eng::Input::touchCount() > 0;
+    const float held = eng::Time::time() - _mouseDownTime;
+    const bool shown = holding && held <= _holdTimeForSeed.max + kRingFade;
+    if (ring->gameObject().activeSelf() != shown) ring->gameObject().SetActive(shown);
+    if (!shown) return;
+    if (auto* rect = ring->gameObject().GetComponent<eng::RectTransform>())
+        PlaceOnScreenPoint(*rect, press.position);
+    const float min = std::max(_holdTimeForSeed.min, 1e-3f);
+    if (held < _holdTimeForSeed.min) {
+        ring->SetFillAmount(held / min);
+        ring->SetColor(kRingFilling);
+    } else if (held <= _holdTimeForSeed.max) {
+        ring->SetFillAmount(1.f);
+        ring->SetColor(kRingReady);
+    } else {
+        ring->SetFillAmount(1.f);
+        ring->SetColor(kRingLate.WithAlpha(1.f - (held - _holdTimeForSeed.max) / kRingFade));
+    }
+}
+
+bool RaycastController::holdRingShown() const {
+    const eng::Image* ring = _holdRing.get();
+    return ring && ring->gameObject().activeInHierarchy();
+}
+
+float RaycastController::holdRingFill() const {
+    const eng::Image* ring = _holdRing.get();
+    return ring ? ring->fillAmount() : 0.f;
+}
+
+eng::Vec3 RaycastController::PadAimPoint() const {
+    eng::Vec3 ahead = transform().forward();
+    ahead.y = 0.f;
+    const float length = glm::length(ahead);
+    ahead = length > 1e-4f ? ahead / length : eng::Vec3{0.f, 0.f, 1.f};
+    return transform().position() + ahead * _padReach;
+}
+
+void RaycastController::HandlePad() {
+    const eng::Camera* camera = _camera.get();
+    const bool tool = IsHoldingSeed() || IsHoldingWateringCan() || IsHoldingShovel() || IsHoldingSprinkler();
+    if (!camera || !eng::Input::gamepadConnected() || !tool) {
+        PlaceReticle(false, {});
+        return;
+    }
+    const eng::Vec3 screen = camera->WorldToScreenPoint(PadAimPoint());
+    const eng::Vec2 point{screen.x, screen.y};
+    PlaceReticle(screen.z > 0.f, point);
+    // Over an open page the pad works the page, not the field behind it.
+    if (!eng::Input::GetKeyDown(eng::Key::GamepadWest) || screen.z <= 0.f ||
+        eng::UiSystem::Of(scene()).navigationFocus())
+        return;
+    if (!IsHoldingSprinkler()) {
+        RegularClick(point, false);
+        return;
+    }
+    // A pad has no drag to place a ghost with: the sprinkler goes straight onto the bed aimed at.
+    eng::RaycastHit hit;
+    if (!CastAction(point, _rayLayer, hit) || !IsUnlockedGarden(hit.gameObject())) return;
+    _lastValidPosition = hit.point;
+    _lastPositionValid = true;
+    PlaceSprinkler();
+    _lastPositionValid = false;
+}
+
+void RaycastController::PlaceReticle(bool shown, eng::Vec2 screenPoint) {
+    eng::RectTransform* reticle = _padReticle.get();
+    if (!reticle) return;
+    if (reticle->gameObject().activeSelf() != shown) reticle->gameObject().SetActive(shown);
+    if (shown) PlaceOnScreenPoint(*reticle, screenPoint);
+}
+
+void RaycastController::RegularClick(eng::Vec2 screenPoint, bool timedTouch) {
     eng::RaycastHit hit;
     if (!CastAction(screenPoint, _rayLayer, hit)) return;
     eng::GameObject* object = hit.gameObject();
     if (IsUnlockedGarden(object)) {
         if (IsHoldingSeed()) {
-            if (!EnvironmentConst::IsDesktop) {
+            if (timedTouch) {
                 const float held = eng::Time::time() - _mouseDownTime;
                 if (held < _holdTimeForSeed.min || held > _holdTimeForSeed.max) return;
             }

@@ -4,7 +4,9 @@
 // sprinkler is placed through a ghost that follows the pointer over unlocked beds (in the touch mode
 // the "SprinklerAccept" page confirms it). A small panel next to the pointer names the plant or
 // sprinkler under it with its growth or remaining lifetime. Presses that begin over the interface
-// belong to the interface and never act on the field behind it.
+// belong to the interface and never act on the field behind it. In the touch mode a ring fills under
+// a finger that holds a seed over a bed, so the window a planting touch must last is seen; a gamepad
+// acts on the field (its west button) at a reticle on the ground in front of the character.
 #include <string>
 
 #include <boost/describe/class.hpp>
@@ -21,6 +23,7 @@
 #include "engine/ui/FaderGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/MinMaxFloat.h"
 #include "game/farming/Sprinkler.h"
 #include "game/farming/VegetableBase.h"
@@ -53,6 +56,11 @@ public:
     eng::Ref<eng::Button> _acceptButton;
     eng::Ref<eng::Button> _cancelButton;
     MinMaxFloat _holdTimeForSeed{0.25f, 1.25f};
+    // The ring under a planting finger: fills up to the shortest touch, then shows the window closing.
+    eng::Ref<eng::Image> _holdRing;
+    // The gamepad's aim on the ground, `_padReach` units in front of the character.
+    eng::Ref<eng::RectTransform> _padReticle;
+    float _padReach = 1.8f;
     float _mouseDownTime = 0.f;
     eng::Ref<VegetableBase> _currentVegetable;
     eng::Ref<Sprinkler> _currentSprinkler;
@@ -76,6 +84,11 @@ public:
 
     // The panel as the player sees it.
     bool panelShown() const;
+    // The hold ring as the player sees it: shown, its fill, and whether the touch is past its window.
+    bool holdRingShown() const;
+    float holdRingFill() const;
+    // The ground point the gamepad's field action aims at.
+    eng::Vec3 PadAimPoint() const;
     std::string panelTitle() const;
     std::string panelLine() const;
 
@@ -88,7 +101,7 @@ public:
                          (_rayRange, _rayLayer, _vegetableLayer, canRay, _particleGrowth, _visualWater,
                           _followVegetableInterface, _vegetableTitle_info, _vegetableProgress_info,
                           _followCursor, _sprinklerIcon, _sprinklerName, _acceptButton, _cancelButton,
-                          _holdTimeForSeed),
+                          _holdTimeForSeed, _holdRing, _padReticle, _padReach),
                          (), ())
 
 private:
@@ -103,7 +116,11 @@ private:
     bool CastAction(eng::Vec2 screenPoint, eng::LayerMask mask, eng::RaycastHit& hit) const;
 
     void HandlePress();
-    void RegularClick(eng::Vec2 screenPoint);
+    // `timedTouch`: a touch of the touch mode, whose seed planting needs the hold window.
+    void RegularClick(eng::Vec2 screenPoint, bool timedTouch);
+    void RefreshHoldRing(const Press& press);
+    void HandlePad();
+    void PlaceReticle(bool shown, eng::Vec2 screenPoint);
     void PlantAt(eng::Vec3 point);
     void WaterAt(eng::Vec3 point);
 
@@ -121,6 +138,8 @@ private:
 
     // A press that began over the interface: its release is the interface's too.
     bool pressOnInterface_ = false;
+    // The current touch began over an unlocked bed with a seed in the hand.
+    bool ringArmed_ = false;
     eng::ListenerId acceptListener_ = 0;
     eng::ListenerId cancelListener_ = 0;
 };

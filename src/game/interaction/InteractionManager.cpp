@@ -12,6 +12,7 @@
 #include "engine/ui/FaderGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/UiSystem.h"
 #include "game/core/EnvironmentConst.h"
 #include "game/core/UTF.h"
 #include "game/interaction/FollowWorld.h"
@@ -147,6 +148,13 @@ void InteractionManager::OnTick() {
         } else if (eng::Input::GetKeyUp(eng::Key::E)) {
             isDown = false;
         }
+    }
+    // A gamepad's south button uses, as E does, in either mode; on an open page it presses the
+    // focused button instead.
+    if (eng::Input::GetKeyDown(eng::Key::GamepadSouth) && !eng::UiSystem::Of(scene()).navigationFocus()) {
+        isDown = true;
+    } else if (eng::Input::GetKeyUp(eng::Key::GamepadSouth)) {
+        isDown = false;
     }
     const float now = eng::Time::time();
     if (isDown && currentInteraction && now > _lastDelayAction + _actionDelay) {

@@ -99,6 +99,28 @@ void Inventory::OnTick() {
             return;
         }
     }
+    // A gamepad's shoulders step through the quick slots that are shown, wrapping round.
+    const int step = eng::Input::GetKeyDown(eng::Key::GamepadRightShoulder)  ? 1
+                     : eng::Input::GetKeyDown(eng::Key::GamepadLeftShoulder) ? -1
+                                                                             : 0;
+    if (step != 0) StepSlot(step);
+}
+
+void Inventory::StepSlot(int step) {
+    std::vector<int32_t> shown;
+    int current = -1;
+    for (const auto& ref : slots) {
+        const Slot* slot = ref.get();
+        if (!slot || !slot->gameObject().activeSelf()) continue;
+        if (slot == currentSlot.get()) current = static_cast<int>(shown.size());
+        shown.push_back(slot->slotId);
+    }
+    if (shown.empty()) return;
+    const int n = static_cast<int>(shown.size());
+    const int next = current < 0 ? (step > 0 ? 0 : n - 1) : ((current + step) % n + n) % n;
+    // Selecting the held slot again would empty the hand; one shown slot stays held.
+    if (next == current) return;
+    _SelectSlot(shown[static_cast<size_t>(next)]);
 }
 
 void Inventory::OnDestroy() {

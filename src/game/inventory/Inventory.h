@@ -104,6 +104,8 @@ public:
     void _SaveInventory();
     // Selects a quick slot, or deselects it when it is the current one; out of range is ignored.
     void _SelectSlot(int32_t slotId);
+    // The next (+1) or previous (-1) shown quick slot becomes the held one.
+    void StepSlot(int step);
     // A panel cell was chosen: its stack is held from the second quick slot.
     void _SelectItemInInventory(const ItemDataPtr& itemData);
     // True (and the full message) at 100 stacks or more.

@@ -34,6 +34,13 @@ void KeyboardShortcuts::ShowHelp(bool shown) {
     if (was && !shown) Preferences::Set(kHelpSeenKey, "1");
 }
 
+bool KeyboardShortcuts::somethingOpen() const {
+    if (helpShown()) return true;
+    if (PauseManager::instance && (PauseManager::instance->isAdPause || PauseManager::instance->isPause))
+        return true;
+    return PageManager::instance && !PageManager::instance->OpenPageNames().empty();
+}
+
 void KeyboardShortcuts::Escape() {
     if (helpShown()) {
         ShowHelp(false);
@@ -52,7 +59,9 @@ void KeyboardShortcuts::OnTick() {
     if (helpWaiting_ && (!PageManager::instance || PageManager::instance->OpenPageNames().empty()))
         ShowHelp(true);
     if (eng::Input::GetKeyDown(eng::Key::F1)) ShowHelp(!helpShown());
-    if (eng::Input::GetKeyDown(eng::Key::Escape)) Escape();
+    if (eng::Input::GetKeyDown(eng::Key::Escape) || eng::Input::GetKeyDown(eng::Key::GamepadStart)) Escape();
+    // A gamepad's east button steps back out of whatever is open, and never pauses the game itself.
+    if (eng::Input::GetKeyDown(eng::Key::GamepadEast) && somethingOpen()) Escape();
 }
 
 }  // namespace game

@@ -2,7 +2,8 @@
 // The keys of the interface itself: Escape closes the controls help, resumes a paused game, closes
 // an open page, or else pauses; F1 shows and hides the controls help, which also comes up by itself
 // on the first start (until it has been closed once), once no page is open: a first start's daily
-// rewards come first, and the help follows when they are closed.
+// rewards come first, and the help follows when they are closed. A gamepad's start button acts as
+// Escape, its east button as Escape only while something is open.
 #include <boost/describe/class.hpp>
 
 #include "engine/core/Component.h"
@@ -26,6 +27,8 @@ public:
     // Hiding it counts as seen.
     void ShowHelp(bool shown);
     void Escape();
+    // The help, the pause page or any page is up: a gamepad's back button has something to close.
+    bool somethingOpen() const;
 
     void OnCreate() override;
     void OnStart() override;

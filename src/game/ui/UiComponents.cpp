@@ -2,6 +2,7 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "game/ui/ControlsHelp.h"
+#include "game/ui/GamepadNavigator.h"
 #include "game/ui/KeyboardShortcuts.h"
 #include "game/ui/LanguageButton.h"
 #include "game/ui/LocalizedLabel.h"
@@ -34,6 +35,7 @@ void RegisterUiComponents(eng::ComponentRegistry& registry) {
     registry.Register<ShellButton>("ShellButton");
     registry.Register<KeyboardShortcuts>("KeyboardShortcuts");
     registry.Register<ControlsHelp>("ControlsHelp");
+    registry.Register<GamepadNavigator>("GamepadNavigator");
     registry.Register<LanguageButton>("LanguageButton");
     registry.Register<Tutorial>("Tutorial");
     registry.Register<TutorialLine>("TutorialLine");

@@ -8,6 +8,7 @@
 #include "engine/console/Console.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/UiSystem.h"
 #include "game/ui/Message.h"
 #include "game/ui/NotificationManager.h"
 #include "game/ui/PageManager.h"
@@ -51,6 +52,13 @@ void RegisterUiConsole(eng::Console& console) {
             for (const auto& name : PageManager::instance->OpenPageNames()) names.push_back(name);
         }
         return Dump(names);
+    });
+    console.RegisterState("live", "focus", [] {
+        // The control a gamepad's d-pad has reached, or an empty text.
+        eng::Scene* scene = eng::Scene::Current();
+        const eng::UiSystem* ui = scene ? scene->GetSystem<eng::UiSystem>() : nullptr;
+        const eng::Selectable* focus = ui ? ui->navigationFocus() : nullptr;
+        return Dump(focus ? focus->controlId() : std::string());
     });
     console.RegisterState("live", "message", [] {
         return Dump(Message::instance ? Message::instance->shownText() : std::string());

@@ -294,17 +294,20 @@ TEST_F(InputFixture, TheGamepadsLeftStickAddsToTheMoveAxesAndItsRightStickLooks)
 TEST_F(InputFixture, PullingOutTheGamepadReleasesItsButtonsAndSticks) {
     Input::SetGamepadConnected(true);
     Input::Post(InputEvent::KeyDown(Key::GamepadSouth));
+    Input::Post(InputEvent::KeyDown(Key::GamepadDpadRight));
     Input::Post(InputEvent::Stick(GamepadStick::LeftY, 1.f));
     Step();
     ASSERT_TRUE(Input::GetKey(Key::GamepadSouth));
     Input::SetGamepadConnected(false);
     Step();
     EXPECT_FALSE(Input::GetKey(Key::GamepadSouth));
+    EXPECT_FALSE(Input::GetKey(Key::GamepadDpadRight)) << "the d-pad too";
     EXPECT_FLOAT_EQ(Input::GetAxisRaw("Vertical"), 0.f);
 
     EXPECT_EQ(SdlInputSource::KeyFromGamepadButton(SDL_CONTROLLER_BUTTON_A), Key::GamepadSouth);
     EXPECT_EQ(SdlInputSource::KeyFromGamepadButton(SDL_CONTROLLER_BUTTON_X), Key::GamepadWest);
-    EXPECT_FALSE(SdlInputSource::KeyFromGamepadButton(SDL_CONTROLLER_BUTTON_DPAD_UP));
+    EXPECT_EQ(SdlInputSource::KeyFromGamepadButton(SDL_CONTROLLER_BUTTON_DPAD_UP), Key::GamepadDpadUp);
+    EXPECT_FALSE(SdlInputSource::KeyFromGamepadButton(SDL_CONTROLLER_BUTTON_GUIDE));
     EXPECT_EQ(KeyFromName("gamepadsouth"), Key::GamepadSouth);
 }
 

@@ -43,13 +43,13 @@ TEST_F(Controller, AGamepadMovesRunsAndJumps) {
     BuildWorld();
     eng::Input::SetGamepadConnected(true);
     eng::Input::Post(eng::InputEvent::Stick(eng::GamepadStick::LeftY, 1.f));
-    eng::Input::Post(eng::InputEvent::KeyDown(Key::GamepadLeftShoulder));
+    eng::Input::Post(eng::InputEvent::KeyDown(Key::GamepadLeftStick));
     Step(2);
     const Vec3 from = Position();
     Step(30);
     EXPECT_NEAR(Flat(Position(), from), 3.f, 0.1f) << "running: 6 units a second";
     EXPECT_TRUE(state->isRunning);
-    eng::Input::Post(eng::InputEvent::KeyDown(Key::GamepadSouth));
+    eng::Input::Post(eng::InputEvent::KeyDown(Key::GamepadNorth));
     Step();
     EXPECT_GT(controller->velocity.y, 0.f);
 }

@@ -41,10 +41,13 @@ protected:
     }
     void TearDown() override { run.reset(); }
 
-    void Start() {
+    // `withInput`: the input system goes in before the boot adds the interface's pointer routing, as
+    // the program does, so the routing sees each frame's presses.
+    void Start(bool withInput = false) {
         run.reset();
         run = std::make_unique<GameRun>();
         run->console.SetOutput([](std::string_view) {});
+        if (withInput) run->scene.AddSystem(std::make_unique<eng::InputSystem>())->AddSource(&input);
         game::BootOptions options;
         options.content = content;
         options.store = dir / "settings.db";
@@ -55,9 +58,7 @@ protected:
     }
     // A start whose keys, pointer and wheel come from the console's input commands, as a script's do.
     void StartWithInput() {
-        ASSERT_NO_FATAL_FAILURE(Start());
-        auto* inputs = run->scene.AddSystem(std::make_unique<eng::InputSystem>());
-        inputs->AddSource(&input);
+        ASSERT_NO_FATAL_FAILURE(Start(true));
         // The fixed commands first and the game's over them, as the program registers them.
         eng::RegisterCoreCommands(run->console, input);
         game::RegisterGameConsole(run->console);

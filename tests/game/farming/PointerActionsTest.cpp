@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "game/farming/FieldActions.h"
 #include "game/farming/PointerFixture.h"
 
 namespace test {
@@ -275,6 +276,94 @@ TEST(FieldTextsTest, TimesAreMinutesAndSecondsAndProgressIsAWholePercent) {
     const std::pair<float, const char*> progress[] = {
         {0.426f, "43%"}, {0.f, "0%"}, {0.994f, "99%"}, {0.5f, "50%"}, {0.004f, "0%"}};
     for (const auto& [p, text] : progress) EXPECT_EQ(game::RaycastController::FormatProgress(p), text);
+}
+
+TEST_F(PointerActionsTest, ARingUnderAPlantingFingerFillsToTheShortestTouchThenShowsTheWindowShut) {
+    StartPointer(false);
+    HoldSeeds(kCarrotSeed, 5);
+    Press(kOnOpenBed);
+    Frames(1, 0.125);  // the touch begins
+    struct Case {
+        int frames;  // more frames of 0.125 s
+        bool shown;
+        float fill;
+        const char* look;  // "filling", "ready" or "late"
+    };
+    const Case cases[] = {{0, true, 0.f, "filling"}, {1, true, 0.5f, "filling"}, {1, true, 1.f, "ready"},
+                          {8, true, 1.f, "ready"},   {2, true, 1.f, "late"},     {4, false, 0.f, ""}};
+    float held = 0.f;
+    for (const Case& c : cases) {
+        Frames(c.frames, 0.125);
+        held += 0.125f * static_cast<float>(c.frames);
+        SCOPED_TRACE(held);
+        ASSERT_EQ(c.shown, controller->holdRingShown());
+        if (!c.shown) continue;
+        EXPECT_NEAR(c.fill, controller->holdRingFill(), 1e-3f);
+        const eng::Color k = holdRing->color();
+        const std::string look = k.g > k.r ? "filling" : k.g > 0.5f ? "ready" : "late";
+        EXPECT_EQ(c.look, look);
+        if (look == "late") EXPECT_LT(k.a, 0.9f) << "a late ring fades";
+    }
+    Release();
+    Frames(1, 0.125);
+    EXPECT_TRUE(saves->plantedVegetables.empty()) << "held too long";
+
+    // A touch that plants: the ring was full when the finger lifted, and goes with it.
+    Press(kOnOpenBed);
+    Frames(3, 0.125);
+    EXPECT_TRUE(controller->holdRingShown());
+    Release();
+    Frames(1, 0.125);
+    EXPECT_FALSE(controller->holdRingShown());
+    EXPECT_EQ(1u, saves->plantedVegetables.size());
+
+    // No ring where the touch cannot plant: a locked bed, or no seed in the hand.
+    Press(kOnLockedBed);
+    Frames(2, 0.125);
+    EXPECT_FALSE(controller->holdRingShown()) << "locked bed";
+    Release();
+    Frames(1, 0.125);
+    HoldTool(kWateringCan, 3);
+    Press(kOnOpenBed + eng::Vec3(1.f, 0.f, 0.f));
+    Frames(2, 0.125);
+    EXPECT_FALSE(controller->holdRingShown()) << "watering can";
+    Release();
+    Frames(1, 0.125);
+}
+
+TEST_F(PointerActionsTest, AGamepadPlantsWatersAndDigsAtTheReticleInFrontOfTheCharacter) {
+    StartPointer(true);
+    eng::Input::SetGamepadConnected(true);
+    eng::Transform& body = controller->transform();
+    body.SetPosition(kOnOpenBed - body.forward() * controller->_padReach);
+    HoldSeeds(kCarrotSeed, 2);
+    Frames(1);
+    ASSERT_TRUE(padReticle->gameObject().activeSelf()) << "a field tool in the hand shows where it acts";
+    const eng::Vec3 aim = controller->PadAimPoint();
+    EXPECT_NEAR(aim.x, kOnOpenBed.x, 1e-3f);
+    EXPECT_NEAR(aim.z, kOnOpenBed.z, 1e-3f);
+
+    input.KeyDown(eng::Key::GamepadWest);
+    Frames(1);
+    input.KeyUp(eng::Key::GamepadWest);
+    Frames(1);
+    ASSERT_EQ(1u, saves->plantedVegetables.size()) << "one press plants at once, no hold window";
+    EXPECT_NEAR(saves->plantedVegetables[0]->position.x, aim.x, 0.05f);
+    EXPECT_NEAR(saves->plantedVegetables[0]->position.z, aim.z, 0.05f);
+    EXPECT_EQ(1, Held(kCarrotSeed));
+
+    // The shovel digs the plant the reticle stands on; an empty hand hides the reticle.
+    HoldTool(game::FieldActions::kShovelId, 1);
+    input.KeyDown(eng::Key::GamepadWest);
+    Frames(1);
+    input.KeyUp(eng::Key::GamepadWest);
+    Frames(1);
+    EXPECT_TRUE(saves->plantedVegetables.empty());
+    inventory->currentSlot.reset();
+    Frames(1);
+    EXPECT_FALSE(padReticle->gameObject().activeSelf());
+    eng::Input::SetGamepadConnected(false);
+    Frames(1);
 }
 
 }  // namespace

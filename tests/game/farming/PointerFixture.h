@@ -11,6 +11,7 @@
 #include "engine/ui/FaderGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "game/core/EnvironmentConst.h"
 #include "game/core/SprinklerItem.h"
@@ -100,7 +101,15 @@ protected:
             panelTitle = scene->CreateObject("Title", panelObject)->AddComponent<eng::Label>();
             panelLine = scene->CreateObject("Line", panelObject)->AddComponent<eng::Label>();
 
+            holdRing = scene->CreateObject("HoldRing")->AddComponent<eng::Image>();
+            holdRing->gameObject().AddComponent<eng::RectTransform>();
+            holdRing->gameObject().SetActive(false);
+            padReticle = scene->CreateObject("PadReticle")->AddComponent<eng::RectTransform>();
+            padReticle->gameObject().SetActive(false);
+
             controller = scene->CreateObject("Player")->AddComponent<game::RaycastController>();
+            controller->_holdRing = holdRing;
+            controller->_padReticle = padReticle;
             controller->_rayLayer = eng::LayerMask::All();
             controller->_vegetableLayer = eng::LayerMask::Layer(kPlantLayer);
             controller->_particleGrowth = growthTemplate;
@@ -162,6 +171,8 @@ protected:
     eng::FaderGroup* panel = nullptr;
     eng::Label* panelTitle = nullptr;
     eng::Label* panelLine = nullptr;
+    eng::Image* holdRing = nullptr;
+    eng::RectTransform* padReticle = nullptr;
     eng::TemplatePtr sprinklerTemplate, ghostTemplate, splashTemplate, growthTemplate;
 };
 
