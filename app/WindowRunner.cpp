@@ -239,7 +239,8 @@ int WindowRunner::Run(eng::ScriptRunner* script) {
         return code;
     };
     // The browser calls each frame from its own frame callback; the desktop loops here.
-    return eng::platform::RunFrameLoop([this, script, seconds, finish, last, origin]() mutable -> std::optional<int> {
+    return eng::platform::RunFrameLoop([this, script, seconds, finish, last,
+                                        origin]() mutable -> std::optional<int> {
         const uint64_t start = SDL_GetPerformanceCounter();
         if (!PumpEvents()) return finish(0);
         const eng::FramePacer::Pass pass =
