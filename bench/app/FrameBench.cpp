@@ -171,11 +171,15 @@ void BM_Frame(benchmark::State& state, Field field, int plants) {
         }
         if (eng::Camera::main) eng::Camera::main->screenSize = {kWidth, kHeight};
         scene.Step(1.0 / 60.0);
-        // The pages of a first start closed: the frame shows the farm and its HUD.
+        // The pages of a first start closed: the frame shows the farm and its HUD. The controls
+        // help comes up once the daily rewards are closed.
         for (const char* line :
-             {"ui HelpUI/ControlsHelp/Close", "ui DailyRewardUI/Pages/DailyReward/Days/Day1",
-              "ui DailyRewardUI/Pages/DailyReward/Close"}) {
+             {"ui DailyRewardUI/Pages/DailyReward/Days/Day1", "ui DailyRewardUI/Pages/DailyReward/Close"})
             console.Execute(line);
+        for (int i = 0; i < 6; ++i) scene.Step(1.0 / 60.0);
+        if (console.Execute("ui HelpUI/ControlsHelp/Close").kind != eng::CommandResult::Kind::Ok) {
+            state.SkipWithError("the controls help did not close");
+            return;
         }
         if (field == Field::Farm) {
             std::vector<eng::Vec3> plots;
