@@ -16,7 +16,8 @@ float DarknessAt(const ShadowDecals& decals, float x, float z) {
         if (x < d.min.x || x > d.max.x || z < d.min.y || z > d.max.y) continue;
         const float u = d.uvMin.x + (x - d.min.x) / (d.max.x - d.min.x) * (d.uvMax.x - d.uvMin.x);
         const float v = d.uvMin.y + (z - d.min.y) / (d.max.y - d.min.y) * (d.uvMax.y - d.uvMin.y);
-        const int column = std::clamp(static_cast<int>(u * ShadowDecals::kPixels), 0, ShadowDecals::kPixels - 1);
+        const int column =
+            std::clamp(static_cast<int>(u * ShadowDecals::kPixels), 0, ShadowDecals::kPixels - 1);
         const int row = std::clamp(static_cast<int>(v * ShadowDecals::kPixels), 0, ShadowDecals::kPixels - 1);
         return (*d.pixels)[static_cast<size_t>(row * ShadowDecals::kPixels + column)] / 255.f;
     }
@@ -32,7 +33,7 @@ TEST(ShadowDecalsTest, BlobsDarkenTheGroundAsBlendedDiscsWouldAndOnlyUnderThem) 
     EXPECT_NEAR(1.5f, d.max.y, 1e-5f);
     EXPECT_NEAR(ShadowDecals::kDarkness, DarknessAt(decals, 1.f, 1.f), 0.03f);
     EXPECT_NEAR(ShadowDecals::kDarkness * 0.5f, DarknessAt(decals, 1.25f, 1.f), 0.03f);  // fading out
-    EXPECT_EQ(0.f, DarknessAt(decals, 1.49f, 1.49f));                                  // past its rim
+    EXPECT_EQ(0.f, DarknessAt(decals, 1.49f, 1.49f));                                    // past its rim
 
     // Two discs over one spot let through what each lets through, one after the other.
     decals.Build({{Vec3{1.f, 0.f, 1.f}, 0.5f}, {Vec3{1.f, 0.f, 1.f}, 0.5f}});
