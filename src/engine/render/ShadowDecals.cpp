@@ -94,12 +94,14 @@ void ShadowDecals::Build(const std::vector<ShadowBlob>& blobs) {
 
 void ShadowDecals::Paint(Cell& cell, int64_t key, const std::vector<ShadowBlob>& blobs) const {
     constexpr float texel = kCellSize / kPixels;
-    const float originX = static_cast<float>(static_cast<int32_t>(static_cast<uint64_t>(key) >> 32)) * kCellSize;
+    const float originX =
+        static_cast<float>(static_cast<int32_t>(static_cast<uint64_t>(key) >> 32)) * kCellSize;
     const float originZ = static_cast<float>(static_cast<int32_t>(static_cast<uint32_t>(key))) * kCellSize;
     std::vector<float> light(static_cast<size_t>(kPixels * kPixels), 1.f);
     for (const uint32_t i : cell.blobs) {
         const ShadowBlob& b = blobs[i];
-        const float cx = (b.position.x - originX) / texel - 0.5f, cz = (b.position.z - originZ) / texel - 0.5f;
+        const float cx = (b.position.x - originX) / texel - 0.5f,
+                    cz = (b.position.z - originZ) / texel - 0.5f;
         const float r = b.radius / texel;
         const int x0 = std::max(0, static_cast<int>(std::floor(cx - r))),
                   x1 = std::min(kPixels - 1, static_cast<int>(std::ceil(cx + r)));

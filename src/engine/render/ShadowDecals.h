@@ -15,8 +15,8 @@ namespace eng {
 struct ShadowBlob;
 
 struct ShadowDecal {
-    int64_t key = 0;       // the cell's place on the ground
-    uint64_t version = 0;  // changes whenever `pixels` are painted again
+    int64_t key = 0;              // the cell's place on the ground
+    uint64_t version = 0;         // changes whenever `pixels` are painted again
     Vec2 min{0.f}, max{0.f};      // the quad on the ground (x, z), around the shadows in the cell
     Vec2 uvMin{0.f}, uvMax{0.f};  // the same rectangle in the cell's picture
     const std::vector<uint8_t>* pixels = nullptr;  // kPixels x kPixels darkness, 255 the darkest
