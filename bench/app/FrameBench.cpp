@@ -6,7 +6,8 @@
 // the same number of triangles (FloorProbe). Printed: p50, p99 and max in milliseconds, the floor's
 // p50 and p99, vs_floor = p99 / floor p99, the goal, the interface's mean share in milliseconds,
 // triangles, draw calls and the shares of logic, drawing and swapping.
-// GREENPLOT_NO_MALLOPT=1 leaves the allocator untuned, to measure what tuning it gives.
+// GREENPLOT_NO_MALLOPT=1 leaves the allocator untuned, to measure what tuning it gives;
+// GREENPLOT_FRAME_SHOTS=FOLDER writes each size's last frame there as a PNG (farm.png, 1000.png ...).
 //   xvfb-run -a -s "-screen 0 1280x720x24" build/release/bench/app/app_frame_bench
 #include <SDL.h>
 #include <epoxy/gl.h>
@@ -23,6 +24,7 @@
 #include <benchmark/benchmark.h>
 
 #include "FloorProbe.h"
+#include "app/Screenshot.h"
 #include "engine/console/Console.h"
 #include "engine/core/Allocator.h"
 #include "engine/core/Camera.h"
@@ -169,11 +171,15 @@ void BM_Frame(benchmark::State& state, Field field, int plants) {
         }
         if (eng::Camera::main) eng::Camera::main->screenSize = {kWidth, kHeight};
         scene.Step(1.0 / 60.0);
-        // The pages of a first start closed: the frame shows the farm and its HUD.
+        // The pages of a first start closed: the frame shows the farm and its HUD. The controls
+        // help comes up once the daily rewards are closed.
         for (const char* line :
-             {"ui HelpUI/ControlsHelp/Close", "ui DailyRewardUI/Pages/DailyReward/Days/Day1",
-              "ui DailyRewardUI/Pages/DailyReward/Close"}) {
+             {"ui DailyRewardUI/Pages/DailyReward/Days/Day1", "ui DailyRewardUI/Pages/DailyReward/Close"})
             console.Execute(line);
+        for (int i = 0; i < 6; ++i) scene.Step(1.0 / 60.0);
+        if (console.Execute("ui HelpUI/ControlsHelp/Close").kind != eng::CommandResult::Kind::Ok) {
+            state.SkipWithError("the controls help did not close");
+            return;
         }
         if (field == Field::Farm) {
             std::vector<eng::Vec3> plots;
@@ -253,6 +259,16 @@ void BM_Frame(benchmark::State& state, Field field, int plants) {
             run.uiChangedTiles += ui.layerStats().changed;
             run.drawn = drawn;
             state.SetIterationTime(t.total());
+        }
+        // The last frame as a picture, to look at what was measured.
+        if (const char* folder = std::getenv("GREENPLOT_FRAME_SHOTS")) {
+            drawFrame();
+            std::string shotError;
+            const std::string name =
+                std::string(field == Field::Farm ? "farm" : std::to_string(plants)) + ".png";
+            if (!app::Screenshot::Save(std::filesystem::path(folder) / name, kWidth, kHeight, shotError))
+                state.SkipWithError(shotError.c_str());
+            SDL_GL_SwapWindow(w.window);
         }
         run.summary = times.Summarize();
         run.uiMs = uiSeconds * 1000.0 / static_cast<double>(std::max<int64_t>(1, state.iterations()));

@@ -47,6 +47,13 @@ bool ShadowShows(float pixels, const ViewParams& view, float detailScale) {
     return pixels >= view.distantPixels * detailScale;
 }
 
+// On the ground under `record`, as wide as `mesh` (the version drawn) is.
+ShadowBlob BlobOf(const DrawRecord& record, const Mesh& mesh) {
+    const float footprint =
+        std::max(mesh.boundsMax.x - mesh.boundsMin.x, mesh.boundsMax.z - mesh.boundsMin.z);
+    return {Vec3{record.center.x, 0.f, record.center.z}, 0.6f * footprint * record.scale};
+}
+
 }  // namespace
 
 void DrawList::Gather(RenderWorld& world, const ViewParams& view) {
@@ -136,7 +143,7 @@ size_t DrawList::CostOf(const Candidate& c, const ViewParams& view, float raise)
     const Mesh* mesh = LevelFor(c.record->mesh, c.pixels, view, detailScale);
     if (!mesh) return 0;
     size_t cost = mesh->triangleCount() + DrawLimits::kInstanceCost;
-    if (c.record->blobShadow && ShadowShows(c.pixels, view, detailScale)) {
+    if (c.record->blobShadow && !c.crowd && ShadowShows(c.pixels, view, detailScale)) {
         cost += ShadowBlob::kSides + DrawLimits::kInstanceCost;
     }
     return cost;
@@ -190,6 +197,7 @@ float DrawList::FitBudget(const ViewParams& view) const {
 void DrawList::Build(RenderWorld& world, const ViewParams& view) {
     stats_ = {};
     shadows_.clear();
+    crowdShadows_.clear();
     for (auto& [key, batch] : batches_) batch.instances.clear();
 
     Gather(world, view);
@@ -200,6 +208,9 @@ void DrawList::Build(RenderWorld& world, const ViewParams& view) {
     detailScale_ = FitBudget(view);
     for (const uint32_t i : order_) {
         const Candidate& c = candidates_[i];
+        // A crowd's shadows go to the ground's pictures whatever is drawn of its members, so they
+        // neither pop with the level of detail nor cost a disc each.
+        if (c.crowd && c.record->blobShadow) crowdShadows_.push_back(BlobOf(*c.record, *c.record->mesh));
         if (c.hidden) {
             ++stats_.culled;
             continue;
@@ -214,11 +225,8 @@ void DrawList::Build(RenderWorld& world, const ViewParams& view) {
         if (batch.instances.empty()) batch.nearest = c.distance;  // the first comes nearest
         batch.instances.push_back(c.record->placement);
         if (batch.material->transparent) batch.sortDistance = std::max(batch.sortDistance, c.distance);
-        if (c.record->blobShadow && ShadowShows(c.pixels, view, detailScale)) {
-            const float footprint =
-                std::max(mesh->boundsMax.x - mesh->boundsMin.x, mesh->boundsMax.z - mesh->boundsMin.z);
-            const Vec3 center = c.record->center;
-            shadows_.push_back({Vec3{center.x, 0.f, center.z}, 0.6f * footprint * c.record->scale});
+        if (c.record->blobShadow && !c.crowd && ShadowShows(c.pixels, view, detailScale)) {
+            shadows_.push_back(BlobOf(*c.record, *mesh));
         }
     }
 

@@ -81,7 +81,10 @@ public:
     // groups far to near.
     const std::vector<DrawBatch*>& opaque() const { return opaque_; }
     const std::vector<DrawBatch*>& transparent() const { return transparent_; }
+    // Blob shadows of the one-of-a-kind, one disc each, and of the crowds' members (all in view,
+    // drawn or hidden), painted on the ground together (ShadowDecals).
     const std::vector<ShadowBlob>& shadows() const { return shadows_; }
+    const std::vector<ShadowBlob>& crowdShadows() const { return crowdShadows_; }
     // Draw calls and triangles are those of the mesh groups.
     const FrameStats& stats() const { return stats_; }
     // How much the level-of-detail sizes were raised to keep the last frame in its budget (1: not).
@@ -121,6 +124,7 @@ private:
     std::vector<DrawBatch*> opaque_;
     std::vector<DrawBatch*> transparent_;
     std::vector<ShadowBlob> shadows_;
+    std::vector<ShadowBlob> crowdShadows_;
     std::vector<Candidate> candidates_;
     std::vector<uint32_t> order_;
     std::vector<uint32_t> sortScratch_;

@@ -89,6 +89,7 @@ GlRenderer::~GlRenderer() {
     glDeleteBuffers(1, &textBuffer_);
     glDeleteVertexArrays(1, &textVao_);
     glDeleteTextures(1, &atlasTexture_);
+    for (auto& [key, decal] : decalTextures_) glDeleteTextures(1, &decal.texture);
 }
 
 GlRenderer::GpuMesh& GlRenderer::Upload(const Mesh& mesh) {
@@ -277,6 +278,7 @@ FrameStats GlRenderer::Render(Scene& scene, const Camera* camera, glm::ivec2 pix
                                 static_cast<GLsizei>(list_.shadows().size()));
         glDisable(GL_POLYGON_OFFSET_FILL);
     }
+    const size_t decalTriangles = DrawDecals(world, view);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
 
@@ -302,6 +304,8 @@ FrameStats GlRenderer::Render(Scene& scene, const Camera* camera, glm::ivec2 pix
         ++stats.drawCalls;
         stats.triangles += list_.shadows().size() * world.meshes().Existing(kShadowMesh)->triangleCount();
     }
+    stats.drawCalls += decals_.decals().size();
+    stats.triangles += decalTriangles;
     return stats;
 }
 
@@ -359,7 +363,73 @@ void GlRenderer::DrawText(RenderWorld& world, const ViewParams& view) {
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
-size_t GlRenderer::DrawStreamed(GlProgram& program, RenderWorld& world, const ViewParams& view) {
+size_t GlRenderer::DrawDecals(RenderWorld& world, const ViewParams& view) {
+    decals_.Build(list_.crowdShadows());
+    for (auto& [key, decal] : decalTextures_) decal.used = false;
+    textVertices_.clear();
+    constexpr float kLift = 0.015f;  // as the single discs
+    constexpr Vec4 kShade{0.08f, 0.06f, 0.04f, 1.f};
+    for (const ShadowDecal& d : decals_.decals()) {
+        const Vec3 corners[4] = {{d.min.x, kLift, d.min.y},
+                                 {d.max.x, kLift, d.min.y},
+                                 {d.max.x, kLift, d.max.y},
+                                 {d.min.x, kLift, d.max.y}};
+        const Vec2 uvs[4] = {
+            {d.uvMin.x, d.uvMin.y}, {d.uvMax.x, d.uvMin.y}, {d.uvMax.x, d.uvMax.y}, {d.uvMin.x, d.uvMax.y}};
+        for (int i : {0, 1, 2, 0, 2, 3}) {
+            textVertices_.insert(textVertices_.end(), {corners[i].x, corners[i].y, corners[i].z, uvs[i].x,
+                                                       uvs[i].y, kShade.r, kShade.g, kShade.b, kShade.a});
+        }
+    }
+    if (!textVertices_.empty()) {
+        text_.Use();
+        text_.Set("uAtlas", 0);
+        Stream(text_, world, view);
+        glActiveTexture(GL_TEXTURE0);
+        glDisable(GL_CULL_FACE);
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(-1.f, -1.f);
+        GLint first = 0;
+        for (const ShadowDecal& d : decals_.decals()) {
+            DecalTexture& t = decalTextures_[d.key];
+            t.used = true;
+            if (!t.texture) {
+                glGenTextures(1, &t.texture);
+                glBindTexture(GL_TEXTURE_2D, t.texture);
+                glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+                glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+                glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+                glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+                glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, ShadowDecals::kPixels, ShadowDecals::kPixels, 0, GL_RED,
+                             GL_UNSIGNED_BYTE, nullptr);
+            } else {
+                glBindTexture(GL_TEXTURE_2D, t.texture);
+            }
+            if (t.version != d.version) {
+                glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+                glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, ShadowDecals::kPixels, ShadowDecals::kPixels, GL_RED,
+                                GL_UNSIGNED_BYTE, d.pixels->data());
+                t.version = d.version;
+            }
+            glDrawArrays(GL_TRIANGLES, first, 6);
+            first += 6;
+        }
+        glDisable(GL_POLYGON_OFFSET_FILL);
+        glEnable(GL_CULL_FACE);
+        meshInUse_ = -1;
+    }
+    for (auto it = decalTextures_.begin(); it != decalTextures_.end();) {
+        if (it->second.used) {
+            ++it;
+            continue;
+        }
+        glDeleteTextures(1, &it->second.texture);
+        it = decalTextures_.erase(it);
+    }
+    return decals_.decals().size() * 2;
+}
+
+GLsizei GlRenderer::Stream(GlProgram& program, RenderWorld& world, const ViewParams& view) {
     program.Set("uViewProjection", view.viewProjection);
     const RenderSettings* settings = world.settings();
     const RenderSettings defaults;
@@ -371,8 +441,12 @@ size_t GlRenderer::DrawStreamed(GlProgram& program, RenderWorld& world, const Vi
     glBindBuffer(GL_ARRAY_BUFFER, textBuffer_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(textVertices_.size() * sizeof(float)),
                  textVertices_.data(), GL_STREAM_DRAW);
+    return static_cast<GLsizei>(textVertices_.size() / 9);
+}
+
+size_t GlRenderer::DrawStreamed(GlProgram& program, RenderWorld& world, const ViewParams& view) {
+    const GLsizei vertices = Stream(program, world, view);
     glDisable(GL_CULL_FACE);
-    const auto vertices = static_cast<GLsizei>(textVertices_.size() / 9);
     glDrawArrays(GL_TRIANGLES, 0, vertices);
     glEnable(GL_CULL_FACE);
     return static_cast<size_t>(vertices) / 3;

@@ -1,8 +1,8 @@
 #pragma once
 // The OpenGL 3.3 core renderer. Each frame: the draw list (culled, grouped by mesh and material),
-// then the passes: opaque groups, blob shadows, the sky behind everything, transparent groups far
-// to near. Every group is one instanced draw; meshes go to the GPU once, the frame's placements in
-// one upload. Needs the window's GL context to be current whenever it is used.
+// then the passes: opaque groups, blob shadows (the crowds' painted on the ground), the sky behind
+// everything, transparent groups far to near. Every group is one instanced draw; meshes go to the GPU once,
+// the frame's placements in one upload. Needs the window's GL context to be current whenever it is used.
 #include <array>
 #include <memory>
 #include <string>
@@ -15,6 +15,7 @@
 #include "engine/render/GlProgram.h"
 #include "engine/render/GlyphAtlas.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/ShadowDecals.h"
 
 namespace eng {
 
@@ -45,6 +46,8 @@ private:
     void DrawBatches(const std::vector<DrawBatch*>& batches, const std::vector<size_t>& offsets,
                      size_t first);
     void DrawShadows(RenderWorld& world);
+    // The crowds' shadows: one quad per ground cell, its picture uploaded when it was painted again.
+    size_t DrawDecals(RenderWorld& world, const ViewParams& view);
     void DrawSky(RenderWorld& world, const ViewParams& view);
     void SetMaterial(const Material& m);
     void DrawText(RenderWorld& world, const ViewParams& view);
@@ -52,6 +55,8 @@ private:
     // Draws the streamed vertices (position, uv, colour) with the program's view and fog set; returns
     // the triangles drawn. Text and lines share the buffer.
     size_t DrawStreamed(GlProgram& program, RenderWorld& world, const ViewParams& view);
+    // Sets the program's view and fog and uploads the streamed vertices; returns how many there are.
+    GLsizei Stream(GlProgram& program, RenderWorld& world, const ViewParams& view);
 
     // The mesh program in its variants: lit matte, lit glossy, unlit, gold, rainbow.
     enum MeshVariant { kLitMatte, kLitGlossy, kUnlit, kGold, kRainbow, kMeshVariants };
@@ -76,6 +81,13 @@ private:
     std::vector<Mat4> staging_;
     std::unordered_map<const Mesh*, GpuMesh> gpuMeshes_;
     DrawList list_;
+    ShadowDecals decals_;
+    struct DecalTexture {
+        GLuint texture = 0;
+        uint64_t version = 0;
+        bool used = false;
+    };
+    std::unordered_map<int64_t, DecalTexture> decalTextures_;
     const Material* boundMaterial_ = nullptr;
     Vec3 sunDirection_{0.f, -1.f, 0.f};
     Vec3 sunColor_{1.f};

@@ -302,6 +302,18 @@ TEST_F(CrowdTest, RowsBehindADenseFieldAreLeftOutButNotWhatRisesAboveOrStandsAlo
     EXPECT_EQ(field.size() + 1, all.instances);
 }
 
+TEST_F(CrowdTest, ACrowdCastsEveryShadowOnTheGroundEvenOfMembersLeftOut) {
+    const auto field = Field(20, 12);
+    for (MeshRenderer* r : field) r->blobShadow = true;
+    MeshRenderer* lone = Add({0.f, 0.f, 14.f}, "Sphere");
+    lone->blobShadow = true;
+    const FrameStats s = Draw();
+    ASSERT_GT(s.hidden, 0u);
+    EXPECT_EQ(field.size(), renderer.drawList().crowdShadows().size());  // the hidden ones' too
+    ASSERT_EQ(1u, renderer.drawList().shadows().size());                 // the one of a kind: a disc
+    EXPECT_FLOAT_EQ(14.f, renderer.drawList().shadows()[0].position.z);
+}
+
 TEST_F(CrowdTest, OverItsBudgetAFrameSimplifiesItsCrowdsButNotTheOneOfAKind) {
     renderer.drawList().limits.hideCrowded = false;
     const auto field = Field(10, 12, "Sphere:16x12", 20.f);  // some 25 to 31 pixels in radius
