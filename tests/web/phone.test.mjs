@@ -81,10 +81,14 @@ test('the phone page plays by touch and keeps its progress across a reload', asy
 
   await t.test('the daily page closes by a tap', async () => {
     await until('the daily page', (s) => s.live.pages.includes('DailyReward'));
-    // A new player is shown the controls first, over the daily page.
-    if ((await run(page, 'ui')).includes('HelpUI/ControlsHelp/Close')) await tap('HelpUI/ControlsHelp/Close');
     await tap('DailyRewardUI/Pages/DailyReward/Close');
     await until('the daily page closed', (s) => !s.live.pages.includes('DailyReward'));
+    // A new player is shown the controls once the daily rewards are closed.
+    const end = Date.now() + 5000;
+    while (!(await run(page, 'ui')).includes('HelpUI/ControlsHelp/Close') && Date.now() < end) await sleep(200);
+    await tap('HelpUI/ControlsHelp/Close');
+    await sleep(300);
+    assert.ok(!(await run(page, 'ui')).includes('HelpUI/ControlsHelp/Close'), 'the controls help closed');
   });
 
   await t.test('the farm is drawn', async () => {
@@ -123,7 +127,7 @@ test('the phone page plays by touch and keeps its progress across a reload', asy
     const before = await state(page);
     await run(page, 'tp SeedSeller');
     await until('the seller offered', (s) => s.live.interaction.object === 'SeedSeller' && s.live.interaction.promptShown);
-    await hold(await rectCentre(page, 'FieldUI/ActionButton'), 600);
+    await hold(await rectCentre(page, 'FieldUI/TouchOnly/ActionButton'), 600);
     await until('the shop', (s) => s.live.pages.includes('Shop'));
     await tap('EconomyUI/Pages/Shop/Rows/Row0/Buy');
     const bought = await until('the seed bought', (s) => s.live.coins < before.live.coins);
