@@ -21,7 +21,8 @@ using Clock = std::chrono::steady_clock;
 using services::HttpResponse;
 
 constexpr size_t kLimit = 64 * 1024;
-constexpr double kDeadlineSeconds = 0.6;
+// Long enough that a loaded machine under the sanitizer refuses on what was sent, not on time.
+constexpr double kDeadlineSeconds = 2.0;
 const std::string kJsonHead = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n";
 
 struct Fetched {
@@ -194,6 +195,8 @@ private:
 };
 
 TEST(HttpClientTest, HttpsNeedsACertificateTheClientTrustsForThatAddress) {
+    // Not a test of the deadline: a handshake under the sanitizer on a busy machine may take a while.
+    constexpr double kHandshakeSeconds = 10.0;
     TempFolder dir;
     const TestCertificate forTheAddress("IP:127.0.0.1");
     const TestCertificate forAnotherName("DNS:config.example.org");
@@ -202,19 +205,19 @@ TEST(HttpClientTest, HttpsNeedsACertificateTheClientTrustsForThatAddress) {
     TlsServer selfSigned(forTheAddress);
     TlsServer misnamed(forAnotherName);
 
-    const Fetched untrusted = Fetch(*services::MakeHttpClient(kDeadlineSeconds), selfSigned.url());
+    const Fetched untrusted = Fetch(*services::MakeHttpClient(kHandshakeSeconds), selfSigned.url());
     EXPECT_FALSE(untrusted.response.ok);
     EXPECT_NE(std::string::npos, untrusted.response.error.find("certificate is not trusted"))
         << untrusted.response.error;
 
     const Fetched wrongName =
-        Fetch(*services::MakeHttpClient(kDeadlineSeconds, (dir / "other.pem").string()), misnamed.url());
+        Fetch(*services::MakeHttpClient(kHandshakeSeconds, (dir / "other.pem").string()), misnamed.url());
     EXPECT_FALSE(wrongName.response.ok);
     EXPECT_NE(std::string::npos, wrongName.response.error.find("certificate is not trusted"))
         << wrongName.response.error;
 
     const Fetched trusted =
-        Fetch(*services::MakeHttpClient(kDeadlineSeconds, (dir / "address.pem").string()), selfSigned.url());
+        Fetch(*services::MakeHttpClient(kHandshakeSeconds, (dir / "address.pem").string()), selfSigned.url());
     EXPECT_TRUE(trusted.response.ok) << trusted.response.error;
     EXPECT_EQ(R"({"no_ads": false})", trusted.response.body);
 }
