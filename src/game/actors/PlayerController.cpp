@@ -336,8 +336,14 @@ void PlayerController::RotateCameraHandler() {
         // slow frame turned the view many times further and threw it to its pitch limit. It turns
         // as it would at 60 frames a second, whatever the rate; the touch pad's axes are per second.
         const float look = desktop ? tuning_->CAMERA_SENSITIVITY * kMouseFrameSeconds : k;
-        _xRotation -= vertical * look;
-        _yRotation += horizontal * look;
+        // The frame the right button goes down also carries the pointer's way to where it was
+        // pressed (a click far from the last position threw the view to its pitch limit): a drag
+        // starts counting from the frame after.
+        const bool dragStarts = desktop && eng::Input::GetMouseButtonDown(1);
+        if (!dragStarts) {
+            _xRotation -= vertical * look;
+            _yRotation += horizontal * look;
+        }
     }
     // A gamepad's right stick looks around without a button held, as players of pads expect.
     _xRotation -= eng::Input::GetAxisRaw("Gamepad Look Y") * k * kStickLookShare;

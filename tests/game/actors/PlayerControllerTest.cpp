@@ -134,9 +134,18 @@ TEST_F(Controller, PitchStaysWithinItsClampHoweverLongTheLookIsHeld) {
     }
     // Without the button the mouse does not turn the view.
     const float yaw = controller->_yRotation;
+    const float pitch = controller->_xRotation;
     eng::Input::Post(eng::InputEvent::PointerMove({700, 360}, eng::Vec2{300, 0}));
     Step(2);
     EXPECT_FLOAT_EQ(controller->_yRotation, yaw);
+    // Nor does the pointer's way to a right press made in the same frame: the drag begins after it.
+    eng::Input::Post(eng::InputEvent::PointerMove({300, 100}, eng::Vec2{-400, 260}));
+    keys.KeyDown(Key::Mouse1);
+    Step();
+    EXPECT_FLOAT_EQ(controller->_yRotation, yaw);
+    EXPECT_FLOAT_EQ(controller->_xRotation, pitch);
+    keys.KeyUp(Key::Mouse1);
+    Step();
 }
 
 TEST_F(Controller, SensitivityFromTheSettingsScalesTheLook) {
