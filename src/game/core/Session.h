@@ -1,0 +1,57 @@
+#pragma once
+// One game on one scene. The scene's managers (the save keeper, the farm, the inventory, the sellers,
+// the pages …) attach themselves here when they are created and detach when they are destroyed; the
+// services start-up hands in (the settings store, the content, the HTTP client, the chosen language
+// and input mode) live here too. Components, console commands and tests ask the session of their
+// scene for what they need, so nothing is reached through a global and a new scene is a new game
+// with nothing left over from the last one.
+#include <cassert>
+#include <typeindex>
+#include <unordered_map>
+
+#include "engine/core/Component.h"
+#include "engine/core/SceneSystem.h"
+
+namespace eng {
+class Scene;
+}  // namespace eng
+
+namespace game {
+
+class Session : public eng::SceneSystem {
+public:
+    // The scene's session, made on first use; it lives as long as the scene.
+    static Session& Of(eng::Scene& scene);
+    static Session& Of(const eng::Component& component) { return Of(component.scene()); }
+    // Null when the scene has none yet (nothing attached, nothing handed in).
+    static Session* Find(const eng::Scene& scene);
+
+    // The attached manager of a kind, or null.
+    template <class T>
+    T* Get() const {
+        auto it = managers_.find(typeid(T));
+        return it == managers_.end() ? nullptr : static_cast<T*>(it->second);
+    }
+    // A manager that must be there (a programming error otherwise).
+    template <class T>
+    T& Require() const {
+        T* manager = Get<T>();
+        assert(manager && "the session has no such manager");
+        return *manager;
+    }
+    // The newest one of a kind wins; detaching one that was replaced changes nothing.
+    template <class T>
+    void Attach(T& manager) {
+        managers_[typeid(T)] = &manager;
+    }
+    template <class T>
+    void Detach(T& manager) {
+        auto it = managers_.find(typeid(T));
+        if (it != managers_.end() && it->second == &manager) managers_.erase(it);
+    }
+
+private:
+    std::unordered_map<std::type_index, void*> managers_;
+};
+
+}  // namespace game
