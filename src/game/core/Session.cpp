@@ -11,6 +11,8 @@ Session& Session::Of(eng::Scene& scene) {
     return *scene.AddSystem(std::make_unique<Session>());
 }
 
-Session* Session::Find(const eng::Scene& scene) { return scene.GetSystem<Session>(); }
+Session* Session::Find(const eng::Scene& scene) {
+    return scene.GetSystem<Session>();
+}
 
 }  // namespace game

@@ -13,7 +13,9 @@
 #include "engine/core/SceneSystem.h"
 
 namespace eng {
+class AssetLoader;
 class Scene;
+class SettingsStore;
 }  // namespace eng
 
 namespace game {
@@ -49,6 +51,13 @@ public:
         auto it = managers_.find(typeid(T));
         if (it != managers_.end() && it->second == &manager) managers_.erase(it);
     }
+
+    // What start-up hands in; null in tests that build a bare scene.
+    // The content folder's loader.
+    eng::AssetLoader* assets = nullptr;
+
+    // The settings store the game runs on; null or closed: the game runs unsaved.
+    eng::SettingsStore* store = nullptr;
 
 private:
     std::unordered_map<std::type_index, void*> managers_;
