@@ -24,7 +24,7 @@ ImU32 ToU32(const Color& c, float alpha) {
     return ImGui::ColorConvertFloat4ToU32({c.r, c.g, c.b, std::clamp(c.a * alpha, 0.f, 1.f)});
 }
 
-// A piece of a line: a word (or the spaces after it), or one emoji.
+// A piece of a line: a word up to and with its hyphen (or the spaces after it), or one emoji.
 struct Atom {
     std::string_view text;
     unsigned emoji = 0;
@@ -72,11 +72,14 @@ Layout Build(const UiFonts& fonts, const std::vector<TextRun>& runs, const TextS
             }
             const bool space = cp == ' ';
             size_t end = i;
+            // A hyphen inside a word ends its piece, so a compound name breaks after it before the
+            // font shrinks; a leading one ("-25$") stays with what follows.
             while (end < s.size()) {
                 size_t j = end;
                 const unsigned next = Decode(s, j);
                 if (next == '\n' || next > 0xFFFF || (next == ' ') != space) break;
                 end = j;
+                if (next == '-' || next == 0x2010) break;
             }
             i = end;
             const std::string_view piece = s.substr(start, end - start);

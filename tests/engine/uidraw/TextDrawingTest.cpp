@@ -86,6 +86,27 @@ TEST(UiText, LongTextWrapsAtWordsAndShrinksOnlyWhenItWouldOverflow) {
     EXPECT_LE(r.GetWidth(), one.x * 0.6f + 1.f);
 }
 
+TEST(UiText, AHyphenatedNameBreaksAfterItsHyphenAtFullSize) {
+    Fonts f;
+    TextStyle style;
+    style.pixels = 24.f;
+    for (const char* name : {"Супер-разбрызгиватель", "Анна-Мария Петрова-Водкина", "Süper-fıskiye"}) {
+        SCOPED_TRACE(name);
+        const auto text = Runs(name);
+        const ImVec2 one = UiText::Measure(f.fonts(), text, style);
+        // A tag two lines high but narrower than the name: wrapped, not shrunk.
+        const float width = one.x * 0.78f;
+        const ImRect r = UiText::Bounds(f.fonts(), text, {0, 0}, {width, one.y * 2.2f}, style);
+        EXPECT_NEAR(one.y * 2.f, r.GetHeight(), 0.5f) << "two lines at the full line height";
+        EXPECT_LE(r.GetWidth(), width + 1.f);
+    }
+    // A leading minus stays with its number.
+    const auto price = Runs("-25$");
+    const ImVec2 one = UiText::Measure(f.fonts(), price, style);
+    const ImRect r = UiText::Bounds(f.fonts(), price, {0, 0}, {one.x * 0.8f, one.y * 3.f}, style);
+    EXPECT_LT(r.GetHeight(), one.y * 1.5f);
+}
+
 TEST(UiText, AGradientColoursTheBlockFromTopToBottom) {
     Fonts f;
     ImDrawList dl(ImGui::GetDrawListSharedData());
