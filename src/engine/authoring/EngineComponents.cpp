@@ -22,6 +22,7 @@
 #include "engine/physics/LayerMaskCodec.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/LabelPriority.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
@@ -114,6 +115,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Register<RenderSettings>("RenderSettings");
     registry.Register<ParticleEmitter>("ParticleEmitter");
     registry.Register<WorldLabel>("WorldLabel");
+    registry.Register<LabelPriority>("LabelPriority");
     registry.Register<LineRenderer>("LineRenderer");
     registry.Register<AudioSource>("AudioSource");
     registry.Register<RectTransform>("RectTransform");

@@ -334,17 +334,22 @@ void GlRenderer::DrawText(RenderWorld& world, const ViewParams& view) {
         if (!label->gameObject().activeInHierarchy()) continue;
         const std::string text = label->shownText();
         if (text.empty()) continue;
+        if (label->fade <= 0.f) continue;
         const Vec3 at = label->transform().position();
-        if (!view.frustum.Intersects(at, label->height * static_cast<float>(text.size()))) continue;
-        const Vec3 right = (label->faceCamera ? cameraRight : flatRight) * label->height;
-        const Vec3 up = (label->faceCamera ? cameraUp : flatUp) * label->height;
+        const float depth = glm::dot(at - view.cameraPosition, view.cameraRotation * kForward);
+        const float height = label->LineHeightAt(depth, view.pixelsPerUnit, view.screenSize.y);
+        if (!view.frustum.Intersects(at, height * static_cast<float>(text.size()))) continue;
+        const Vec3 right = (label->faceCamera ? cameraRight : flatRight) * height;
+        const Vec3 up = (label->faceCamera ? cameraUp : flatUp) * height;
         const Vec3 lift = label->faceCamera ? Vec3{0.f} : Vec3{0.f, 0.03f, 0.f};
         const Vec3 shadowShift = label->faceCamera
                                      ? (right - up) * 0.04f - view.cameraRotation * kForward * 0.01f
                                      : (right - up) * 0.05f;
         const auto glyphs = atlas_.Layout(text);
-        for (const PlacedGlyph& g : glyphs) quad(at + lift + shadowShift, right, up, g, label->shadowColor);
-        for (const PlacedGlyph& g : glyphs) quad(at + lift * 1.3f, right, up, g, label->color);
+        const Vec4 shadow{Vec3(label->shadowColor), label->shadowColor.a * label->fade};
+        const Vec4 color{Vec3(label->color), label->color.a * label->fade};
+        for (const PlacedGlyph& g : glyphs) quad(at + lift + shadowShift, right, up, g, shadow);
+        for (const PlacedGlyph& g : glyphs) quad(at + lift * 1.3f, right, up, g, color);
     }
     if (textVertices_.empty()) return;
     glActiveTexture(GL_TEXTURE0);

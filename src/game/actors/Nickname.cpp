@@ -5,7 +5,6 @@
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Label.h"
-#include "game/interaction/InteractionManager.h"
 
 namespace game {
 
@@ -28,10 +27,7 @@ void Nickname::OnLateTick() {
     const eng::Camera* camera = eng::Camera::main;
     if (!camera) return;
     // The world text draws the label's words: emptied, the tag is gone until the character steps back.
-    const InteractionManager* prompt = InteractionManager::instance;
-    const bool hide =
-        glm::distance(camera->transform().position(), transform().position()) < hideCloserThan ||
-        (hideWhilePrompted && prompt && prompt->isUIVisible);
+    const bool hide = glm::distance(camera->transform().position(), transform().position()) < hideCloserThan;
     if (hide == hiddenNear_) return;
     hiddenNear_ = hide;
     SetText(text);

@@ -2,7 +2,8 @@
 // A character's floating name: this object sits `heightOffset` above its target after every tick;
 // `label`, an interface text that floats over this object, shows `text` while this object is shown.
 // Drawn in the world, the tag shrinks with distance like the character under it; a character
-// nearer to the camera than `hideCloserThan` has its tag hidden, so it never fills the screen.
+// nearer to the camera than `hideCloserThan` has its tag hidden, so it never fills the screen. Where
+// the tag meets the use prompt or a seller's line, the scene's label rule has it give way.
 #include <string>
 
 #include <boost/describe/class.hpp>
@@ -22,8 +23,6 @@ public:
     std::string text;
     eng::Ref<eng::Label> label;
     float hideCloserThan = 3.5f;
-    // The player's own tag gives way to the use prompt, which stands over what is right in front.
-    bool hideWhilePrompted = false;
 
     // Whether the tag is drawn now (shown, and far enough from the camera).
     bool tagVisible() const;
@@ -33,8 +32,8 @@ public:
     void OnDisable() override;
     void OnLateTick() override;
 
-    BOOST_DESCRIBE_CLASS(Nickname, (eng::Component),
-                         (target, heightOffset, text, label, hideCloserThan, hideWhilePrompted), (), ())
+    BOOST_DESCRIBE_CLASS(Nickname, (eng::Component), (target, heightOffset, text, label, hideCloserThan), (),
+                         ())
 
 private:
     bool hiddenNear_ = false;

@@ -1,5 +1,7 @@
 #include "game/interaction/FollowWorld.h"
 
+#include <algorithm>
+
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -23,7 +25,22 @@ void FollowWorld::OnLateTick() {
     const eng::Vec3 d = screen - position_;
     if (glm::dot(d, d) < 1e-10f) return;
     position_ = screen;
-    if (auto* rect = GetComponent<eng::RectTransform>()) PlaceOnScreenPoint(*rect, {screen.x, screen.y});
+    if (auto* rect = GetComponent<eng::RectTransform>())
+        PlaceOnScreenPoint(*rect, KeptOnScreen(screen, rect->screenRect().size, rect->pivot,
+                                               camera->screenSize, bottomInset));
+}
+
+eng::Vec2 FollowWorld::KeptOnScreen(eng::Vec3 screen, eng::Vec2 size, eng::Vec2 pivot, eng::Vec2 screenSize,
+                                    float bottomInset) {
+    eng::Vec2 at{screen.x, screen.y};
+    // Behind the camera the projection comes out mirrored: the point is below the view, towards the
+    // side it lies on.
+    if (screen.z <= 0.f) at = {screenSize.x - at.x, -screenSize.y};
+    eng::Vec2 low = size * pivot;
+    low.y += bottomInset * screenSize.y;
+    const eng::Vec2 high = screenSize - size * (eng::Vec2{1.f} - pivot);
+    return {std::clamp(at.x, low.x, std::max(low.x, high.x)),
+            std::clamp(at.y, low.y, std::max(low.y, high.y))};
 }
 
 }  // namespace game

@@ -236,5 +236,29 @@ TEST_F(InteractionManagerTest, TheActionButtonShowsWhilePlantsAreNearAndReleases
     EXPECT_TRUE(button->activeSelf());
 }
 
+TEST(FollowWorld, ThePromptIsKeptWholeOnTheScreenAndAboveTheQuickSlots) {
+    const eng::Vec2 screen{1280.f, 720.f}, size{280.f, 56.f}, pivot{0.5f, 0.f};  // bottom centre
+    struct Case {
+        const char* name;
+        eng::Vec3 projected;
+        eng::Vec2 placed;
+    };
+    const float inset = 0.17f * 720.f;
+    for (const Case c : {
+             Case{"on screen it stands where its point is", {640.f, 400.f, 5.f}, {640.f, 400.f}},
+             Case{"off the right edge it keeps whole", {1500.f, 400.f, 5.f}, {1140.f, 400.f}},
+             Case{"off the top it hangs from the top", {300.f, 900.f, 5.f}, {300.f, 664.f}},
+             Case{"low down it stands above the quick slots", {640.f, 20.f, 5.f}, {640.f, inset}},
+             Case{"behind the camera it comes in at the bottom, on the side it lies",
+                  {1100.f, 300.f, -3.f},
+                  {180.f, inset}},
+         }) {
+        SCOPED_TRACE(c.name);
+        const eng::Vec2 at = game::FollowWorld::KeptOnScreen(c.projected, size, pivot, screen, 0.17f);
+        EXPECT_NEAR(c.placed.x, at.x, 1e-3f);
+        EXPECT_NEAR(c.placed.y, at.y, 1e-3f);
+    }
+}
+
 }  // namespace
 }  // namespace test
