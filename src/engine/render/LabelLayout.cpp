@@ -86,8 +86,8 @@ bool InterfaceBox(const LabelPriority& label, const RectTransform& rect, Rect& b
     const float px = text->fontSize * scale;
     const Vec2 extent = TextExtent(words);
     const float width = std::min(area.size.x, extent.x * px * 0.55f);
-    const float height = std::min(area.size.y > 0.f ? std::max(area.size.y, px * 1.18f) : px * 1.18f,
-                                  extent.y * px * 1.18f);
+    const float height =
+        std::min(area.size.y > 0.f ? std::max(area.size.y, px * 1.18f) : px * 1.18f, extent.y * px * 1.18f);
     const int column = static_cast<int>(text->alignment) % 3;
     const int row = static_cast<int>(text->alignment) / 3;
     Vec2 min{area.min.x + (area.size.x - width) * 0.5f * static_cast<float>(column),
@@ -155,8 +155,8 @@ void LabelLayout::AfterLateTick(Scene&) {
     std::vector<Rect> kept;
     for (const Entry& e : shown) {
         const float margin = e.label->yielding() ? kClearMargin : 0.f;
-        const bool covered = std::any_of(kept.begin(), kept.end(),
-                                         [&](const Rect& k) { return Overlap(e.box, k, margin); });
+        const bool covered =
+            std::any_of(kept.begin(), kept.end(), [&](const Rect& k) { return Overlap(e.box, k, margin); });
         e.label->Step(covered, e.label->shown_, seconds);
         e.label->shown_ = true;
         if (!covered) kept.push_back(e.box);

@@ -40,7 +40,7 @@ private:
     bool yielding_ = false;
     bool shown_ = false;
     uint64_t shownSince_ = 0;  // the rule's frame count when it was last shown
-    Ref<FaderGroup> fader_;  // the interface element's own fade, made for this rule
+    Ref<FaderGroup> fader_;    // the interface element's own fade, made for this rule
 };
 
 }  // namespace eng

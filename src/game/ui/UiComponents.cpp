@@ -3,6 +3,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "game/ui/ControlsHelp.h"
 #include "game/ui/GamepadNavigator.h"
+#include "game/ui/KeepClearOfPages.h"
 #include "game/ui/KeyboardShortcuts.h"
 #include "game/ui/LanguageButton.h"
 #include "game/ui/LocalizedLabel.h"
@@ -24,6 +25,7 @@ namespace game {
 void RegisterUiComponents(eng::ComponentRegistry& registry) {
     registry.Register<LocalizedLabel>("LocalizedLabel");
     registry.Register<Page>("Page");
+    registry.Register<KeepClearOfPages>("KeepClearOfPages");
     registry.Register<PageManager>("PageManager");
     registry.Register<PauseManager>("PauseManager");
     registry.Register<Message>("Message");

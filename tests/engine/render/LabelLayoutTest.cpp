@@ -144,9 +144,10 @@ TEST(WorldLabel, AStandingLineKeepsItsScreenHeightWithinItsBounds) {
         float depth;
         float pixels;  // one line on screen
     };
-    for (const Case c : {Case{"a bot walking up to the camera is capped", 4.5f, 0.034f * kScreen},
-                         Case{"between the bounds it shrinks with distance", 10.f, 0.28f * kPixelsPerUnit / 10.f},
-                         Case{"far away it stays readable", 40.f, 0.02f * kScreen}}) {
+    for (const Case c :
+         {Case{"a bot walking up to the camera is capped", 4.5f, 0.034f * kScreen},
+          Case{"between the bounds it shrinks with distance", 10.f, 0.28f * kPixelsPerUnit / 10.f},
+          Case{"far away it stays readable", 40.f, 0.02f * kScreen}}) {
         SCOPED_TRACE(c.name);
         EXPECT_NEAR(c.pixels, tag.LineHeightAt(c.depth, kPixelsPerUnit, kScreen) * kPixelsPerUnit / c.depth,
                     0.01f);

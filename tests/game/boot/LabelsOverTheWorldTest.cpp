@@ -30,7 +30,8 @@ protected:
         for (const eng::LabelPriority* label : layout->labels()) {
             eng::Rect box;
             float depth = 0.f;
-            if (label->yieldAlpha() > 0.5f && eng::LabelLayout::ScreenBox(*label, *eng::Camera::main, box, depth))
+            if (label->yieldAlpha() > 0.5f &&
+                eng::LabelLayout::ScreenBox(*label, *eng::Camera::main, box, depth))
                 out.push_back({label->gameObject().name(), box});
         }
         return out;
@@ -51,8 +52,8 @@ TEST_F(LabelsOverTheWorldTest, PromptsSpeechAndNameTagsNeverCoverOneAnother) {
     Do("ui HelpUI/ControlsHelp/Close");
     // Where labels crowd: at a plot's edge (the prompt over the player), at each seller while it
     // speaks, and among the wandering bots.
-    const char* places[] = {"-3.5 0.93 7.5", "3.5 0.93 -7.5", "8 0.93 -8.6", "0 0.93 -8.6", "-8 0.93 -8.6",
-                            "0 0.93 0"};
+    const char* places[] = {"-3.5 0.93 7.5", "3.5 0.93 -7.5", "8 0.93 -8.6",
+                            "0 0.93 -8.6",   "-8 0.93 -8.6",  "0 0.93 0"};
     size_t gaveWay = 0;
     for (const char* at : places) {
         SCOPED_TRACE(at);
@@ -88,7 +89,8 @@ TEST_F(LabelsOverTheWorldTest, APlotsPromptStandsOnThePlotWherePlayerWalks) {
         SCOPED_TRACE(n);
         const std::string garden = "Gardens/Garden" + std::to_string(n);
         const eng::Vec3 plot = run->scene.Find(garden)->transform().position();
-        const eng::Vec3 edge = run->scene.Find(garden + "/BuyGarden" + std::to_string(n))->transform().position();
+        const eng::Vec3 edge =
+            run->scene.Find(garden + "/BuyGarden" + std::to_string(n))->transform().position();
         // Walk along the plot's edge: the prompt keeps to one point on the plot.
         std::optional<eng::Vec3> anchor;
         for (float along : {-1.5f, 0.f, 1.5f}) {

@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "game/ui/KeepClearOfPages.h"
 #include "game/ui/PageManager.h"
 #include "game/ui/PauseManager.h"
 #include "game/ui/ShellButton.h"
@@ -282,6 +283,32 @@ TEST_F(ShellButtonTest, AnUnknownActionIsLoggedAndDoesNothing) {
     button->Click();
     EXPECT_TRUE(eng::Log::Contains("unknown button action 'Explode'", eng::LogLevel::Error));
     EXPECT_FALSE(pause->isPause);
+}
+
+TEST(KeepClearOfPages, ACardTakesTheNearestPlaceThatCoversNoButton) {
+    const eng::Vec2 screen{1280.f, 720.f};
+    const eng::Rect card{{440.f, 140.f}, {400.f, 60.f}};
+    struct Case {
+        const char* name;
+        std::vector<eng::Rect> buttons;
+        bool found;
+        eng::Vec2 offset;
+    };
+    const eng::Rect under{{550.f, 150.f}, {70.f, 50.f}};
+    const Case cases[] = {
+        {"nothing under it: it stays", {{{0.f, 0.f}, {100.f, 100.f}}}, true, {0.f, 0.f}},
+        {"a button under it: the nearest clear place, here below", {under}, true, {0.f, -60.f}},
+        {"a column of buttons: to the side", {{{550.f, 0.f}, {70.f, 720.f}}}, true, {-440.f, 0.f}},
+        {"no room anywhere", {{{0.f, 0.f}, {1280.f, 720.f}}}, false, {0.f, 0.f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        eng::Vec2 offset{0.f};
+        EXPECT_EQ(c.found, KeepClearOfPages::ClearOffset(card, c.buttons, screen, 20.f, 8.f, offset));
+        if (c.found) {
+            EXPECT_EQ(c.offset, offset);
+        }
+    }
 }
 
 }  // namespace

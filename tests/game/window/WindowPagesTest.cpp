@@ -1,6 +1,6 @@
 // Pages that must not get in the player's way, in a real window: the first start's order of pages,
-// notification cards clear of close buttons, the countdown before an interstitial and a press that
-// was held when the ad came up, the settings page with its word labels and interface scale.
+// notification cards clear of close buttons and of a shop's rows, the countdown before an interstitial and a
+// press that was held when the ad came up, the settings page with its word labels and interface scale.
 #include "WindowFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Label.h"
@@ -65,6 +65,47 @@ TEST_F(WindowPagesTest, TheFirstStartShowsTheDailyRewardsThenTheHelpAndCardsNeve
         run->scene.Find("HelpUI/ControlsHelp/Panel/Left")->GetComponent<eng::Label>()->plainText();
     EXPECT_NE(std::string::npos, left.find("Right button held + mouse")) << left;
     EXPECT_EQ(std::string::npos, left.find("Mouse   look")) << "looking needs the right button";
+}
+
+TEST_F(WindowPagesTest, CardsStandClearOfAnOpenShopsButtons) {
+    ASSERT_NO_FATAL_FAILURE(StartWindow("ru"));
+    Do("ui DailyRewardUI/Pages/DailyReward/Close");
+    Frames(2);
+    Do("ui HelpUI/ControlsHelp/Close");
+    Do("use SeedSeller");
+    Wait(4);
+    ASSERT_EQ(json::array({"Shop"}), Live()["pages"]);
+    std::vector<eng::Rect> buttons;
+    for (const eng::Button* b :
+         run->scene.Find("EconomyUI/Pages/Shop")->GetComponentsInChildren<eng::Button>())
+        buttons.push_back(ScreenRect(*b));
+    ASSERT_GT(buttons.size(), 12u);
+    // One card, then a second under it: wherever the column stands, it covers no button of the page.
+    for (const char* text : {"Well done! The farm is yours now", "Reward received"}) {
+        SCOPED_TRACE(text);
+        game::NotificationManager::SetNotification(text, eng::Sprite{"Icons/Star"},
+                                                   game::MessageType::Succses);
+        Frames(3);
+        const auto cards = Cards();
+        ASSERT_FALSE(cards.empty());
+        for (const eng::Rect& card : cards) {
+            EXPECT_GE(card.min.y, 0.f);
+            EXPECT_LE(card.max().y, float(kHeight));
+            for (const eng::Rect& b : buttons) EXPECT_FALSE(Overlap(card, b));
+        }
+    }
+    Snapshot("ru-seed-shop-card");
+    // A buy button beside where the column now stands is pressed where it is drawn.
+    const int coins = Live()["coins"];
+    ClickAt(Centre(*Shown("EconomyUI/Pages/Shop/Rows/Row0/Buy")));
+    EXPECT_EQ(coins - 10, Live()["coins"]) << "the carrot seed was bought";
+
+    // With the page closed the column is home again, at the bottom of the screen.
+    ClickAt(Centre(*Shown("EconomyUI/Pages/Shop/Close")));
+    Frames(2);
+    const auto cards = Cards();
+    ASSERT_FALSE(cards.empty());
+    EXPECT_LT(cards.back().max().y, kHeight * 0.5f);
 }
 
 TEST_F(WindowPagesTest, TheCountdownComesBeforeAnAdAndAHeldPressNeverActsOnIt) {
