@@ -56,8 +56,8 @@ bool KeepClearOfPages::CoveredAtHome(eng::Rect& covered) const {
     return any;
 }
 
-bool KeepClearOfPages::ClearOffset(const eng::Rect& card, const std::vector<eng::Rect>& buttons, eng::Vec2 screen,
-                                   float step, float margin, eng::Vec2& offset) {
+bool KeepClearOfPages::ClearOffset(const eng::Rect& card, const std::vector<eng::Rect>& buttons,
+                                   eng::Vec2 screen, float step, float margin, eng::Vec2& offset) {
     auto clear = [&](eng::Vec2 d) {
         const eng::Rect moved{card.min + d, card.size};
         if (moved.min.x < 0.f || moved.min.y < 0.f || moved.max().x > screen.x || moved.max().y > screen.y)
@@ -90,13 +90,15 @@ void KeepClearOfPages::OnLateTick() {
         std::vector<eng::Rect> buttons;
         for (const Page* page : scene().FindObjectsOfType<Page>()) {
             for (const eng::Button* button : page->gameObject().GetComponentsInChildren<eng::Button>()) {
-                if (const auto* r = button->GetComponent<eng::RectTransform>()) buttons.push_back(r->screenRect());
+                if (const auto* r = button->GetComponent<eng::RectTransform>())
+                    buttons.push_back(r->screenRect());
             }
         }
         const eng::Canvas* canvas = rect->canvas();
         const float scale = canvas ? canvas->scaleFactor() : 1.f;
         const eng::Vec2 screen = canvas ? canvas->screenSize() : eng::Vec2{1920.f, 1080.f};
-        if (!ClearOffset(covered, buttons, screen, step * scale, margin * scale, offset)) offset = eng::Vec2{0.f};
+        if (!ClearOffset(covered, buttons, screen, step * scale, margin * scale, offset))
+            offset = eng::Vec2{0.f};
         offset /= scale;
     }
     moved_ = offset != eng::Vec2{0.f};
