@@ -39,11 +39,6 @@ Vec2 TextExtent(std::string_view text) {
     return {static_cast<float>(widest), static_cast<float>(lines)};
 }
 
-bool Overlap(const Rect& a, const Rect& b, float margin) {
-    return a.min.x - margin < b.max().x && b.min.x - margin < a.max().x && a.min.y - margin < b.max().y &&
-           b.min.y - margin < a.max().y;
-}
-
 // How shown an interface element is by every fade but the rule's own.
 float OthersAlpha(const GameObject& object, const LabelPriority& label) {
     float a = object.parent() ? FaderGroup::AlphaOf(*object.parent()) : 1.f;
@@ -156,7 +151,7 @@ void LabelLayout::AfterLateTick(Scene&) {
     for (const Entry& e : shown) {
         const float margin = e.label->yielding() ? kClearMargin : 0.f;
         const bool covered =
-            std::any_of(kept.begin(), kept.end(), [&](const Rect& k) { return Overlap(e.box, k, margin); });
+            std::any_of(kept.begin(), kept.end(), [&](const Rect& k) { return e.box.Overlaps(k, margin); });
         e.label->Step(covered, e.label->shown_, seconds);
         e.label->shown_ = true;
         if (!covered) kept.push_back(e.box);

@@ -16,6 +16,11 @@ struct Rect {
     bool Contains(Vec2 p) const {
         return p.x >= min.x && p.y >= min.y && p.x < min.x + size.x && p.y < min.y + size.y;
     }
+    // Whether the two share any area, or come within `margin` of each other.
+    bool Overlaps(const Rect& o, float margin = 0.f) const {
+        return min.x - margin < o.max().x && o.min.x - margin < max().x && min.y - margin < o.max().y &&
+               o.min.y - margin < max().y;
+    }
     friend bool operator==(const Rect&, const Rect&) = default;
 };
 

@@ -16,11 +16,6 @@ namespace game {
 
 namespace {
 
-bool Meets(const eng::Rect& a, const eng::Rect& b, float margin) {
-    return a.min.x - margin < b.max().x && b.min.x - margin < a.max().x && a.min.y - margin < b.max().y &&
-           b.min.y - margin < a.max().y;
-}
-
 eng::Rect Union(const eng::Rect& a, const eng::Rect& b) {
     const eng::Vec2 lo = glm::min(a.min, b.min), hi = glm::max(a.max(), b.max());
     return {lo, hi - lo};
@@ -63,7 +58,7 @@ bool KeepClearOfPages::ClearOffset(const eng::Rect& card, const std::vector<eng:
         if (moved.min.x < 0.f || moved.min.y < 0.f || moved.max().x > screen.x || moved.max().y > screen.y)
             return false;
         return std::none_of(buttons.begin(), buttons.end(),
-                            [&](const eng::Rect& b) { return Meets(moved, b, margin); });
+                            [&](const eng::Rect& b) { return moved.Overlaps(b, margin); });
     };
     // Up and down the screen first, where a card is read; then at either side.
     const float sides[] = {0.f, -card.min.x, screen.x - card.max().x};
