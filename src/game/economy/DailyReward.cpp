@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "game/core/Session.h"
 #include "game/core/UTF.h"
 #include "game/economy/ValueSystem.h"
 #include "game/inventory/Inventory.h"
@@ -113,7 +114,7 @@ void DailyReward::ClaimReward(int day) {
     player.lastRewardTime = lastRewardTime;
     player.currentDay = currentDay;
     Saves::Instance->SaveProgress();
-    if (UISound::manager) UISound::manager->PlayReward(false);
+    if (auto* sound = Session::Of(*this).Get<UISound>()) sound->PlayReward(false);
     DrawRewards();
 }
 

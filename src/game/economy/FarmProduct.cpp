@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "game/core/ItemsManager.h"
 #include "game/core/SeedData.h"
+#include "game/core/Session.h"
 #include "game/economy/Shop.h"
 #include "game/economy/ValueSystem.h"
 #include "game/inventory/Inventory.h"
@@ -67,7 +68,7 @@ void FarmProduct::Buy() {
     --amount;
     Inventory::AddItem(record, true);
     UpdateUI();
-    if (UISound::manager) UISound::manager->PlayBuy(false);
+    if (auto* sound = Session::Of(*this).Get<UISound>()) sound->PlayBuy(false);
     if (Saves::Instance && Saves::Instance->Save.playerData.trainingState == 0 && s->id == kTutorialSeedId &&
         Tutorial::instance)
         Tutorial::instance->NextStep();

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "game/core/HarvestMarket.h"
+#include "game/core/Session.h"
 #include "game/core/UTF.h"
 #include "game/inventory/Inventory.h"
 #include "game/ui/PageManager.h"
@@ -22,8 +23,8 @@ int32_t PriceOfAll() {
     return HarvestMarket::current ? HarvestMarket::current->GetPriceAllHarvests() : 0;
 }
 
-void PaidSale() {
-    if (UISound::manager) UISound::manager->PlayGetMoney(false);
+void PaidSale(const eng::Component& seller) {
+    if (auto* sound = Session::Of(seller).Get<UISound>()) sound->PlayGetMoney(false);
     PageManager::ClosePageByName(kSalePage);
 }
 }  // namespace
@@ -108,7 +109,7 @@ void VegetableSeller::SellActiveItem() {
                     : PriceLine(UTF::ReadLanguageDirectory(_findPriceActiveItem), price));
     if (HarvestMarket::current) HarvestMarket::current->SellHarvest(harvest, true);
     if (price >= 1) {
-        PaidSale();
+        PaidSale(*this);
         keepClosed_ = true;
     }
 }
@@ -119,7 +120,7 @@ void VegetableSeller::SellAllItems() {
                     : PriceLine(UTF::ReadLanguageDirectory(_findpriceInventory), total));
     if (HarvestMarket::current) HarvestMarket::current->SellAllHarvest();
     if (total >= 1) {
-        PaidSale();
+        PaidSale(*this);
         keepClosed_ = true;
     }
 }

@@ -12,6 +12,7 @@
 #include "game/core/ItemsManager.h"
 #include "game/core/Seed.h"
 #include "game/core/SeedData.h"
+#include "game/core/Session.h"
 #include "game/core/SprinklerItem.h"
 #include "game/core/Vegetable.h"
 #include "game/economy/ValueSystem.h"
@@ -255,7 +256,7 @@ bool Farm::PlaceSeed(eng::Vec3 point, Seed* seed) {
 
     if (!SetVegetable(record, point, eng::Vec3(0.f), true)) return false;
 
-    if (UISound::manager) UISound::manager->PlayGrowth(true);
+    if (auto* sound = Session::Of(*this).Get<UISound>()) sound->PlayGrowth(true);
     eng::Log::Info("Set Vegetable");
     if (TrainingState() == 1 && seed->id == 1) NextTutorialStep();
     return true;
@@ -338,7 +339,7 @@ void Farm::RemoveVegetableBase(VegetableBase* vegetableBase) {
         auto& list = Saves::Instance->plantedVegetables;
         list.erase(std::remove(list.begin(), list.end(), target->vegetableData), list.end());
     }
-    if (UISound::manager) UISound::manager->PlayShovelDig(true);
+    if (auto* sound = Session::Of(*this).Get<UISound>()) sound->PlayShovelDig(true);
     Save();
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "game/core/ItemsManager.h"
+#include "game/core/Session.h"
 #include "game/core/Vegetable.h"
 #include "game/farming/Farm.h"
 #include "game/farming/FarmGrowth.h"
@@ -360,7 +361,7 @@ void VegetableBase::Action() {
     if (VegetableBase* plant = parent.get()) plant->RemoveFetus(vegetableData);
     if (Farm::manager) Farm::manager->RemoveVegetable(vegetableData);
 
-    if (UISound::manager) UISound::manager->PlayHorvest(true);
+    if (auto* sound = Session::Of(*this).Get<UISound>()) sound->PlayHorvest(true);
     if (Farm::manager) Farm::manager->CreateGrowthParticle(transform().position());
     scene().Destroy(&gameObject());
 }

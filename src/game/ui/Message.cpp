@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "game/core/MessageLine.h"
+#include "game/core/Session.h"
 #include "game/world/UISound.h"
 
 namespace game {
@@ -37,7 +38,7 @@ void Message::_ShowMessage(const std::string& message) {
     transform().SetPosition(startPosition);
     if (label) label->SetColor(startColor);
     alpha = 1.f;
-    if (UISound::manager) UISound::manager->PlayError(false);
+    if (auto* sound = Session::Of(*this).Get<UISound>()) sound->PlayError(false);
     if (label) label->SetText(message);
     StartRoutine(Fade());
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "game/core/Session.h"
 #include "game/ui/Notification.h"
 #include "game/world/UISound.h"
 
@@ -44,7 +45,7 @@ void NotificationManager::_SetNotificaiton(const std::string& message, const eng
     }
     notification->type = messageType;
     notification->SetData(message, icon, color);
-    if (UISound::manager) UISound::manager->PlaySound(UISound::manager->_popSound, true);
+    if (auto* sound = Session::Of(*this).Get<UISound>()) sound->PlaySound(sound->_popSound, true);
 }
 
 std::vector<std::string> NotificationManager::CardTexts() const {

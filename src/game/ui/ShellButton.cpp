@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
+#include "game/core/Session.h"
 #include "game/ui/KeyboardShortcuts.h"
 #include "game/ui/PageManager.h"
 #include "game/ui/PauseManager.h"
@@ -29,7 +30,7 @@ void ShellButton::OnDestroy() {
 }
 
 void ShellButton::Run() {
-    if (clickSound && UISound::manager) UISound::manager->PlayClick(true);
+    if (auto* sound = Session::Of(*this).Get<UISound>(); clickSound && sound) sound->PlayClick(true);
     if (action == "OpenPage") {
         PageManager::OpenPage(page.get());
     } else if (action == "ClosePage") {

@@ -13,15 +13,12 @@ namespace game {
 
 class AmbientController : public eng::Component {
 public:
-    static inline AmbientController* manager = nullptr;
-
     // Indexed by AmbientType.
     std::vector<eng::AudioClipPtr> _ambientClips;
     // The controller's own source, taken when the object is created.
     eng::Ref<eng::AudioSource> _audioSource;
 
-    static void SetAmbient(AmbientType type);
-    void _SetAmbient(AmbientType type);
+    void SetAmbient(AmbientType type);
 
     void OnCreate() override;
     void OnDestroy() override;

@@ -3,15 +3,16 @@
 #include <algorithm>
 
 #include "engine/core/Random.h"
+#include "game/core/Session.h"
 
 namespace game {
 
 void UISound::OnCreate() {
-    manager = this;
+    Session::Of(*this).Attach(*this);
 }
 
 void UISound::OnDestroy() {
-    if (manager == this) manager = nullptr;
+    Session::Of(*this).Detach(*this);
 }
 
 eng::AudioClipPtr UISound::RandomOf(const std::vector<eng::AudioClipPtr>& clips) {

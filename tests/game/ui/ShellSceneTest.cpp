@@ -16,6 +16,7 @@
 #include "engine/assets/TemplateLibrary.h"
 #include "engine/authoring/EngineComponents.h"
 #include "engine/ui/Button.h"
+#include "game/core/Session.h"
 #include "game/core/Texts.h"
 #include "game/ui/Message.h"
 #include "game/ui/NotificationManager.h"
@@ -69,19 +70,22 @@ protected:
     eng::TemplateLibrary templates;
     eng::Scene scene;
     eng::NullAudioBackend* null = nullptr;
+
+    Session& session() { return Session::Of(scene); }
 };
 
 TEST_F(ShellSceneTest, LoadsWithoutErrorsAndEveryManagerIsInPlace) {
     for (const auto& line : eng::Log::Lines()) {
         EXPECT_NE(line.level, eng::LogLevel::Error) << line.text;
     }
-    ASSERT_NE(UISound::manager, nullptr);
-    EXPECT_EQ(UISound::manager->_harvestSound.size(), 1u);
-    EXPECT_EQ(UISound::manager->_clickSonud->name, "Audio/UI/Click");
-    EXPECT_TRUE(UISound::manager->_audioSource_PickUp);
-    EXPECT_NE(UISound::manager->_audioSource.get(), UISound::manager->_audioSource_PickUp.get());
-    ASSERT_NE(AmbientController::manager, nullptr);
-    EXPECT_TRUE(AmbientController::manager->_audioSource);
+    ASSERT_NE(session().Get<UISound>(), nullptr);
+    EXPECT_EQ(session().Get<UISound>()->_harvestSound.size(), 1u);
+    EXPECT_EQ(session().Get<UISound>()->_clickSonud->name, "Audio/UI/Click");
+    EXPECT_TRUE(session().Get<UISound>()->_audioSource_PickUp);
+    EXPECT_NE(session().Get<UISound>()->_audioSource.get(),
+              session().Get<UISound>()->_audioSource_PickUp.get());
+    ASSERT_NE(session().Get<AmbientController>(), nullptr);
+    EXPECT_TRUE(session().Get<AmbientController>()->_audioSource);
     ASSERT_NE(PageManager::instance, nullptr);
     std::set<std::string> names;
     for (const auto& page : PageManager::instance->pages) {
