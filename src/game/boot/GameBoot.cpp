@@ -137,7 +137,7 @@ bool GameBoot::Build(eng::Scene& scene, eng::Console& console, const BootOptions
     if (auto gradients = assets_->LoadJson("UI/Gradients"))
         ui.gradients().LoadJson(*gradients, "UI/Gradients.json");
 
-    RegisterGameConsole(console);
+    RegisterGameConsole(console, scene);
 
     eng::SceneLoader loader(*assets_, *registry_, templates_.get());
     if (!loader.Load(scene, kSceneName)) {

@@ -43,14 +43,14 @@ void RegisterGameComponents(eng::ComponentRegistry& registry) {
     RegisterMonetisationComponents(registry);
 }
 
-void RegisterGameConsole(eng::Console& console) {
+void RegisterGameConsole(eng::Console& console, eng::Scene& scene) {
     RegisterDailyRewardConsole(console);
     RegisterPersistenceConsole(console);
     RegisterFarmingConsole(console);
     RegisterFieldConsole(console);
     RegisterInventoryConsole(console);
     RegisterEconomyConsole(console);
-    RegisterUiConsole(console);
+    RegisterUiConsole(console, scene);
     // Replaces the farming console's direct `use` with the one through the chooser.
     RegisterInteractionConsole(console);
     RegisterActorsConsole(console);

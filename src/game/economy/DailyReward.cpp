@@ -54,7 +54,7 @@ void DailyReward::CheckRewards() {
     if (Now() - lastRewardTime < kDayMilliseconds) return;
     auto& days = Saves::Instance->Save.playerData.rewardGiveDays;
     if (!days[currentDay]) {
-        PageManager::OpenPageByName("DailyReward");
+        if (auto* pages = Session::Of(*this).Get<PageManager>()) pages->OpenPageByName("DailyReward");
         return;
     }
     days[currentDay] = true;
@@ -106,8 +106,9 @@ void DailyReward::ClaimReward(int day) {
             Inventory::AddNewSeed(10, 5);
             break;
     }
-    NotificationManager::SetNotification(UTF::ReadLanguageDirectory(_notificationAcceptMessage),
-                                         _notificationAcceptIcon, MessageType::Succses);
+    if (auto* cards = Session::Of(*this).Get<NotificationManager>())
+        cards->SetNotification(UTF::ReadLanguageDirectory(_notificationAcceptMessage),
+                               _notificationAcceptIcon, MessageType::Succses);
     auto& player = Saves::Instance->Save.playerData;
     player.rewardGiveDays[day - 1] = true;
     lastRewardTime = Now();

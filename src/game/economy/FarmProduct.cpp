@@ -69,9 +69,10 @@ void FarmProduct::Buy() {
     Inventory::AddItem(record, true);
     UpdateUI();
     if (auto* sound = Session::Of(*this).Get<UISound>()) sound->PlayBuy(false);
+    auto* tutorial = Session::Of(*this).Get<Tutorial>();
     if (Saves::Instance && Saves::Instance->Save.playerData.trainingState == 0 && s->id == kTutorialSeedId &&
-        Tutorial::instance)
-        Tutorial::instance->NextStep();
+        tutorial)
+        tutorial->NextStep();
     if (Shop::manager) Shop::manager->SaveShop();
 }
 

@@ -25,7 +25,7 @@ int32_t PriceOfAll() {
 
 void PaidSale(const eng::Component& seller) {
     if (auto* sound = Session::Of(seller).Get<UISound>()) sound->PlayGetMoney(false);
-    PageManager::ClosePageByName(kSalePage);
+    if (auto* pages = Session::Of(seller).Get<PageManager>()) pages->ClosePageByName(kSalePage);
 }
 }  // namespace
 
@@ -60,12 +60,12 @@ void VegetableSeller::Action() {
 
 void VegetableSeller::Exit() {
     if (AnimateText* text = _animateText.get()) text->StopDialog();
-    PageManager::CloseAllPages();
+    if (auto* pages = Session::Of(*this).Get<PageManager>()) pages->CloseAllPages();
 }
 
 void VegetableSeller::DialogEnd() {
     if (std::exchange(keepClosed_, false)) return;
-    PageManager::OpenPageByName(kSalePage);
+    if (auto* pages = Session::Of(*this).Get<PageManager>()) pages->OpenPageByName(kSalePage);
 }
 
 std::string VegetableSeller::PriceLine(const std::string& label, int32_t amount) {

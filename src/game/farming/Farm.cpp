@@ -37,8 +37,8 @@ int TrainingState() {
     return Saves::Instance ? Saves::Instance->Save.playerData.trainingState : -1;
 }
 
-void NextTutorialStep() {
-    if (Tutorial::instance) Tutorial::instance->NextStep();
+void NextTutorialStep(const eng::Component& from) {
+    if (auto* tutorial = Session::Of(from).Get<Tutorial>()) tutorial->NextStep();
 }
 
 const save::Purchased* Bought() {
@@ -258,7 +258,7 @@ bool Farm::PlaceSeed(eng::Vec3 point, Seed* seed) {
 
     if (auto* sound = Session::Of(*this).Get<UISound>()) sound->PlayGrowth(true);
     eng::Log::Info("Set Vegetable");
-    if (TrainingState() == 1 && seed->id == 1) NextTutorialStep();
+    if (TrainingState() == 1 && seed->id == 1) NextTutorialStep(*this);
     return true;
 }
 
@@ -402,7 +402,7 @@ void Farm::SellHarvest(const HarvestedVegetablePtr& harvestedVegetable, bool nee
     eng::Log::Info("farm: selling {} for {}$", harvestedVegetable->itemId, price);
     ValueSystem::AddBalance(price, ValueType::Coin);
     Inventory::RemoveItem(harvestedVegetable, needUpdateInventory);
-    if (TrainingState() == 3) NextTutorialStep();
+    if (TrainingState() == 3) NextTutorialStep(*this);
     if (needUpdateInventory) Inventory::SaveInventory();
 }
 

@@ -355,7 +355,8 @@ void VegetableBase::Action() {
     harvested->isGold = vegetableData->isGold;
     harvested->isRainbow = vegetableData->isRainbow;
 
-    if (TrainingState() == 2 && Tutorial::instance) Tutorial::instance->NextStep();
+    if (auto* tutorial = Session::Of(*this).Get<Tutorial>(); TrainingState() == 2 && tutorial)
+        tutorial->NextStep();
     Inventory::AddItem(harvested, true);
 
     if (VegetableBase* plant = parent.get()) plant->RemoveFetus(vegetableData);

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "game/core/Session.h"
 #include "game/core/Texts.h"
 #include "game/monetisation/AdReports.h"
 #include "game/monetisation/AdRevenueReporter.h"
@@ -101,7 +102,8 @@ void AdManager::ShowRewarded(RewardPlacement rewardPlacement) {
         return;
     }
     eng::Log::Warning("[Rewarded] Reward is not ready!");
-    Message::ShowMessage(Texts::Read("ads.rewardedNotReady"));
+    if (auto* line = Session::Of(*this).Get<Message>())
+        line->ShowMessage(Texts::Read("ads.rewardedNotReady"));
     if (rewardFailReportCD < 0.f) {
         Report("video_ads_available", AdReportText("reward", report, "not_available"));
         rewardFailReportCD = kRewardFailReportCooldown;
@@ -207,7 +209,8 @@ void AdManager::RegisterCallbacks() {
             eng::Log::Error("[Rewarded] display failed: {}", error.message);
             Report("video_ads_start", AdReportText("reward", m.ReportName(info.placement), "fail"));
             m.result = "failed";
-            Message::ShowMessage(Texts::Read("ads.rewardedFailed"));
+            if (auto* line = Session::Of(m).Get<Message>())
+                line->ShowMessage(Texts::Read("ads.rewardedFailed"));
             m.LoadRewarded();
         }));
     rewarded.clicked.Add(on([](AdManager& m, const std::string&, const AdInfo&) { m.result = "clicked"; }));

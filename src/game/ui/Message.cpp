@@ -9,13 +9,14 @@
 namespace game {
 
 void Message::OnCreate() {
-    instance = this;
-    MessageLine::show = &Message::ShowMessage;
+    Session::Of(*this).Attach(*this);
+    MessageLine::show = [this](const std::string& text) { ShowMessage(text); };
 }
 
 void Message::OnDestroy() {
-    if (instance != this) return;
-    instance = nullptr;
+    Session& session = Session::Of(*this);
+    if (session.Get<Message>() != this) return;
+    session.Detach(*this);
     MessageLine::show = nullptr;
 }
 
@@ -28,10 +29,6 @@ void Message::OnStart() {
 }
 
 void Message::ShowMessage(const std::string& message) {
-    if (instance) instance->_ShowMessage(message);
-}
-
-void Message::_ShowMessage(const std::string& message) {
     StopAllRoutines();
     eng::Label* label = messageText.get();
     if (label) label->SetEnabled(true);

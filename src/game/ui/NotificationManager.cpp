@@ -9,20 +9,15 @@
 namespace game {
 
 void NotificationManager::OnCreate() {
-    instance = this;
+    Session::Of(*this).Attach(*this);
 }
 
 void NotificationManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    Session::Of(*this).Detach(*this);
 }
 
 void NotificationManager::SetNotification(const std::string& message, const eng::Sprite& icon,
                                           MessageType messageType) {
-    if (instance) instance->_SetNotificaiton(message, icon, messageType);
-}
-
-void NotificationManager::_SetNotificaiton(const std::string& message, const eng::Sprite& icon,
-                                           MessageType messageType) {
     eng::GameObject* storage = _storage.get();
     if (!_notificationTemplate || !storage) {
         eng::Log::Error("notifications: no card template or storage; '{}' is not shown", message);
