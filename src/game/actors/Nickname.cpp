@@ -5,6 +5,7 @@
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Label.h"
+#include "game/core/Session.h"
 #include "game/interaction/InteractionManager.h"
 
 namespace game {
@@ -28,7 +29,7 @@ void Nickname::OnLateTick() {
     const eng::Camera* camera = eng::Camera::main;
     if (!camera) return;
     // The world text draws the label's words: emptied, the tag is gone until the character steps back.
-    const InteractionManager* prompt = InteractionManager::instance;
+    const InteractionManager* prompt = Session::Of(*this).Get<InteractionManager>();
     const bool hide =
         glm::distance(camera->transform().position(), transform().position()) < hideCloserThan ||
         (hideWhilePrompted && prompt && prompt->isUIVisible);

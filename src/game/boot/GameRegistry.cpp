@@ -52,10 +52,10 @@ void RegisterGameConsole(eng::Console& console, eng::Scene& scene) {
     RegisterEconomyConsole(console);
     RegisterUiConsole(console, scene);
     // Replaces the farming console's direct `use` with the one through the chooser.
-    RegisterInteractionConsole(console);
-    RegisterActorsConsole(console);
-    RegisterWorldConsole(console);
-    RegisterMonetisationConsole(console);
+    RegisterInteractionConsole(console, scene);
+    RegisterActorsConsole(console, scene);
+    RegisterWorldConsole(console, scene);
+    RegisterMonetisationConsole(console, scene);
 }
 
 }  // namespace game

@@ -36,13 +36,15 @@ const char* AdManager::PlacementName(RewardPlacement placement) {
 }
 
 void AdManager::OnCreate() {
-    if (Instance && Instance != this) {
+    Session& session = Session::Of(*this);
+    // The first one in a scene stays; a second removes itself.
+    if (const AdManager* first = session.Get<AdManager>(); first && first != this) {
         scene().Destroy(&gameObject());
         return;
     }
-    Instance = this;
+    session.Attach(*this);
     rewardFailReportCD = 0.f;
-    if (RemoteConfigManager* remote = RemoteConfigManager::Instance) {
+    if (RemoteConfigManager* remote = Session::Of(*this).Get<RemoteConfigManager>()) {
         eng::Ref<AdManager> self(this);
         remoteListener_ = remote->RemoteConfigFetched.Add([self] {
             if (AdManager* m = self.get()) m->InstanceOnRemoteConfigFetched();
@@ -53,15 +55,17 @@ void AdManager::OnCreate() {
 }
 
 void AdManager::OnDestroy() {
-    if (Instance != this) return;
-    Instance = nullptr;
-    if (RemoteConfigManager* remote = RemoteConfigManager::Instance; remote && remoteListener_)
+    Session& session = Session::Of(*this);
+    if (session.Get<AdManager>() != this) return;
+    session.Detach(*this);
+    if (RemoteConfigManager* remote = Session::Of(*this).Get<RemoteConfigManager>();
+        remote && remoteListener_)
         remote->RemoteConfigFetched.Remove(remoteListener_);
     remoteListener_ = 0;
 }
 
 void AdManager::OnStart() {
-    if (Instance != this) return;
+    if (Session::Of(*this).Get<AdManager>() != this) return;
     if (!sdk) {
         eng::Log::Warning("ads: the host gives no ad mediation SDK; no ads will be shown");
     } else {

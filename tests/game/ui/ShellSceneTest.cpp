@@ -39,7 +39,8 @@ class ShellSceneTest : public ::testing::Test {
 protected:
     ShellSceneTest() : loader(GREENPLOT_CONTENT_DIR), templates(registry) {
         eng::Log::SetPrintLevel(eng::LogLevel::Error);
-        eng::AssetLoader::instance = &loader;
+        eng::AssetLoader::instance = &loader;  // the sounds named in the scene files load through it
+        Session::Of(scene).assets = &loader;
         // The whole scene: the pages the shell manages live in the files of the subsystems that fill them.
         RegisterGameComponents(registry);
         templates.LoadAll(loader);

@@ -13,13 +13,10 @@ namespace {
 class AudioManagerTest : public test::SoundFixture {
 protected:
     AudioManagerTest() : loader(GREENPLOT_CONTENT_DIR) {
-        eng::AssetLoader::instance = &loader;
+        Session::Of(scene).assets = &loader;
         scene.AddSystem(std::make_unique<eng::AssetSystem>(loader));
     }
-    ~AudioManagerTest() override {
-        loader.WaitForAll();
-        eng::AssetLoader::instance = nullptr;
-    }
+    ~AudioManagerTest() override { loader.WaitForAll(); }
 
     // The manager with its ambient source, created as the scene would create it.
     AudioManager* MakeManager() {
