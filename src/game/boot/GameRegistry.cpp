@@ -4,6 +4,7 @@
 #include "engine/authoring/EngineComponents.h"
 #include "game/actors/ActorsComponents.h"
 #include "game/actors/ActorsConsole.h"
+#include "game/audio/AudioComponents.h"
 #include "game/boot/DataInitialization.h"
 #include "game/core/CoreComponents.h"
 #include "game/economy/EconomyComponents.h"
@@ -37,6 +38,7 @@ void RegisterGameComponents(eng::ComponentRegistry& registry) {
     RegisterFieldComponents(registry);
     RegisterInventoryComponents(registry);
     RegisterEconomyComponents(registry);
+    RegisterAudioComponents(registry);
     RegisterWorldComponents(registry);
     RegisterUiComponents(registry);
     RegisterActorsComponents(registry);

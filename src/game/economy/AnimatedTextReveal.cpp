@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/ui/RichText.h"
+#include "game/audio/UISound.h"
 #include "game/core/Session.h"
-#include "game/world/UISound.h"
 
 namespace game {
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "game/audio/UISound.h"
 #include "game/core/Session.h"
 #include "game/core/UTF.h"
 #include "game/economy/ValueSystem.h"
@@ -10,7 +11,6 @@
 #include "game/persistence/ServerTime.h"
 #include "game/ui/NotificationManager.h"
 #include "game/ui/PageManager.h"
-#include "game/world/UISound.h"
 
 namespace game {
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/Random.h"
+#include "game/audio/UISound.h"
 #include "game/core/ItemsManager.h"
 #include "game/core/SeedData.h"
 #include "game/core/Session.h"
@@ -11,7 +12,6 @@
 #include "game/inventory/Inventory.h"
 #include "game/persistence/Saves.h"
 #include "game/ui/Tutorial.h"
-#include "game/world/UISound.h"
 
 namespace game {
 

@@ -3,13 +3,13 @@
 #include <memory>
 
 #include "engine/core/Random.h"
+#include "game/audio/UISound.h"
 #include "game/core/ItemData.h"
 #include "game/core/ItemsManager.h"
 #include "game/core/Session.h"
 #include "game/economy/ShopGadget.h"
 #include "game/economy/ValueSystem.h"
 #include "game/inventory/Inventory.h"
-#include "game/world/UISound.h"
 
 namespace game {
 

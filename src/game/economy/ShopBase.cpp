@@ -8,9 +8,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/FloatingText.h"
+#include "game/audio/UISound.h"
 #include "game/core/Session.h"
 #include "game/core/UTF.h"
-#include "game/world/UISound.h"
 
 namespace game {
 

@@ -3,12 +3,12 @@
 #include <memory>
 #include <utility>
 
+#include "game/audio/UISound.h"
 #include "game/core/HarvestMarket.h"
 #include "game/core/Session.h"
 #include "game/core/UTF.h"
 #include "game/inventory/Inventory.h"
 #include "game/ui/PageManager.h"
-#include "game/world/UISound.h"
 
 namespace game {
 

@@ -9,6 +9,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "game/audio/UISound.h"
 #include "game/core/ItemsManager.h"
 #include "game/core/Seed.h"
 #include "game/core/SeedData.h"
@@ -21,7 +22,6 @@
 #include "game/inventory/Inventory.h"
 #include "game/persistence/Saves.h"
 #include "game/ui/Tutorial.h"
-#include "game/world/UISound.h"
 
 namespace game {
 

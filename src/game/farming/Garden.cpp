@@ -2,10 +2,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "game/audio/UISound.h"
 #include "game/core/Session.h"
 #include "game/economy/ValueSystem.h"
 #include "game/persistence/Saves.h"
-#include "game/world/UISound.h"
 
 namespace game {
 

@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "game/audio/UISound.h"
 #include "game/core/ItemsManager.h"
 #include "game/core/Session.h"
 #include "game/core/Vegetable.h"
@@ -18,7 +19,6 @@
 #include "game/persistence/Saves.h"
 #include "game/persistence/ServerTime.h"
 #include "game/ui/Tutorial.h"
-#include "game/world/UISound.h"
 
 namespace game {
 

@@ -2,9 +2,9 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "game/audio/UISound.h"
 #include "game/core/MessageLine.h"
 #include "game/core/Session.h"
-#include "game/world/UISound.h"
 
 namespace game {
 

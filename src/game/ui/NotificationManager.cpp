@@ -2,9 +2,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "game/audio/UISound.h"
 #include "game/core/Session.h"
 #include "game/ui/Notification.h"
-#include "game/world/UISound.h"
 
 namespace game {
 

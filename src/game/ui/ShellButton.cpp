@@ -3,11 +3,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
+#include "game/audio/UISound.h"
 #include "game/core/Session.h"
 #include "game/ui/KeyboardShortcuts.h"
 #include "game/ui/PageManager.h"
 #include "game/ui/PauseManager.h"
-#include "game/world/UISound.h"
 
 namespace game {
 

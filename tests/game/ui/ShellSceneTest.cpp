@@ -16,6 +16,7 @@
 #include "engine/assets/TemplateLibrary.h"
 #include "engine/authoring/EngineComponents.h"
 #include "engine/ui/Button.h"
+#include "game/audio/AmbientController.h"
 #include "game/core/Session.h"
 #include "game/core/Texts.h"
 #include "game/ui/Message.h"
@@ -26,7 +27,6 @@
 #include "game/ui/Tutorial.h"
 #include "game/ui/UIHelper.h"
 #include "game/ui/UiComponents.h"
-#include "game/world/AmbientController.h"
 #include "game/world/WorldComponents.h"
 
 namespace game {

@@ -1,4 +1,4 @@
-#include "game/world/UISound.h"
+#include "game/audio/UISound.h"
 
 #include <algorithm>
 

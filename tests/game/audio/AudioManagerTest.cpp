@@ -2,10 +2,10 @@
 
 #include "engine/assets/AssetLoader.h"
 #include "engine/assets/AssetSystem.h"
+#include "game/audio/AmbientController.h"
+#include "game/audio/AudioManager.h"
+#include "game/audio/SoundFixture.h"
 #include "game/core/Session.h"
-#include "game/world/AmbientController.h"
-#include "game/world/AudioManager.h"
-#include "game/world/SoundFixture.h"
 
 namespace game {
 namespace {

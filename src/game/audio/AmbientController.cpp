@@ -1,4 +1,4 @@
-#include "game/world/AmbientController.h"
+#include "game/audio/AmbientController.h"
 
 #include "engine/core/Log.h"
 #include "game/core/Session.h"

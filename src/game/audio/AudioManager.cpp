@@ -1,4 +1,4 @@
-#include "game/world/AudioManager.h"
+#include "game/audio/AudioManager.h"
 
 #include <exception>
 

@@ -7,7 +7,7 @@
 #include "engine/assets/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
-#include "game/world/AmbientType.h"
+#include "game/audio/AmbientType.h"
 
 namespace game {
 

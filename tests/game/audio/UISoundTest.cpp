@@ -2,8 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "game/audio/SoundFixture.h"
 #include "game/core/Session.h"
-#include "game/world/SoundFixture.h"
 
 namespace game {
 namespace {
