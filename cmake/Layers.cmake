@@ -42,6 +42,7 @@ greenplot_layer(game/economy MAY ${game_base} game/core game/audio game/persiste
 greenplot_layer(game/farming MAY ${game_base} game/core game/audio game/persistence game/ui game/interaction
                 game/inventory game/economy)
 greenplot_layer(game/actors MAY ${game_base} game/core game/world game/interaction)
+greenplot_layer(game/camera MAY ${game_base} game/core game/interaction)
 greenplot_layer(game/monetisation MAY ${game_base} game/core game/world game/persistence game/ui
                 game/interaction game/inventory game/economy)
 greenplot_layer(game/boot MAY ${game_base} game/*)

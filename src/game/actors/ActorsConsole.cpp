@@ -5,9 +5,6 @@
 
 #include <boost/describe.hpp>
 
-#include "engine/camera/CameraFollow.h"
-#include "engine/camera/CameraRig.h"
-#include "engine/camera/VirtualCamera.h"
 #include "engine/console/Console.h"
 #include "engine/console/FindNamed.h"
 #include "engine/core/Camera.h"
@@ -17,7 +14,6 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/CharacterCollider.h"
 #include "engine/serial/Json.h"
-#include "game/actors/CameraController.h"
 #include "game/actors/Entity.h"
 #include "game/actors/Health.h"
 #include "game/actors/NPCController.h"
@@ -51,14 +47,6 @@ struct BotLive {
 };
 BOOST_DESCRIBE_STRUCT(BotLive, (), (nickname, position))
 
-struct CameraLive {
-    eng::Vec3 position{0.f};
-    float distance = 0.f;          // wanted (zoom)
-    float standingDistance = 0.f;  // where it stands: nearer when something is in the way
-    float fieldOfView = 0.f;
-};
-BOOST_DESCRIBE_STRUCT(CameraLive, (), (position, distance, standingDistance, fieldOfView))
-
 std::string PlayerState_(const Session& session) {
     const PlayersManager* m = session.Get<PlayersManager>();
     const Player* p = m ? m->realPlayer.get() : nullptr;
@@ -88,21 +76,6 @@ std::string BotsState(const Session& session) {
         out.push_back({p->nickname, p->Root().transform().position()});
     }
     return eng::serial::ToJson(out);
-}
-
-std::string CameraState_() {
-    CameraLive live;
-    eng::Scene* scene = eng::Scene::Current();
-    const eng::VirtualCamera* v = scene ? eng::CameraRig::Of(*scene).live() : nullptr;
-    if (!v) return "null";
-    live.fieldOfView = v->fieldOfView;
-    if (const auto* follow = v->follow()) {
-        live.distance = follow->cameraDistance;
-        live.standingDistance = follow->standingDistance();
-    }
-    if (const auto* zoom = v->GetComponent<CameraController>()) live.distance = zoom->distance();
-    if (const eng::Camera* camera = eng::Camera::main) live.position = camera->transform().position();
-    return eng::serial::ToJson(live);
 }
 
 }  // namespace
@@ -157,7 +130,6 @@ void RegisterActorsConsole(eng::Console& console, eng::Scene& scene) {
     });
     console.RegisterState("live", "player", [&scene] { return PlayerState_(Session::Of(scene)); });
     console.RegisterState("live", "bots", [&scene] { return BotsState(Session::Of(scene)); });
-    console.RegisterState("live", "camera", CameraState_);
 }
 
 }  // namespace game

@@ -6,7 +6,7 @@ class Scene;
 
 namespace game {
 
-// `tp`, and the player, the bots and the camera in `state`.
+// `tp`, and the player and the bots in `state`.
 void RegisterActorsConsole(eng::Console& console, eng::Scene& scene);
 
 }  // namespace game

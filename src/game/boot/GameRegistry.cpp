@@ -6,6 +6,8 @@
 #include "game/actors/ActorsConsole.h"
 #include "game/audio/AudioComponents.h"
 #include "game/boot/DataInitialization.h"
+#include "game/camera/CameraComponents.h"
+#include "game/camera/CameraConsole.h"
 #include "game/core/CoreComponents.h"
 #include "game/economy/EconomyComponents.h"
 #include "game/economy/EconomyConsole.h"
@@ -42,6 +44,7 @@ void RegisterGameComponents(eng::ComponentRegistry& registry) {
     RegisterWorldComponents(registry);
     RegisterUiComponents(registry);
     RegisterActorsComponents(registry);
+    RegisterCameraComponents(registry);
     RegisterMonetisationComponents(registry);
 }
 
@@ -56,6 +59,7 @@ void RegisterGameConsole(eng::Console& console, eng::Scene& scene) {
     // Replaces the farming console's direct `use` with the one through the chooser.
     RegisterInteractionConsole(console, scene);
     RegisterActorsConsole(console, scene);
+    RegisterCameraConsole(console, scene);
     RegisterWorldConsole(console, scene);
     RegisterMonetisationConsole(console, scene);
 }
