@@ -14,6 +14,7 @@
 #include "game/ui/PageManager.h"
 #include "game/ui/PauseManager.h"
 #include "game/ui/SaveWarning.h"
+#include "game/ui/Settings.h"
 #include "game/ui/ShellButton.h"
 #include "game/ui/Tutorial.h"
 #include "game/ui/TutorialLine.h"
@@ -28,6 +29,7 @@ void RegisterUiComponents(eng::ComponentRegistry& registry) {
     registry.Register<PauseManager>("PauseManager");
     registry.Register<Message>("Message");
     registry.Register<SaveWarning>("SaveWarning");
+    registry.Register<Settings>("Settings");
     registry.Register<NotificationManager>("NotificationManager");
     registry.Register<Notification>("Notification");
     registry.Register<MessageView>("MessageView");
