@@ -1,6 +1,9 @@
 #include "game/ui/UiComponents.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "game/interaction/Interaction.h"
+#include "game/ui/AnimateText.h"
+#include "game/ui/AnimatedTextReveal.h"
 #include "game/ui/ControlsHelp.h"
 #include "game/ui/GamepadNavigator.h"
 #include "game/ui/KeyboardShortcuts.h"
@@ -41,6 +44,8 @@ void RegisterUiComponents(eng::ComponentRegistry& registry) {
     registry.Register<LanguageButton>("LanguageButton");
     registry.Register<Tutorial>("Tutorial");
     registry.Register<TutorialLine>("TutorialLine");
+    registry.Register<AnimatedTextReveal>("AnimatedTextReveal");
+    registry.Register<AnimateText>("AnimateText");
 }
 
 }  // namespace game

@@ -6,11 +6,11 @@
 #include "EconomyFixture.h"
 #include "game/core/HarvestedVegetable.h"
 #include "game/core/SeedData.h"
-#include "game/economy/AnimateText.h"
-#include "game/economy/AnimatedTextReveal.h"
 #include "game/economy/SeedSeller.h"
 #include "game/economy/VegetableSeller.h"
 #include "game/inventory/Slot.h"
+#include "game/ui/AnimateText.h"
+#include "game/ui/AnimatedTextReveal.h"
 
 namespace game::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/economy/AnimatedTextReveal.h"
+#include "game/ui/AnimatedTextReveal.h"
 
 #include <algorithm>
 
