@@ -3,6 +3,7 @@
 #include "engine/core/Camera.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
+#include "game/core/Session.h"
 #include "game/persistence/Saves.h"
 #include "game/ui/PauseManager.h"
 
@@ -19,13 +20,14 @@ bool GreenplotGame::Build(eng::Scene& scene, eng::Console& console, const AppOpt
     boot.analytics = options.analytics;
     boot.remoteConfig = options.remoteConfig;
     boot.seed = options.seed;
+    scene_ = &scene;
     ok_ = boot_.Build(scene, console, boot);
     if (eng::Camera::main) eng::Camera::main->screenSize = eng::Input::screenSize();
     return ok_;
 }
 
 void GreenplotGame::OnFocusChanged(bool focused) {
-    game::PauseManager* pause = game::PauseManager::instance;
+    game::PauseManager* pause = scene_ ? game::Session::Of(*scene_).Get<game::PauseManager>() : nullptr;
     if (!focused) {
         // Now, not at the end of a frame: an unfocused game may step no more frames for a while.
         if (game::Saves* saves = game::Saves::Instance) {
@@ -34,12 +36,12 @@ void GreenplotGame::OnFocusChanged(bool focused) {
         }
         // Only a game that runs is paused here, so coming back never undoes the player's own pause.
         if (pause && !pause->isPause) {
-            game::PauseManager::PauseWithoutInterface(true);
+            pause->PauseWithoutInterface(true);
             pausedForFocus_ = true;
         }
     } else if (pausedForFocus_) {
         pausedForFocus_ = false;
-        if (pause && pause->isPause) game::PauseManager::PauseWithoutInterface(false);
+        if (pause && pause->isPause) pause->PauseWithoutInterface(false);
     }
 }
 

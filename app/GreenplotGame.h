@@ -16,6 +16,7 @@ public:
 
 private:
     game::GameBoot boot_;
+    eng::Scene* scene_ = nullptr;
     bool ok_ = false;
     bool pausedForFocus_ = false;
 };

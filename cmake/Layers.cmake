@@ -32,15 +32,17 @@ greenplot_layer(services/remoteconfig MAY engine/core services/http)
 set(game_base engine/* services/*)
 greenplot_layer(game/core MAY ${game_base})
 greenplot_layer(game/world MAY ${game_base} game/core)
+greenplot_layer(game/audio MAY ${game_base} game/core)
 greenplot_layer(game/persistence MAY ${game_base} game/core)
-greenplot_layer(game/ui MAY ${game_base} game/core game/world game/persistence)
 greenplot_layer(game/interaction MAY ${game_base} game/core)
+greenplot_layer(game/ui MAY ${game_base} game/core game/world game/audio game/persistence game/interaction)
 greenplot_layer(game/inventory MAY ${game_base} game/core game/persistence game/ui)
-greenplot_layer(game/economy MAY ${game_base} game/core game/world game/persistence game/ui game/interaction
+greenplot_layer(game/economy MAY ${game_base} game/core game/audio game/persistence game/ui game/interaction
                 game/inventory)
-greenplot_layer(game/farming MAY ${game_base} game/core game/world game/persistence game/ui game/interaction
+greenplot_layer(game/farming MAY ${game_base} game/core game/audio game/persistence game/ui game/interaction
                 game/inventory game/economy)
 greenplot_layer(game/actors MAY ${game_base} game/core game/world game/interaction)
+greenplot_layer(game/camera MAY ${game_base} game/core game/interaction)
 greenplot_layer(game/monetisation MAY ${game_base} game/core game/world game/persistence game/ui
                 game/interaction game/inventory game/economy)
 greenplot_layer(game/boot MAY ${game_base} game/*)

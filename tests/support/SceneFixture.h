@@ -23,12 +23,12 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiSystem.h"
+#include "game/audio/UISound.h"
 #include "game/economy/ValueSystem.h"
 #include "game/persistence/Saves.h"
 #include "game/ui/Message.h"
 #include "game/ui/Page.h"
 #include "game/ui/PageManager.h"
-#include "game/world/UISound.h"
 
 namespace test {
 

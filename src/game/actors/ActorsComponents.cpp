@@ -9,18 +9,12 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "game/actors/BuffObject.h"
-#include "game/actors/CameraController.h"
-#include "game/actors/CameraShake.h"
-#include "game/actors/CameraState.h"
 #include "game/actors/CharacterPose.h"
 #include "game/actors/DamageFlash.h"
 #include "game/actors/Entity.h"
-#include "game/actors/FOVController.h"
 #include "game/actors/FireSource.h"
-#include "game/actors/FixCameraPoint.h"
 #include "game/actors/Footsteps.h"
 #include "game/actors/Health.h"
-#include "game/actors/LookAtCamera.h"
 #include "game/actors/NPCController.h"
 #include "game/actors/Nickname.h"
 #include "game/actors/Player.h"
@@ -53,12 +47,6 @@ void RegisterActorsComponents(eng::ComponentRegistry& registry) {
     registry.Register<RagdollHelper>("RagdollHelper");
     registry.Register<FireSource>("FireSource");
     registry.Register<CharacterPose>("CharacterPose");
-    registry.Register<CameraController>("CameraController");
-    registry.Register<FOVController>("FOVController");
-    registry.Register<CameraShake>("CameraShake");
-    registry.Register<CameraState>("CameraState");
-    registry.Register<LookAtCamera>("LookAtCamera");
-    registry.Register<FixCameraPoint>("FixCameraPoint");
 }
 
 }  // namespace game

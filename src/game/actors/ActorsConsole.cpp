@@ -5,9 +5,6 @@
 
 #include <boost/describe.hpp>
 
-#include "engine/camera/CameraFollow.h"
-#include "engine/camera/CameraRig.h"
-#include "engine/camera/VirtualCamera.h"
 #include "engine/console/Console.h"
 #include "engine/console/FindNamed.h"
 #include "engine/core/Camera.h"
@@ -17,7 +14,6 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/CharacterCollider.h"
 #include "engine/serial/Json.h"
-#include "game/actors/CameraController.h"
 #include "game/actors/Entity.h"
 #include "game/actors/Health.h"
 #include "game/actors/NPCController.h"
@@ -25,6 +21,7 @@
 #include "game/actors/PlayerController.h"
 #include "game/actors/PlayerState.h"
 #include "game/actors/PlayersManager.h"
+#include "game/core/Session.h"
 
 namespace game {
 
@@ -50,16 +47,8 @@ struct BotLive {
 };
 BOOST_DESCRIBE_STRUCT(BotLive, (), (nickname, position))
 
-struct CameraLive {
-    eng::Vec3 position{0.f};
-    float distance = 0.f;          // wanted (zoom)
-    float standingDistance = 0.f;  // where it stands: nearer when something is in the way
-    float fieldOfView = 0.f;
-};
-BOOST_DESCRIBE_STRUCT(CameraLive, (), (position, distance, standingDistance, fieldOfView))
-
-std::string PlayerState_() {
-    const PlayersManager* m = PlayersManager::instance;
+std::string PlayerState_(const Session& session) {
+    const PlayersManager* m = session.Get<PlayersManager>();
     const Player* p = m ? m->realPlayer.get() : nullptr;
     if (!p) return "null";
     PlayerLive live;
@@ -79,35 +68,21 @@ std::string PlayerState_() {
     return eng::serial::ToJson(live);
 }
 
-std::string BotsState() {
+std::string BotsState(const Session& session) {
     std::vector<BotLive> out;
-    for (const Player* p : PlayersManager::GetAllPlayers()) {
+    const PlayersManager* m = session.Get<PlayersManager>();
+    for (const Player* p : m ? m->GetAllPlayers() : std::vector<Player*>{}) {
         if (p->thisRealPlayer) continue;
         out.push_back({p->nickname, p->Root().transform().position()});
     }
     return eng::serial::ToJson(out);
 }
 
-std::string CameraState_() {
-    CameraLive live;
-    eng::Scene* scene = eng::Scene::Current();
-    const eng::VirtualCamera* v = scene ? eng::CameraRig::Of(*scene).live() : nullptr;
-    if (!v) return "null";
-    live.fieldOfView = v->fieldOfView;
-    if (const auto* follow = v->follow()) {
-        live.distance = follow->cameraDistance;
-        live.standingDistance = follow->standingDistance();
-    }
-    if (const auto* zoom = v->GetComponent<CameraController>()) live.distance = zoom->distance();
-    if (const eng::Camera* camera = eng::Camera::main) live.position = camera->transform().position();
-    return eng::serial::ToJson(live);
-}
-
 }  // namespace
 
-void RegisterActorsConsole(eng::Console& console) {
-    console.Register("tp", "tp OBJECT|X Y Z", [](const eng::CommandArgs& a) {
-        PlayersManager* m = PlayersManager::instance;
+void RegisterActorsConsole(eng::Console& console, eng::Scene& scene) {
+    console.Register("tp", "tp OBJECT|X Y Z", [&scene](const eng::CommandArgs& a) {
+        PlayersManager* m = Session::Of(scene).Get<PlayersManager>();
         Player* p = m ? m->realPlayer.get() : nullptr;
         if (!p) return eng::CommandResult::Error("tp: there is no player");
         if (a.size() == 3) {
@@ -127,10 +102,11 @@ void RegisterActorsConsole(eng::Console& console) {
         return eng::CommandResult::Ok();
     });
     // For testers and screenshots: the bots stop where they are (off) or wander again (on).
-    console.Register("bots", "bots on|off", [](const eng::CommandArgs& a) {
+    console.Register("bots", "bots on|off", [&scene](const eng::CommandArgs& a) {
         if (a.size() != 1 || (a[0] != "on" && a[0] != "off")) return eng::CommandResult::BadUsage();
         const bool on = a[0] == "on";
-        for (Player* p : PlayersManager::GetAllPlayers()) {
+        const PlayersManager* m = Session::Of(scene).Get<PlayersManager>();
+        for (Player* p : m ? m->GetAllPlayers() : std::vector<Player*>{}) {
             if (p->thisRealPlayer) continue;
             if (auto* npc = p->GetComponent<NPCController>()) npc->SetEnabled(on);
             if (auto* agent = p->GetComponent<eng::NavMeshAgent>()) agent->SetEnabled(on);
@@ -138,8 +114,8 @@ void RegisterActorsConsole(eng::Console& console) {
         return eng::CommandResult::Ok();
     });
     // For testers and screenshots: turn the player's view as a held right button and mouse would.
-    console.Register("look", "look PITCH YAW", [](const eng::CommandArgs& a) {
-        PlayersManager* m = PlayersManager::instance;
+    console.Register("look", "look PITCH YAW", [&scene](const eng::CommandArgs& a) {
+        PlayersManager* m = Session::Of(scene).Get<PlayersManager>();
         Player* p = m ? m->realPlayer.get() : nullptr;
         PlayerController* c = p ? p->playerController : nullptr;
         if (!c) return eng::CommandResult::Error("look: there is no player");
@@ -152,9 +128,8 @@ void RegisterActorsConsole(eng::Console& console) {
         c->CameraRotation();
         return eng::CommandResult::Ok();
     });
-    console.RegisterState("live", "player", PlayerState_);
-    console.RegisterState("live", "bots", BotsState);
-    console.RegisterState("live", "camera", CameraState_);
+    console.RegisterState("live", "player", [&scene] { return PlayerState_(Session::Of(scene)); });
+    console.RegisterState("live", "bots", [&scene] { return BotsState(Session::Of(scene)); });
 }
 
 }  // namespace game

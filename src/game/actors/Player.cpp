@@ -14,6 +14,7 @@
 #include "game/actors/PlayersManager.h"
 #include "game/actors/RagdollHelper.h"
 #include "game/core/EnvironmentConst.h"
+#include "game/core/Session.h"
 
 namespace game {
 
@@ -42,7 +43,8 @@ void Player::InitializationPlayer() {
 
 void Player::InitializationNickName() {
     if (Nickname* view = _nicknameView.get()) view->gameObject().SetActive(true);
-    nickname = PlayersManager::GetRandomNickName();
+    const PlayersManager* manager = Session::Of(*this).Get<PlayersManager>();
+    nickname = manager ? manager->GetRandomNickName() : std::string();
     if (Nickname* view = _nicknameView.get()) view->SetText(nickname);
 }
 
@@ -118,7 +120,7 @@ void Player::TeleportToTransform(eng::GameObject* point) {
 }
 
 void Player::TeleportToSpawn() {
-    PlayersManager* manager = PlayersManager::instance;
+    PlayersManager* manager = Session::Of(*this).Get<PlayersManager>();
     if (!manager) return;
     eng::Vec3 min, max;
     if (!manager->SpawnBox(min, max)) return;

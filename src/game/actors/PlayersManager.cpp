@@ -11,20 +11,22 @@
 #include "engine/ui/Utf8.h"
 #include "game/actors/Player.h"
 #include "game/core/PlayerLink.h"
+#include "game/core/Session.h"
 
 namespace game {
 
 void PlayersManager::OnCreate() {
-    instance = this;
-    PlayerLink::position = []() -> std::optional<eng::Vec3> {
-        if (!instance || !instance->realPlayer) return std::nullopt;
-        return instance->realPlayer->Root().transform().position();
+    Session::Of(*this).Attach(*this);
+    PlayerLink::position = [this]() -> std::optional<eng::Vec3> {
+        if (!realPlayer) return std::nullopt;
+        return realPlayer->Root().transform().position();
     };
 }
 
 void PlayersManager::OnDestroy() {
-    if (instance == this) {
-        instance = nullptr;
+    Session& session = Session::Of(*this);
+    if (session.Get<PlayersManager>() == this) {
+        session.Detach(*this);
         PlayerLink::position = nullptr;
     }
 }
@@ -34,7 +36,7 @@ void PlayersManager::OnStart() {
 }
 
 void PlayersManager::ReadNames() {
-    const eng::AssetLoader* assets = eng::AssetLoader::instance;
+    const eng::AssetLoader* assets = Session::Of(*this).assets;
     const auto text = assets ? assets->LoadText("names") : std::nullopt;
     if (!text) {
         eng::Log::Error("players: the names list 'names' is missing; the bots stay unnamed");
@@ -63,11 +65,7 @@ void PlayersManager::ReadNames() {
     }
 }
 
-std::string PlayersManager::GetRandomNickName() {
-    return instance ? instance->_GetRandomNickName() : std::string();
-}
-
-std::string PlayersManager::_GetRandomNickName() const {
+std::string PlayersManager::GetRandomNickName() const {
     const int count = static_cast<int>(playersNicknames.size());
     if (count > kFirstDrawnName) return playersNicknames[eng::Random::Range(kFirstDrawnName, count)];
     // A list too short to skip its first names still names the bots, from all of it.
@@ -99,19 +97,11 @@ void PlayersManager::InitializationOnlyPlayer() {
     }
 }
 
-eng::Vec3 PlayersManager::GetRealPlayerPosition() {
-    return instance ? instance->_GetRealPlayerPosition() : eng::Vec3(0.f);
-}
-
-eng::Vec3 PlayersManager::_GetRealPlayerPosition() const {
+eng::Vec3 PlayersManager::GetRealPlayerPosition() const {
     return realPlayer ? realPlayer->Root().transform().position() : eng::Vec3(0.f);
 }
 
-std::vector<Player*> PlayersManager::GetAllPlayers() {
-    return instance ? instance->_GetAllPlayers() : std::vector<Player*>{};
-}
-
-std::vector<Player*> PlayersManager::_GetAllPlayers() const {
+std::vector<Player*> PlayersManager::GetAllPlayers() const {
     std::vector<Player*> out;
     for (const eng::Ref<Player>& ref : allPlayers) {
         if (Player* p = ref.get()) out.push_back(p);

@@ -15,7 +15,6 @@ class Player;
 
 class PlayersManager : public eng::Component {
 public:
-    static inline PlayersManager* instance = nullptr;
     // Names below this index are never drawn.
     static constexpr int kFirstDrawnName = 50;
 
@@ -25,14 +24,11 @@ public:
     std::vector<std::string> playersNicknames;
 
     void ReadNames();
-    static std::string GetRandomNickName();
-    std::string _GetRandomNickName() const;
+    std::string GetRandomNickName() const;
     void InitializationAllPlayers();
     void InitializationOnlyPlayer();
-    static eng::Vec3 GetRealPlayerPosition();
-    eng::Vec3 _GetRealPlayerPosition() const;
-    static std::vector<Player*> GetAllPlayers();
-    std::vector<Player*> _GetAllPlayers() const;
+    eng::Vec3 GetRealPlayerPosition() const;
+    std::vector<Player*> GetAllPlayers() const;
 
     // The spawn volume's world box: the trigger or box collider on `spawnBounds`, else its object's
     // own scale as a unit box. False without a spawn object.

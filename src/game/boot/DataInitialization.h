@@ -11,7 +11,7 @@
 #include "game/core/ItemsManager.h"
 #include "game/economy/ValueSystem.h"
 #include "game/persistence/SessionData.h"
-#include "game/persistence/Settings.h"
+#include "game/ui/Settings.h"
 
 namespace game {
 

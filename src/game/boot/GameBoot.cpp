@@ -26,6 +26,7 @@
 #include "game/core/ItemsManager.h"
 #include "game/core/LanguageChoice.h"
 #include "game/core/Preferences.h"
+#include "game/core/Session.h"
 #include "game/core/Texts.h"
 #include "game/farming/FarmFieldWeather.h"
 #include "game/monetisation/MonetisationServices.h"
@@ -99,7 +100,10 @@ bool GameBoot::Build(eng::Scene& scene, eng::Console& console, const BootOptions
     ServerTime::http = http_.get();
 
     assets_ = std::make_unique<eng::AssetLoader>(options.content);
+    // The engine's own content readers (sounds named in scene files, authored widgets) still find
+    // the loader through the engine; the game's code asks the session.
     eng::AssetLoader::instance = assets_.get();
+    Session::Of(scene).assets = assets_.get();
     Texts::Clear();
     Texts::Load(*assets_);
 
@@ -137,7 +141,7 @@ bool GameBoot::Build(eng::Scene& scene, eng::Console& console, const BootOptions
     if (auto gradients = assets_->LoadJson("UI/Gradients"))
         ui.gradients().LoadJson(*gradients, "UI/Gradients.json");
 
-    RegisterGameConsole(console);
+    RegisterGameConsole(console, scene);
 
     eng::SceneLoader loader(*assets_, *registry_, templates_.get());
     if (!loader.Load(scene, kSceneName)) {

@@ -4,7 +4,10 @@
 #include "engine/authoring/EngineComponents.h"
 #include "game/actors/ActorsComponents.h"
 #include "game/actors/ActorsConsole.h"
+#include "game/audio/AudioComponents.h"
 #include "game/boot/DataInitialization.h"
+#include "game/camera/CameraComponents.h"
+#include "game/camera/CameraConsole.h"
 #include "game/core/CoreComponents.h"
 #include "game/economy/EconomyComponents.h"
 #include "game/economy/EconomyConsole.h"
@@ -37,25 +40,28 @@ void RegisterGameComponents(eng::ComponentRegistry& registry) {
     RegisterFieldComponents(registry);
     RegisterInventoryComponents(registry);
     RegisterEconomyComponents(registry);
+    RegisterAudioComponents(registry);
     RegisterWorldComponents(registry);
     RegisterUiComponents(registry);
     RegisterActorsComponents(registry);
+    RegisterCameraComponents(registry);
     RegisterMonetisationComponents(registry);
 }
 
-void RegisterGameConsole(eng::Console& console) {
+void RegisterGameConsole(eng::Console& console, eng::Scene& scene) {
     RegisterDailyRewardConsole(console);
     RegisterPersistenceConsole(console);
     RegisterFarmingConsole(console);
     RegisterFieldConsole(console);
     RegisterInventoryConsole(console);
     RegisterEconomyConsole(console);
-    RegisterUiConsole(console);
+    RegisterUiConsole(console, scene);
     // Replaces the farming console's direct `use` with the one through the chooser.
-    RegisterInteractionConsole(console);
-    RegisterActorsConsole(console);
-    RegisterWorldConsole(console);
-    RegisterMonetisationConsole(console);
+    RegisterInteractionConsole(console, scene);
+    RegisterActorsConsole(console, scene);
+    RegisterCameraConsole(console, scene);
+    RegisterWorldConsole(console, scene);
+    RegisterMonetisationConsole(console, scene);
 }
 
 }  // namespace game

@@ -3,11 +3,13 @@
 namespace eng {
 class ComponentRegistry;
 class Console;
+class Scene;
 }  // namespace eng
 
 namespace game {
 
 void RegisterGameComponents(eng::ComponentRegistry& registry);
-void RegisterGameConsole(eng::Console& console);
+// The commands that read or change the game ask the session of `scene`.
+void RegisterGameConsole(eng::Console& console, eng::Scene& scene);
 
 }  // namespace game

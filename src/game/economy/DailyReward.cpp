@@ -2,6 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "game/audio/UISound.h"
+#include "game/core/Session.h"
 #include "game/core/UTF.h"
 #include "game/economy/ValueSystem.h"
 #include "game/inventory/Inventory.h"
@@ -9,7 +11,6 @@
 #include "game/persistence/ServerTime.h"
 #include "game/ui/NotificationManager.h"
 #include "game/ui/PageManager.h"
-#include "game/world/UISound.h"
 
 namespace game {
 
@@ -53,7 +54,7 @@ void DailyReward::CheckRewards() {
     if (Now() - lastRewardTime < kDayMilliseconds) return;
     auto& days = Saves::Instance->Save.playerData.rewardGiveDays;
     if (!days[currentDay]) {
-        PageManager::OpenPageByName("DailyReward");
+        if (auto* pages = Session::Of(*this).Get<PageManager>()) pages->OpenPageByName("DailyReward");
         return;
     }
     days[currentDay] = true;
@@ -105,15 +106,16 @@ void DailyReward::ClaimReward(int day) {
             Inventory::AddNewSeed(10, 5);
             break;
     }
-    NotificationManager::SetNotification(UTF::ReadLanguageDirectory(_notificationAcceptMessage),
-                                         _notificationAcceptIcon, MessageType::Succses);
+    if (auto* cards = Session::Of(*this).Get<NotificationManager>())
+        cards->SetNotification(UTF::ReadLanguageDirectory(_notificationAcceptMessage),
+                               _notificationAcceptIcon, MessageType::Succses);
     auto& player = Saves::Instance->Save.playerData;
     player.rewardGiveDays[day - 1] = true;
     lastRewardTime = Now();
     player.lastRewardTime = lastRewardTime;
     player.currentDay = currentDay;
     Saves::Instance->SaveProgress();
-    if (UISound::manager) UISound::manager->PlayReward(false);
+    if (auto* sound = Session::Of(*this).Get<UISound>()) sound->PlayReward(false);
     DrawRewards();
 }
 

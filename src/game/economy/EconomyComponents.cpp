@@ -1,8 +1,6 @@
 #include "game/economy/EconomyComponents.h"
 
 #include "engine/assets/ComponentRegistry.h"
-#include "game/economy/AnimateText.h"
-#include "game/economy/AnimatedTextReveal.h"
 #include "game/economy/DailyReward.h"
 #include "game/economy/DailyRewardView.h"
 #include "game/economy/FarmProduct.h"
@@ -25,8 +23,6 @@ void RegisterEconomyComponents(eng::ComponentRegistry& registry) {
     registry.Register<ShopGadget>("ShopGadget");
     registry.Register<FarmProduct>("FarmProduct");
     registry.Register<GadgetProduct>("GadgetProduct");
-    registry.Register<AnimatedTextReveal>("AnimatedTextReveal");
-    registry.Register<AnimateText>("AnimateText");
     registry.Register<SeedSeller>("SeedSeller");
     registry.Register<GadgetSeller>("GadgetSeller");
     registry.Register<VegetableSeller>("VegetableSeller");

@@ -9,7 +9,6 @@
 
 #include "engine/console/Console.h"
 #include "engine/core/Scene.h"
-#include "game/economy/AnimateText.h"
 #include "game/economy/DailyReward.h"
 #include "game/economy/GadgetSeller.h"
 #include "game/economy/SeedSeller.h"
@@ -18,6 +17,7 @@
 #include "game/economy/ValueSystem.h"
 #include "game/economy/VegetableSeller.h"
 #include "game/persistence/Saves.h"
+#include "game/ui/AnimateText.h"
 
 namespace game {
 

@@ -3,14 +3,15 @@
 #include <memory>
 
 #include "engine/core/Random.h"
+#include "game/audio/UISound.h"
 #include "game/core/ItemsManager.h"
 #include "game/core/SeedData.h"
+#include "game/core/Session.h"
 #include "game/economy/Shop.h"
 #include "game/economy/ValueSystem.h"
 #include "game/inventory/Inventory.h"
 #include "game/persistence/Saves.h"
 #include "game/ui/Tutorial.h"
-#include "game/world/UISound.h"
 
 namespace game {
 
@@ -67,10 +68,11 @@ void FarmProduct::Buy() {
     --amount;
     Inventory::AddItem(record, true);
     UpdateUI();
-    if (UISound::manager) UISound::manager->PlayBuy(false);
+    if (auto* sound = Session::Of(*this).Get<UISound>()) sound->PlayBuy(false);
+    auto* tutorial = Session::Of(*this).Get<Tutorial>();
     if (Saves::Instance && Saves::Instance->Save.playerData.trainingState == 0 && s->id == kTutorialSeedId &&
-        Tutorial::instance)
-        Tutorial::instance->NextStep();
+        tutorial)
+        tutorial->NextStep();
     if (Shop::manager) Shop::manager->SaveShop();
 }
 

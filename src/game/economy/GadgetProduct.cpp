@@ -3,12 +3,13 @@
 #include <memory>
 
 #include "engine/core/Random.h"
+#include "game/audio/UISound.h"
 #include "game/core/ItemData.h"
 #include "game/core/ItemsManager.h"
+#include "game/core/Session.h"
 #include "game/economy/ShopGadget.h"
 #include "game/economy/ValueSystem.h"
 #include "game/inventory/Inventory.h"
-#include "game/world/UISound.h"
 
 namespace game {
 
@@ -49,7 +50,7 @@ void GadgetProduct::Buy() {
     --amount;
     Inventory::AddItem(record, true);
     UpdateUI();
-    if (UISound::manager) UISound::manager->PlayBuy(false);
+    if (auto* sound = Session::Of(*this).Get<UISound>()) sound->PlayBuy(false);
     if (ShopGadget::manager) ShopGadget::manager->SaveShop();
 }
 

@@ -1,5 +1,6 @@
 #include "game/economy/GadgetSeller.h"
 
+#include "game/core/Session.h"
 #include "game/ui/PageManager.h"
 
 namespace game {
@@ -10,11 +11,11 @@ void GadgetSeller::Action() {
 
 void GadgetSeller::Exit() {
     if (AnimateText* text = _animateText.get()) text->StopDialog();
-    PageManager::CloseAllPages();
+    if (auto* pages = Session::Of(*this).Get<PageManager>()) pages->CloseAllPages();
 }
 
 void GadgetSeller::DialogEnd() {
-    PageManager::OpenPageByName("ShopGadget");
+    if (auto* pages = Session::Of(*this).Get<PageManager>()) pages->OpenPageByName("ShopGadget");
 }
 
 }  // namespace game

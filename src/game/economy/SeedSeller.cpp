@@ -1,5 +1,6 @@
 #include "game/economy/SeedSeller.h"
 
+#include "game/core/Session.h"
 #include "game/ui/PageManager.h"
 
 namespace game {
@@ -10,11 +11,11 @@ void SeedSeller::Action() {
 
 void SeedSeller::Exit() {
     if (AnimateText* text = _animateText.get()) text->StopDialog();
-    PageManager::CloseAllPages();
+    if (auto* pages = Session::Of(*this).Get<PageManager>()) pages->CloseAllPages();
 }
 
 void SeedSeller::DialogEnd() {
-    PageManager::OpenPageByName("Shop");
+    if (auto* pages = Session::Of(*this).Get<PageManager>()) pages->OpenPageByName("Shop");
 }
 
 }  // namespace game

@@ -3,8 +3,8 @@
 #include <boost/describe/class.hpp>
 
 #include "engine/assets/ContentCodecs.h"
-#include "game/economy/AnimateText.h"
 #include "game/interaction/Interaction.h"
+#include "game/ui/AnimateText.h"
 
 namespace game {
 

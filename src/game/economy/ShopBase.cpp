@@ -8,8 +8,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/FloatingText.h"
+#include "game/audio/UISound.h"
+#include "game/core/Session.h"
 #include "game/core/UTF.h"
-#include "game/world/UISound.h"
 
 namespace game {
 
@@ -52,7 +53,7 @@ void ShopBase::TimerFinished() {
         if (eng::GameObject* parent = notificationParent.get())
             eng::FloatingText::Spawn(*parent, {0.f, 0.f}, notice, notification.get());
     }
-    if (UISound::manager) UISound::manager->PlayDing(false);
+    if (auto* sound = Session::Of(*this).Get<UISound>()) sound->PlayDing(false);
     currentTime = initialTime;
     UpdateTimerDisplay();
     isRunning = true;

@@ -11,6 +11,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/UiTween.h"
+#include "game/core/Session.h"
 #include "game/core/UTF.h"
 #include "game/economy/Shop.h"
 #include "game/economy/ShopGadget.h"
@@ -73,7 +74,7 @@ bool ValueSystem::_SubstractionBalance(int32_t amount, ValueType valueType) {
     }
     const std::string message = UTF::SelectByLanguage("У вас недостаточно денег!",
                                                       "You don't have enough funds!", "Yeterli paraniz yok!");
-    if (!message.empty()) Message::ShowMessage(message);
+    if (auto* line = Session::Of(*this).Get<Message>(); line && !message.empty()) line->ShowMessage(message);
     return false;
 }
 

@@ -3,11 +3,12 @@
 #include <memory>
 #include <utility>
 
+#include "game/audio/UISound.h"
 #include "game/core/HarvestMarket.h"
+#include "game/core/Session.h"
 #include "game/core/UTF.h"
 #include "game/inventory/Inventory.h"
 #include "game/ui/PageManager.h"
-#include "game/world/UISound.h"
 
 namespace game {
 
@@ -22,9 +23,9 @@ int32_t PriceOfAll() {
     return HarvestMarket::current ? HarvestMarket::current->GetPriceAllHarvests() : 0;
 }
 
-void PaidSale() {
-    if (UISound::manager) UISound::manager->PlayGetMoney(false);
-    PageManager::ClosePageByName(kSalePage);
+void PaidSale(const eng::Component& seller) {
+    if (auto* sound = Session::Of(seller).Get<UISound>()) sound->PlayGetMoney(false);
+    if (auto* pages = Session::Of(seller).Get<PageManager>()) pages->ClosePageByName(kSalePage);
 }
 }  // namespace
 
@@ -59,12 +60,12 @@ void VegetableSeller::Action() {
 
 void VegetableSeller::Exit() {
     if (AnimateText* text = _animateText.get()) text->StopDialog();
-    PageManager::CloseAllPages();
+    if (auto* pages = Session::Of(*this).Get<PageManager>()) pages->CloseAllPages();
 }
 
 void VegetableSeller::DialogEnd() {
     if (std::exchange(keepClosed_, false)) return;
-    PageManager::OpenPageByName(kSalePage);
+    if (auto* pages = Session::Of(*this).Get<PageManager>()) pages->OpenPageByName(kSalePage);
 }
 
 std::string VegetableSeller::PriceLine(const std::string& label, int32_t amount) {
@@ -108,7 +109,7 @@ void VegetableSeller::SellActiveItem() {
                     : PriceLine(UTF::ReadLanguageDirectory(_findPriceActiveItem), price));
     if (HarvestMarket::current) HarvestMarket::current->SellHarvest(harvest, true);
     if (price >= 1) {
-        PaidSale();
+        PaidSale(*this);
         keepClosed_ = true;
     }
 }
@@ -119,7 +120,7 @@ void VegetableSeller::SellAllItems() {
                     : PriceLine(UTF::ReadLanguageDirectory(_findpriceInventory), total));
     if (HarvestMarket::current) HarvestMarket::current->SellAllHarvest();
     if (total >= 1) {
-        PaidSale();
+        PaidSale(*this);
         keepClosed_ = true;
     }
 }

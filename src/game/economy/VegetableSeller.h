@@ -12,8 +12,8 @@
 #include "engine/ui/UiEvent.h"
 #include "game/core/HarvestedVegetable.h"
 #include "game/core/LanguageDirectory.h"
-#include "game/economy/AnimateText.h"
 #include "game/interaction/Interaction.h"
+#include "game/ui/AnimateText.h"
 
 namespace game {
 

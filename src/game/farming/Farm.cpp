@@ -9,9 +9,11 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "game/audio/UISound.h"
 #include "game/core/ItemsManager.h"
 #include "game/core/Seed.h"
 #include "game/core/SeedData.h"
+#include "game/core/Session.h"
 #include "game/core/SprinklerItem.h"
 #include "game/core/Vegetable.h"
 #include "game/economy/ValueSystem.h"
@@ -20,7 +22,6 @@
 #include "game/inventory/Inventory.h"
 #include "game/persistence/Saves.h"
 #include "game/ui/Tutorial.h"
-#include "game/world/UISound.h"
 
 namespace game {
 
@@ -36,8 +37,8 @@ int TrainingState() {
     return Saves::Instance ? Saves::Instance->Save.playerData.trainingState : -1;
 }
 
-void NextTutorialStep() {
-    if (Tutorial::instance) Tutorial::instance->NextStep();
+void NextTutorialStep(const eng::Component& from) {
+    if (auto* tutorial = Session::Of(from).Get<Tutorial>()) tutorial->NextStep();
 }
 
 const save::Purchased* Bought() {
@@ -255,9 +256,9 @@ bool Farm::PlaceSeed(eng::Vec3 point, Seed* seed) {
 
     if (!SetVegetable(record, point, eng::Vec3(0.f), true)) return false;
 
-    if (UISound::manager) UISound::manager->PlayGrowth(true);
+    if (auto* sound = Session::Of(*this).Get<UISound>()) sound->PlayGrowth(true);
     eng::Log::Info("Set Vegetable");
-    if (TrainingState() == 1 && seed->id == 1) NextTutorialStep();
+    if (TrainingState() == 1 && seed->id == 1) NextTutorialStep(*this);
     return true;
 }
 
@@ -338,7 +339,7 @@ void Farm::RemoveVegetableBase(VegetableBase* vegetableBase) {
         auto& list = Saves::Instance->plantedVegetables;
         list.erase(std::remove(list.begin(), list.end(), target->vegetableData), list.end());
     }
-    if (UISound::manager) UISound::manager->PlayShovelDig(true);
+    if (auto* sound = Session::Of(*this).Get<UISound>()) sound->PlayShovelDig(true);
     Save();
 }
 
@@ -401,7 +402,7 @@ void Farm::SellHarvest(const HarvestedVegetablePtr& harvestedVegetable, bool nee
     eng::Log::Info("farm: selling {} for {}$", harvestedVegetable->itemId, price);
     ValueSystem::AddBalance(price, ValueType::Coin);
     Inventory::RemoveItem(harvestedVegetable, needUpdateInventory);
-    if (TrainingState() == 3) NextTutorialStep();
+    if (TrainingState() == 3) NextTutorialStep(*this);
     if (needUpdateInventory) Inventory::SaveInventory();
 }
 

@@ -2,9 +2,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "game/audio/UISound.h"
+#include "game/core/Session.h"
 #include "game/economy/ValueSystem.h"
 #include "game/persistence/Saves.h"
-#include "game/world/UISound.h"
 
 namespace game {
 
@@ -38,7 +39,7 @@ void Garden::Action() {
     // Without a valid id or a document the purchase could not be kept, so no coins are taken.
     if (!hasValidId() || !Saves::Instance) return;
     if (!ValueSystem::SubstractionBalance(price, ValueType::Coin)) return;
-    if (UISound::manager) UISound::manager->PlayBuy(false);
+    if (auto* sound = Session::Of(*this).Get<UISound>()) sound->PlayBuy(false);
     Saves::Instance->Save.farmData.gardens[gardenId] = true;
     Saves::Instance->SaveProgress();
     CheckInformation();

@@ -21,6 +21,7 @@
 #include "game/core/Item.h"
 #include "game/core/ItemType.h"
 #include "game/core/PlayerLink.h"
+#include "game/core/Session.h"
 #include "game/core/SprinklerData.h"
 #include "game/core/SprinklerItem.h"
 #include "game/core/UTF.h"
@@ -329,7 +330,7 @@ void RaycastController::FinishSprinklerPlacement() {
     if (eng::Image* icon = _sprinklerIcon.get()) icon->sprite = eng::Sprite{item->icon};
     if (eng::Label* name = _sprinklerName.get()) name->SetText(UTF::ReadLanguageDirectory(item->itemName));
     mobileOpenAcceptPage = true;
-    PageManager::OpenPageByName(kAcceptPage);
+    if (auto* pages = Session::Of(*this).Get<PageManager>()) pages->OpenPageByName(kAcceptPage);
 }
 
 void RaycastController::MobilePlacementSprinkler() {
@@ -360,7 +361,8 @@ void RaycastController::CleanupPlacement() {
     _isPlacingSprinkler = false;
     _lastPositionValid = false;
     mobileOpenAcceptPage = false;
-    if (!EnvironmentConst::IsDesktop) PageManager::CloseAllPages();
+    if (auto* pages = Session::Of(*this).Get<PageManager>(); pages && !EnvironmentConst::IsDesktop)
+        pages->CloseAllPages();
 }
 
 void RaycastController::PickInfo() {

@@ -7,7 +7,9 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "game/audio/UISound.h"
 #include "game/core/ItemsManager.h"
+#include "game/core/Session.h"
 #include "game/core/Vegetable.h"
 #include "game/farming/Farm.h"
 #include "game/farming/FarmGrowth.h"
@@ -17,7 +19,6 @@
 #include "game/persistence/Saves.h"
 #include "game/persistence/ServerTime.h"
 #include "game/ui/Tutorial.h"
-#include "game/world/UISound.h"
 
 namespace game {
 
@@ -354,13 +355,14 @@ void VegetableBase::Action() {
     harvested->isGold = vegetableData->isGold;
     harvested->isRainbow = vegetableData->isRainbow;
 
-    if (TrainingState() == 2 && Tutorial::instance) Tutorial::instance->NextStep();
+    if (auto* tutorial = Session::Of(*this).Get<Tutorial>(); TrainingState() == 2 && tutorial)
+        tutorial->NextStep();
     Inventory::AddItem(harvested, true);
 
     if (VegetableBase* plant = parent.get()) plant->RemoveFetus(vegetableData);
     if (Farm::manager) Farm::manager->RemoveVegetable(vegetableData);
 
-    if (UISound::manager) UISound::manager->PlayHorvest(true);
+    if (auto* sound = Session::Of(*this).Get<UISound>()) sound->PlayHorvest(true);
     if (Farm::manager) Farm::manager->CreateGrowthParticle(transform().position());
     scene().Destroy(&gameObject());
 }

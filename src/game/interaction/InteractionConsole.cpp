@@ -14,6 +14,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/serial/Json.h"
+#include "game/core/Session.h"
 #include "game/core/UTF.h"
 #include "game/interaction/Interaction.h"
 #include "game/interaction/InteractionManager.h"
@@ -53,9 +54,9 @@ eng::CommandResult Aim(const eng::CommandArgs& a) {
     return eng::CommandResult::Ok(fmt::format("{:.0f} {:.0f}", screen.x, screen.y));
 }
 
-eng::CommandResult Use(const eng::CommandArgs& a) {
+eng::CommandResult Use(const Session& session, const eng::CommandArgs& a) {
     if (a.size() > 1) return eng::CommandResult::BadUsage();
-    InteractionManager* chooser = InteractionManager::instance;
+    InteractionManager* chooser = session.Get<InteractionManager>();
     if (!chooser) return eng::CommandResult::Error("there is no interaction chooser");
     if (!chooser->canAction) return eng::CommandResult::Error("using things is switched off now");
     if (a.empty()) {
@@ -70,15 +71,14 @@ eng::CommandResult Use(const eng::CommandArgs& a) {
     // The chooser offers only usable objects that are in the world.
     if (!interaction->canInteraction || !interaction->isActiveAndEnabled())
         return eng::CommandResult::Ok(fmt::format("'{}' cannot be used now", a[0]));
-    chooser->_SetInteraction(interaction, UTF::ReadLanguageDirectory(interaction->title),
-                             interaction->offset);
+    chooser->SetInteraction(interaction, UTF::ReadLanguageDirectory(interaction->title), interaction->offset);
     chooser->Action();
     return eng::CommandResult::Ok();
 }
 
-InteractionState Collect() {
+InteractionState Collect(const Session& session) {
     InteractionState state;
-    const InteractionManager* chooser = InteractionManager::instance;
+    const InteractionManager* chooser = session.Get<InteractionManager>();
     if (!chooser) return state;
     if (const Interaction* current = chooser->currentInteraction.get())
         state.object = current->gameObject().name();
@@ -92,10 +92,12 @@ InteractionState Collect() {
 
 }  // namespace
 
-void RegisterInteractionConsole(eng::Console& console) {
+void RegisterInteractionConsole(eng::Console& console, eng::Scene& scene) {
     console.Register("aim", "aim OBJECT", Aim);
-    console.Register("use", "use [OBJECT]", Use);
-    console.RegisterState("live", "interaction", [] { return eng::serial::ToJson(Collect()); });
+    console.Register("use", "use [OBJECT]",
+                     [&scene](const eng::CommandArgs& a) { return Use(Session::Of(scene), a); });
+    console.RegisterState("live", "interaction",
+                          [&scene] { return eng::serial::ToJson(Collect(Session::Of(scene))); });
 }
 
 }  // namespace game

@@ -4,10 +4,11 @@
 // tells what the chooser offers and what its prompt says.
 namespace eng {
 class Console;
-}
+class Scene;
+}  // namespace eng
 
 namespace game {
 
-void RegisterInteractionConsole(eng::Console& console);
+void RegisterInteractionConsole(eng::Console& console, eng::Scene& scene);
 
 }  // namespace game

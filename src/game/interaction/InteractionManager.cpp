@@ -14,6 +14,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/UiSystem.h"
 #include "game/core/EnvironmentConst.h"
+#include "game/core/Session.h"
 #include "game/core/UTF.h"
 #include "game/interaction/FollowWorld.h"
 #include "game/interaction/Interaction.h"
@@ -26,7 +27,7 @@ constexpr float kFadeDone = 0.01f;
 }  // namespace
 
 void InteractionManager::OnCreate() {
-    instance = this;
+    Session::Of(*this).Attach(*this);
     if (eng::PointerEvents* button = _actionButton.get()) {
         downListener_ = button->onDown.Add([this] { SetDownState(true); });
         upListener_ = button->onUp.Add([this] { SetDownState(false); });
@@ -34,7 +35,7 @@ void InteractionManager::OnCreate() {
 }
 
 void InteractionManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    Session::Of(*this).Detach(*this);
     if (eng::PointerEvents* button = _actionButton.get()) {
         button->onDown.Remove(downListener_);
         button->onUp.Remove(upListener_);
@@ -72,7 +73,7 @@ void InteractionManager::Search() {
         }
     }
     if (nearest) {
-        _SetInteraction(nearest, UTF::ReadLanguageDirectory(nearest->title), nearest->offset);
+        SetInteraction(nearest, UTF::ReadLanguageDirectory(nearest->title), nearest->offset);
     } else if (currentInteraction) {
         NullInteraction();
     }
@@ -80,11 +81,6 @@ void InteractionManager::Search() {
 
 void InteractionManager::SetInteraction(Interaction* interaction, const std::string& title,
                                         eng::Vec3 offset) {
-    if (instance) instance->_SetInteraction(interaction, title, offset);
-}
-
-void InteractionManager::_SetInteraction(Interaction* interaction, const std::string& title,
-                                         eng::Vec3 offset) {
     if (!interaction) {
         NullInteraction();
         return;

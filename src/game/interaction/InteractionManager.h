@@ -24,8 +24,6 @@ namespace game {
 
 class InteractionManager : public eng::Component {
 public:
-    static inline InteractionManager* instance = nullptr;
-
     eng::Ref<Interaction> currentInteraction;
     eng::Ref<FollowWorld> followInteraction;
     bool isDown = false;
@@ -43,8 +41,7 @@ public:
     // The on-screen action button: held down, it holds the action input.
     eng::Ref<eng::PointerEvents> _actionButton;
 
-    static void SetInteraction(Interaction* interaction, const std::string& title, eng::Vec3 offset);
-    void _SetInteraction(Interaction* interaction, const std::string& title, eng::Vec3 offset);
+    void SetInteraction(Interaction* interaction, const std::string& title, eng::Vec3 offset);
     void NullInteraction();
     void Action();
     void SetDownState(bool state);

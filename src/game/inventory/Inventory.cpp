@@ -19,6 +19,7 @@
 #include "game/core/ItemsManager.h"
 #include "game/core/Seed.h"
 #include "game/core/SeedData.h"
+#include "game/core/Session.h"
 #include "game/core/SprinklerItem.h"
 #include "game/core/Texts.h"
 #include "game/core/UTF.h"
@@ -349,13 +350,15 @@ void Inventory::LoadInventory() {
 
 bool Inventory::CheckInventoryFull() {
     if (items.size() < kCapacity) return false;
-    Message::ShowMessage(UTF::ReadLanguageDirectory(_inventoryFull));
+    if (auto* line = Session::Of(*this).Get<Message>())
+        line->ShowMessage(UTF::ReadLanguageDirectory(_inventoryFull));
     return true;
 }
 
 bool Inventory::_CheckFreeSlots(int32_t count) {
     if (static_cast<int64_t>(items.size()) + count <= static_cast<int64_t>(kCapacity)) return true;
-    Message::ShowMessage(UTF::ReadLanguageDirectory(_notEnoughSpace));
+    if (auto* line = Session::Of(*this).Get<Message>())
+        line->ShowMessage(UTF::ReadLanguageDirectory(_notEnoughSpace));
     return false;
 }
 

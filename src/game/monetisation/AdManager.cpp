@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "game/core/Session.h"
 #include "game/core/Texts.h"
 #include "game/monetisation/AdReports.h"
 #include "game/monetisation/AdRevenueReporter.h"
@@ -35,13 +36,15 @@ const char* AdManager::PlacementName(RewardPlacement placement) {
 }
 
 void AdManager::OnCreate() {
-    if (Instance && Instance != this) {
+    Session& session = Session::Of(*this);
+    // The first one in a scene stays; a second removes itself.
+    if (const AdManager* first = session.Get<AdManager>(); first && first != this) {
         scene().Destroy(&gameObject());
         return;
     }
-    Instance = this;
+    session.Attach(*this);
     rewardFailReportCD = 0.f;
-    if (RemoteConfigManager* remote = RemoteConfigManager::Instance) {
+    if (RemoteConfigManager* remote = Session::Of(*this).Get<RemoteConfigManager>()) {
         eng::Ref<AdManager> self(this);
         remoteListener_ = remote->RemoteConfigFetched.Add([self] {
             if (AdManager* m = self.get()) m->InstanceOnRemoteConfigFetched();
@@ -52,15 +55,17 @@ void AdManager::OnCreate() {
 }
 
 void AdManager::OnDestroy() {
-    if (Instance != this) return;
-    Instance = nullptr;
-    if (RemoteConfigManager* remote = RemoteConfigManager::Instance; remote && remoteListener_)
+    Session& session = Session::Of(*this);
+    if (session.Get<AdManager>() != this) return;
+    session.Detach(*this);
+    if (RemoteConfigManager* remote = Session::Of(*this).Get<RemoteConfigManager>();
+        remote && remoteListener_)
         remote->RemoteConfigFetched.Remove(remoteListener_);
     remoteListener_ = 0;
 }
 
 void AdManager::OnStart() {
-    if (Instance != this) return;
+    if (Session::Of(*this).Get<AdManager>() != this) return;
     if (!sdk) {
         eng::Log::Warning("ads: the host gives no ad mediation SDK; no ads will be shown");
     } else {
@@ -101,7 +106,8 @@ void AdManager::ShowRewarded(RewardPlacement rewardPlacement) {
         return;
     }
     eng::Log::Warning("[Rewarded] Reward is not ready!");
-    Message::ShowMessage(Texts::Read("ads.rewardedNotReady"));
+    if (auto* line = Session::Of(*this).Get<Message>())
+        line->ShowMessage(Texts::Read("ads.rewardedNotReady"));
     if (rewardFailReportCD < 0.f) {
         Report("video_ads_available", AdReportText("reward", report, "not_available"));
         rewardFailReportCD = kRewardFailReportCooldown;
@@ -207,7 +213,8 @@ void AdManager::RegisterCallbacks() {
             eng::Log::Error("[Rewarded] display failed: {}", error.message);
             Report("video_ads_start", AdReportText("reward", m.ReportName(info.placement), "fail"));
             m.result = "failed";
-            Message::ShowMessage(Texts::Read("ads.rewardedFailed"));
+            if (auto* line = Session::Of(m).Get<Message>())
+                line->ShowMessage(Texts::Read("ads.rewardedFailed"));
             m.LoadRewarded();
         }));
     rewarded.clicked.Add(on([](AdManager& m, const std::string&, const AdInfo&) { m.result = "clicked"; }));

@@ -26,7 +26,6 @@ class RewardAdManager;
 
 class AdManager : public eng::Component {
 public:
-    static inline AdManager* Instance = nullptr;
     // The SDK and the event service, set when the game is put together.
     static inline services::AdMediation* sdk = nullptr;
     static inline services::EventAnalytics* analytics = nullptr;

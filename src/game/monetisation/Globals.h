@@ -1,5 +1,5 @@
 #pragma once
-// The advertisements, remote configuration and analytics back to start-up: no managers, no services,
+// The advertisements, remote configuration and analytics back to start-up: no services,
 // no keys.
 #include "game/monetisation/AdManager.h"
 #include "game/monetisation/AdRevenueReporter.h"
@@ -10,7 +10,6 @@
 namespace game {
 
 inline void ResetMonetisationGlobals() {
-    AdManager::Instance = nullptr;
     AdManager::sdk = nullptr;
     AdManager::analytics = nullptr;
     AdRevenueReporter::service = nullptr;
@@ -18,7 +17,6 @@ inline void ResetMonetisationGlobals() {
     AnalyticsActivator::service = nullptr;
     AnalyticsActivator::apiKey.clear();
     HouseAdScreen::network = nullptr;
-    RemoteConfigManager::Instance = nullptr;
     RemoteConfigManager::appServices = nullptr;
     RemoteConfigManager::remoteConfig = nullptr;
 }

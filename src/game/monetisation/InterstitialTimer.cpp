@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "game/core/Session.h"
 #include "game/monetisation/AdManager.h"
 #include "game/monetisation/AdReports.h"
 
@@ -11,7 +12,7 @@ void InterstitialTimer::OnEnable() {
     callBackTimer = 0.f;
     timer = interval;
     isAdShowing = false;
-    AdManager* manager = AdManager::Instance;
+    AdManager* manager = Session::Of(*this).Get<AdManager>();
     if (!manager) return;
     eng::Ref<InterstitialTimer> self(this);
     closedListener_ = manager->OnInterstitialAdClosed.Add([self](const services::AdInfo& info) {
@@ -23,7 +24,7 @@ void InterstitialTimer::OnEnable() {
 }
 
 void InterstitialTimer::OnDisable() {
-    if (AdManager* manager = AdManager::Instance) {
+    if (AdManager* manager = Session::Of(*this).Get<AdManager>()) {
         manager->OnInterstitialAdClosed.Remove(closedListener_);
         manager->OnInterstitialAdNotShown.Remove(notShownListener_);
     }
@@ -38,7 +39,7 @@ void InterstitialTimer::OnTick() {
 }
 
 void InterstitialTimer::TryShowInterstitial() {
-    AdManager* manager = AdManager::Instance;
+    AdManager* manager = Session::Of(*this).Get<AdManager>();
     if (manager && manager->IsInterstitialReady()) {
         isAdShowing = true;
         manager->StartShowInterstitial();

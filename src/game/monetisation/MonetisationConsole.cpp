@@ -7,6 +7,7 @@
 
 #include "engine/console/Console.h"
 #include "engine/core/GameObject.h"
+#include "game/core/Session.h"
 #include "game/monetisation/AdManager.h"
 #include "game/monetisation/HouseAdScreen.h"
 #include "game/monetisation/InterstitialTimer.h"
@@ -32,12 +33,12 @@ const char* FormatName(HouseAdNetwork::Format f) {
     return "";
 }
 
-eng::CommandResult Ad(const eng::CommandArgs& args) {
+eng::CommandResult Ad(const Session& session, const eng::CommandArgs& args) {
     if (args.size() != 1 || (args[0] != "close" && args[0] != "click" && args[0] != "soon"))
         return eng::CommandResult::BadUsage();
     if (args[0] == "soon") {
         // The interstitial's wait runs out now: its countdown starts on the next frame.
-        const AdManager* m = AdManager::Instance;
+        const AdManager* m = session.Get<AdManager>();
         InterstitialTimer* t = m ? m->interstitialTimer.get() : nullptr;
         if (!t || !t->gameObject().activeInHierarchy())
             return eng::CommandResult::Error("interstitials are off");
@@ -71,15 +72,15 @@ nlohmann::ordered_json OnScreen() {
 }
 
 // The countdown before an interstitial, while it is shown.
-nlohmann::ordered_json Countdown() {
-    const AdManager* m = AdManager::Instance;
+nlohmann::ordered_json Countdown(const Session& session) {
+    const AdManager* m = session.Get<AdManager>();
     const eng::Label* alert = m ? m->_adAlert.get() : nullptr;
     if (!alert || !alert->gameObject().activeInHierarchy()) return nullptr;
     return alert->plainText();
 }
 
-nlohmann::ordered_json Timer() {
-    const AdManager* m = AdManager::Instance;
+nlohmann::ordered_json Timer(const Session& session) {
+    const AdManager* m = session.Get<AdManager>();
     const InterstitialTimer* t = m ? m->interstitialTimer.get() : nullptr;
     if (!t) return nullptr;
     return {{"active", t->gameObject().activeInHierarchy()},
@@ -88,8 +89,8 @@ nlohmann::ordered_json Timer() {
             {"isAdShowing", t->isAdShowing}};
 }
 
-nlohmann::ordered_json ResetButtons() {
-    const AdManager* m = AdManager::Instance;
+nlohmann::ordered_json ResetButtons(const Session& session) {
+    const AdManager* m = session.Get<AdManager>();
     const RewardAdManager* r = m ? m->rewardAdManager.get() : nullptr;
     if (!r) return nullptr;
     auto shown = [](const eng::Ref<eng::GameObject>& o) { return o && o->activeSelf(); };
@@ -98,17 +99,19 @@ nlohmann::ordered_json ResetButtons() {
 
 }  // namespace
 
-void RegisterMonetisationConsole(eng::Console& console) {
-    console.Register("ad", "ad close|click|soon", Ad);
-    console.RegisterState("live", "ads", [] {
+void RegisterMonetisationConsole(eng::Console& console, eng::Scene& scene) {
+    console.Register("ad", "ad close|click|soon",
+                     [&scene](const eng::CommandArgs& args) { return Ad(Session::Of(scene), args); });
+    console.RegisterState("live", "ads", [&scene] {
+        const Session& session = Session::Of(scene);
         nlohmann::ordered_json out;
         out["onScreen"] = OnScreen();
-        out["countdown"] = Countdown();
-        out["interstitialTimer"] = Timer();
-        out["resetButtons"] = ResetButtons();
-        const RemoteConfigManager* remote = RemoteConfigManager::Instance;
+        out["countdown"] = Countdown(session);
+        out["interstitialTimer"] = Timer(session);
+        out["resetButtons"] = ResetButtons(session);
+        const RemoteConfigManager* remote = session.Get<RemoteConfigManager>();
         out["noAds"] = remote && remote->noAds() ? nlohmann::ordered_json(*remote->noAds()) : nullptr;
-        const AdManager* m = AdManager::Instance;
+        const AdManager* m = session.Get<AdManager>();
         out["result"] = m ? m->result : "";
         out["rewardFailReportCD"] = m ? m->rewardFailReportCD : 0.f;
         return out.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);

@@ -1,6 +1,7 @@
 #include "game/monetisation/RemoteConfigManager.h"
 
 #include "engine/core/Log.h"
+#include "game/core/Session.h"
 #include "services/remoteconfig/AppServices.h"
 #include "services/remoteconfig/RemoteConfig.h"
 
@@ -19,12 +20,12 @@ eng::Routine Await(std::shared_ptr<services::AsyncResult<T>> step) {
 }  // namespace
 
 void RemoteConfigManager::OnCreate() {
-    Instance = this;
+    Session::Of(*this).Attach(*this);
     StartRoutine(CheckDependencies());
 }
 
 void RemoteConfigManager::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
+    Session::Of(*this).Detach(*this);
 }
 
 eng::Routine RemoteConfigManager::CheckDependencies() {

@@ -20,7 +20,6 @@ namespace game {
 
 class RemoteConfigManager : public eng::Component {
 public:
-    static inline RemoteConfigManager* Instance = nullptr;
     // The services, set when the game is put together; without them the check fails.
     static inline services::AppServices* appServices = nullptr;
     static inline services::RemoteConfig* remoteConfig = nullptr;

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
+#include "game/core/Session.h"
 #include "game/economy/Shop.h"
 #include "game/economy/ShopGadget.h"
 #include "game/monetisation/AdManager.h"
@@ -26,7 +27,7 @@ void RewardAdManager::BindButton(const eng::Ref<eng::GameObject>& object, void (
 }
 
 void RewardAdManager::OnCreate() {
-    if (RemoteConfigManager* remote = RemoteConfigManager::Instance) {
+    if (RemoteConfigManager* remote = Session::Of(*this).Get<RemoteConfigManager>()) {
         eng::Ref<RewardAdManager> self(this);
         remoteListener_ = remote->RemoteConfigFetched.Add([self] {
             if (RewardAdManager* m = self.get()) m->InstanceOnRemoteConfigFetched();
@@ -37,13 +38,14 @@ void RewardAdManager::OnCreate() {
 }
 
 void RewardAdManager::OnDestroy() {
-    if (RemoteConfigManager* remote = RemoteConfigManager::Instance; remote && remoteListener_)
+    if (RemoteConfigManager* remote = Session::Of(*this).Get<RemoteConfigManager>();
+        remote && remoteListener_)
         remote->RemoteConfigFetched.Remove(remoteListener_);
     remoteListener_ = 0;
 }
 
 void RewardAdManager::OnEnable() {
-    AdManager* manager = AdManager::Instance;
+    AdManager* manager = Session::Of(*this).Get<AdManager>();
     if (!manager) return;
     eng::Ref<RewardAdManager> self(this);
     rewardListener_ = manager->OnRewardedAdSuccess.Add([self](const services::AdInfo& info) {
@@ -52,18 +54,18 @@ void RewardAdManager::OnEnable() {
 }
 
 void RewardAdManager::OnDisable() {
-    if (AdManager* manager = AdManager::Instance; manager && rewardListener_)
+    if (AdManager* manager = Session::Of(*this).Get<AdManager>(); manager && rewardListener_)
         manager->OnRewardedAdSuccess.Remove(rewardListener_);
     rewardListener_ = 0;
 }
 
 void RewardAdManager::ShowAdResetSeedShop() {
-    if (AdManager* manager = AdManager::Instance)
+    if (AdManager* manager = Session::Of(*this).Get<AdManager>())
         manager->ShowRewarded(AdManager::RewardPlacement::ResetSeedShop);
 }
 
 void RewardAdManager::ShowAdResetGadgetShop() {
-    if (AdManager* manager = AdManager::Instance)
+    if (AdManager* manager = Session::Of(*this).Get<AdManager>())
         manager->ShowRewarded(AdManager::RewardPlacement::ResetGadgetShop);
 }
 

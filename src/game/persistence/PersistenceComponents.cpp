@@ -5,7 +5,6 @@
 #include "game/persistence/Saves.h"
 #include "game/persistence/ServerTime.h"
 #include "game/persistence/SessionData.h"
-#include "game/persistence/Settings.h"
 
 namespace game {
 
@@ -13,7 +12,6 @@ void RegisterPersistenceComponents(eng::ComponentRegistry& registry) {
     registry.Register<Saves>("Saves");
     registry.Register<ServerTime>("ServerTime");
     registry.Register<SessionData>("SessionData");
-    registry.Register<Settings>("Settings");
     registry.Register<PlayTime>("PlayTime");
 }
 

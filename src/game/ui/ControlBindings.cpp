@@ -65,10 +65,10 @@ void ControlBindings::Load(const nlohmann::json& doc) {
     }
 }
 
-ControlBindings ControlBindings::FromContent() {
+ControlBindings ControlBindings::FromContent(const eng::AssetLoader* assets) {
     ControlBindings table;
-    if (eng::AssetLoader::instance) {
-        if (auto doc = eng::AssetLoader::instance->LoadJson("UI/Controls")) table.Load(*doc);
+    if (assets) {
+        if (auto doc = assets->LoadJson("UI/Controls")) table.Load(*doc);
     }
     return table;
 }

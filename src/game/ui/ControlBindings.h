@@ -11,6 +11,10 @@
 
 #include "engine/input/Key.h"
 
+namespace eng {
+class AssetLoader;
+}
+
 namespace game {
 
 enum class InputMode { Desktop, Touch, Gamepad };
@@ -30,8 +34,9 @@ public:
 
     // Reads the table; rows with an unknown key name are logged and kept without that key.
     void Load(const nlohmann::json& doc);
-    // The game's table from its content (loaded once per call; the help is built rarely).
-    static ControlBindings FromContent();
+    // The game's table from its content (loaded once per call; the help is built rarely); empty
+    // without a loader.
+    static ControlBindings FromContent(const eng::AssetLoader* assets);
 
     const std::vector<ControlBinding>& Rows(InputMode mode) const;
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/core/Session.h"
 #include "game/core/Texts.h"
 
 namespace game {
@@ -20,7 +21,7 @@ std::string ControlsHelp::Column(const ControlBindings& table, InputMode mode, b
 }
 
 void ControlsHelp::Show(InputMode mode) {
-    const ControlBindings table = ControlBindings::FromContent();
+    const ControlBindings table = ControlBindings::FromContent(Session::Of(*this).assets);
     if (eng::Label* l = _title.get())
         l->SetText(Texts::Read("controls.title." + std::string(ControlBindings::ModeName(mode))));
     if (eng::Label* l = _left.get()) l->SetText(Column(table, mode, true));

@@ -13,6 +13,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiRaycast.h"
 #include "engine/ui/UiSystem.h"
+#include "game/core/Session.h"
 #include "game/ui/KeyboardShortcuts.h"
 
 namespace game {
@@ -49,8 +50,8 @@ bool Contains(const std::vector<eng::Selectable*>& list, const eng::Selectable* 
 }  // namespace
 
 bool GamepadNavigator::Active() const {
-    return eng::Input::gamepadConnected() && KeyboardShortcuts::instance &&
-           KeyboardShortcuts::instance->somethingOpen();
+    const auto* shortcuts = Session::Of(*this).Get<KeyboardShortcuts>();
+    return eng::Input::gamepadConnected() && shortcuts && shortcuts->somethingOpen();
 }
 
 void GamepadNavigator::OnTick() {

@@ -3,17 +3,18 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "game/core/Preferences.h"
+#include "game/core/Session.h"
 #include "game/ui/PageManager.h"
 #include "game/ui/PauseManager.h"
 
 namespace game {
 
 void KeyboardShortcuts::OnCreate() {
-    instance = this;
+    Session::Of(*this).Attach(*this);
 }
 
 void KeyboardShortcuts::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    Session::Of(*this).Detach(*this);
 }
 
 void KeyboardShortcuts::OnStart() {
@@ -36,28 +37,33 @@ void KeyboardShortcuts::ShowHelp(bool shown) {
 
 bool KeyboardShortcuts::somethingOpen() const {
     if (helpShown()) return true;
-    if (PauseManager::instance && (PauseManager::instance->isAdPause || PauseManager::instance->isPause))
+    const Session& session = Session::Of(*this);
+    if (const auto* pause = session.Get<PauseManager>(); pause && (pause->isAdPause || pause->isPause))
         return true;
-    return PageManager::instance && !PageManager::instance->OpenPageNames().empty();
+    const auto* pages = session.Get<PageManager>();
+    return pages && !pages->OpenPageNames().empty();
 }
 
 void KeyboardShortcuts::Escape() {
+    const Session& session = Session::Of(*this);
+    auto* pause = session.Get<PauseManager>();
+    auto* pages = session.Get<PageManager>();
     if (helpShown()) {
         ShowHelp(false);
-    } else if (PauseManager::instance && PauseManager::instance->isAdPause) {
-        PauseManager::instance->PauseAd(false);
-    } else if (PauseManager::instance && PauseManager::instance->isPause) {
-        PauseManager::Pause(false);
-    } else if (PageManager::instance && !PageManager::instance->OpenPageNames().empty()) {
-        PageManager::CloseAllPages();
-    } else {
-        PauseManager::Pause(true);
+    } else if (pause && pause->isAdPause) {
+        pause->PauseAd(false);
+    } else if (pause && pause->isPause) {
+        pause->Pause(false);
+    } else if (pages && !pages->OpenPageNames().empty()) {
+        pages->CloseAllPages();
+    } else if (pause) {
+        pause->Pause(true);
     }
 }
 
 void KeyboardShortcuts::OnTick() {
-    if (helpWaiting_ && (!PageManager::instance || PageManager::instance->OpenPageNames().empty()))
-        ShowHelp(true);
+    const auto* pages = Session::Of(*this).Get<PageManager>();
+    if (helpWaiting_ && (!pages || pages->OpenPageNames().empty())) ShowHelp(true);
     if (eng::Input::GetKeyDown(eng::Key::F1)) ShowHelp(!helpShown());
     if (eng::Input::GetKeyDown(eng::Key::Escape) || eng::Input::GetKeyDown(eng::Key::GamepadStart)) Escape();
     // A gamepad's east button steps back out of whatever is open, and never pauses the game itself.

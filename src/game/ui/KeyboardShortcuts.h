@@ -17,7 +17,6 @@ namespace game {
 
 class KeyboardShortcuts : public eng::Component {
 public:
-    static inline KeyboardShortcuts* instance = nullptr;
     static constexpr const char* kHelpSeenKey = "controls_help_seen";
 
     // The controls help overlay.

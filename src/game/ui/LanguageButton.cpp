@@ -8,6 +8,7 @@
 #include "game/core/EnvironmentConst.h"
 #include "game/core/LanguageChoice.h"
 #include "game/core/Preferences.h"
+#include "game/core/Session.h"
 #include "game/ui/NotificationManager.h"
 
 namespace game {
@@ -55,7 +56,8 @@ void LanguageButton::Choose() {
     if (!changes) return;
     // Told in the language chosen: that is the one the player reads best.
     const std::string& text = language == "ru" ? notice.ru : language == "tr" ? notice.tr : notice.en;
-    NotificationManager::SetNotification(text, eng::Sprite{"Icons/Star"}, MessageType::Succses);
+    if (auto* cards = Session::Of(*this).Get<NotificationManager>())
+        cards->SetNotification(text, eng::Sprite{"Icons/Star"}, MessageType::Succses);
 }
 
 }  // namespace game

@@ -2,19 +2,21 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "game/audio/UISound.h"
 #include "game/core/MessageLine.h"
-#include "game/world/UISound.h"
+#include "game/core/Session.h"
 
 namespace game {
 
 void Message::OnCreate() {
-    instance = this;
-    MessageLine::show = &Message::ShowMessage;
+    Session::Of(*this).Attach(*this);
+    MessageLine::show = [this](const std::string& text) { ShowMessage(text); };
 }
 
 void Message::OnDestroy() {
-    if (instance != this) return;
-    instance = nullptr;
+    Session& session = Session::Of(*this);
+    if (session.Get<Message>() != this) return;
+    session.Detach(*this);
     MessageLine::show = nullptr;
 }
 
@@ -27,17 +29,13 @@ void Message::OnStart() {
 }
 
 void Message::ShowMessage(const std::string& message) {
-    if (instance) instance->_ShowMessage(message);
-}
-
-void Message::_ShowMessage(const std::string& message) {
     StopAllRoutines();
     eng::Label* label = messageText.get();
     if (label) label->SetEnabled(true);
     transform().SetPosition(startPosition);
     if (label) label->SetColor(startColor);
     alpha = 1.f;
-    if (UISound::manager) UISound::manager->PlayError(false);
+    if (auto* sound = Session::Of(*this).Get<UISound>()) sound->PlayError(false);
     if (label) label->SetText(message);
     StartRoutine(Fade());
 }

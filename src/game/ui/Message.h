@@ -14,8 +14,6 @@ namespace game {
 
 class Message : public eng::Component {
 public:
-    static inline Message* instance = nullptr;
-
     eng::Ref<eng::Label> messageText;
     // Alpha lost per second while fading.
     float speed = 1.f;
@@ -25,8 +23,7 @@ public:
     float alpha = 1.f;
     bool isAnimating = false;
 
-    static void ShowMessage(const std::string& message);
-    void _ShowMessage(const std::string& message);
+    void ShowMessage(const std::string& message);
 
     // The line shown now ("" when none).
     std::string shownText() const;

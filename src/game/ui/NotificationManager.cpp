@@ -2,26 +2,22 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "game/audio/UISound.h"
+#include "game/core/Session.h"
 #include "game/ui/Notification.h"
-#include "game/world/UISound.h"
 
 namespace game {
 
 void NotificationManager::OnCreate() {
-    instance = this;
+    Session::Of(*this).Attach(*this);
 }
 
 void NotificationManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    Session::Of(*this).Detach(*this);
 }
 
 void NotificationManager::SetNotification(const std::string& message, const eng::Sprite& icon,
                                           MessageType messageType) {
-    if (instance) instance->_SetNotificaiton(message, icon, messageType);
-}
-
-void NotificationManager::_SetNotificaiton(const std::string& message, const eng::Sprite& icon,
-                                           MessageType messageType) {
     eng::GameObject* storage = _storage.get();
     if (!_notificationTemplate || !storage) {
         eng::Log::Error("notifications: no card template or storage; '{}' is not shown", message);
@@ -44,7 +40,7 @@ void NotificationManager::_SetNotificaiton(const std::string& message, const eng
     }
     notification->type = messageType;
     notification->SetData(message, icon, color);
-    if (UISound::manager) UISound::manager->PlaySound(UISound::manager->_popSound, true);
+    if (auto* sound = Session::Of(*this).Get<UISound>()) sound->PlaySound(sound->_popSound, true);
 }
 
 std::vector<std::string> NotificationManager::CardTexts() const {

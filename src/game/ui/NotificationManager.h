@@ -16,15 +16,12 @@ namespace game {
 
 class NotificationManager : public eng::Component {
 public:
-    static inline NotificationManager* instance = nullptr;
-
     eng::TemplatePtr _notificationTemplate;
     eng::Ref<eng::GameObject> _storage;
     // Indexed by MessageType.
     std::vector<eng::Color> _messageColors;
 
-    static void SetNotification(const std::string& message, const eng::Sprite& icon, MessageType messageType);
-    void _SetNotificaiton(const std::string& message, const eng::Sprite& icon, MessageType messageType);
+    void SetNotification(const std::string& message, const eng::Sprite& icon, MessageType messageType);
 
     // The texts of the cards on screen now, oldest first.
     std::vector<std::string> CardTexts() const;

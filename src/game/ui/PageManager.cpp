@@ -1,32 +1,25 @@
 #include "game/ui/PageManager.h"
+#include "game/core/Session.h"
 
 namespace game {
 
 void PageManager::OnCreate() {
-    instance = this;
+    Session::Of(*this).Attach(*this);
 }
 
 void PageManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    Session::Of(*this).Detach(*this);
 }
 
 void PageManager::OpenPage(Page* page) {
-    if (instance) instance->_OpenPage(page);
-}
-
-void PageManager::_OpenPage(Page* page) {
-    _CloseAllPages();
+    CloseAllPages();
     if (!page) return;
     page->Open();
     pageOpen = true;
 }
 
 void PageManager::OpenPageByName(const std::string& name) {
-    if (instance) instance->_OpenPageByName(name);
-}
-
-void PageManager::_OpenPageByName(const std::string& name) {
-    _CloseAllPages();
+    CloseAllPages();
     for (const auto& ref : pages) {
         Page* page = ref.get();
         if (page && page->pageName == name) {
@@ -37,10 +30,6 @@ void PageManager::_OpenPageByName(const std::string& name) {
 }
 
 void PageManager::ClosePageByName(const std::string& name) {
-    if (instance) instance->_ClosePageByName(name);
-}
-
-void PageManager::_ClosePageByName(const std::string& name) {
     for (const auto& ref : pages) {
         Page* page = ref.get();
         if (page && page->pageName == name) page->Close();
@@ -49,10 +38,6 @@ void PageManager::_ClosePageByName(const std::string& name) {
 }
 
 void PageManager::CloseAllPages() {
-    if (instance) instance->_CloseAllPages();
-}
-
-void PageManager::_CloseAllPages() {
     for (const auto& ref : pages) {
         if (Page* page = ref.get()) page->Close();
     }

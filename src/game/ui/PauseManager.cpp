@@ -2,12 +2,13 @@
 
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "game/core/Session.h"
 #include "game/ui/PageManager.h"
 
 namespace game {
 
 void PauseManager::OnCreate() {
-    instance = this;
+    Session::Of(*this).Attach(*this);
 }
 
 void PauseManager::OnDisable() {
@@ -15,30 +16,26 @@ void PauseManager::OnDisable() {
 }
 
 void PauseManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    Session::Of(*this).Detach(*this);
 }
 
 void PauseManager::Pause(bool state) {
-    if (instance) instance->_Pause(state);
-}
-
-void PauseManager::_Pause(bool state) {
     if (state) {
-        PageManager::OpenPageByName("Settings");
+        if (auto* pages = Session::Of(*this).Get<PageManager>()) pages->OpenPageByName("Settings");
     } else {
-        PageManager::CloseAllPages();
+        if (auto* pages = Session::Of(*this).Get<PageManager>()) pages->CloseAllPages();
     }
     PauseMethod(state);
 }
 
 void PauseManager::PauseAd(bool state) {
     if (state) {
-        PageManager::OpenPageByName("AdPause");
+        if (auto* pages = Session::Of(*this).Get<PageManager>()) pages->OpenPageByName("AdPause");
         isAdPause = true;
         PauseMethod(true);
         StartInputChecking();
     } else {
-        PageManager::CloseAllPages();
+        if (auto* pages = Session::Of(*this).Get<PageManager>()) pages->CloseAllPages();
         isAdPause = false;
         PauseMethod(false);
         StopInputChecking();
@@ -46,10 +43,6 @@ void PauseManager::PauseAd(bool state) {
 }
 
 void PauseManager::PauseWithoutInterface(bool state) {
-    if (instance) instance->_PauseWithoutInterface(state);
-}
-
-void PauseManager::_PauseWithoutInterface(bool state) {
     PauseMethod(state);
 }
 

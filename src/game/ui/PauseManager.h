@@ -10,8 +10,6 @@ namespace game {
 
 class PauseManager : public eng::Component {
 public:
-    static inline PauseManager* instance = nullptr;
-
     bool isPause = false;
     bool isAdPause = false;
     // Source of the time scale to resume at; 1 when none is set.
@@ -19,11 +17,9 @@ public:
     eng::RoutineHandle inputCheckCoroutine;
 
     // true: open "Settings" and pause; false: close every page and resume.
-    static void Pause(bool state);
-    void _Pause(bool state);
+    void Pause(bool state);
     void PauseAd(bool state);
-    static void PauseWithoutInterface(bool state);
-    void _PauseWithoutInterface(bool state);
+    void PauseWithoutInterface(bool state);
     void PauseMethod(bool state);
     void StartInputChecking();
     void StopInputChecking();

@@ -3,10 +3,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
+#include "game/audio/UISound.h"
+#include "game/core/Session.h"
 #include "game/ui/KeyboardShortcuts.h"
 #include "game/ui/PageManager.h"
 #include "game/ui/PauseManager.h"
-#include "game/world/UISound.h"
 
 namespace game {
 
@@ -29,21 +30,24 @@ void ShellButton::OnDestroy() {
 }
 
 void ShellButton::Run() {
-    if (clickSound && UISound::manager) UISound::manager->PlayClick(true);
+    const Session& session = Session::Of(*this);
+    if (auto* sound = session.Get<UISound>(); clickSound && sound) sound->PlayClick(true);
+    auto* pages = session.Get<PageManager>();
+    auto* pause = session.Get<PauseManager>();
     if (action == "OpenPage") {
-        PageManager::OpenPage(page.get());
+        if (pages) pages->OpenPage(page.get());
     } else if (action == "ClosePage") {
-        if (Page* p = page.get()) PageManager::ClosePageByName(p->pageName);
+        if (Page* p = page.get(); p && pages) pages->ClosePageByName(p->pageName);
     } else if (action == "CloseAllPages") {
-        PageManager::CloseAllPages();
+        if (pages) pages->CloseAllPages();
     } else if (action == "Pause") {
-        PauseManager::Pause(true);
+        if (pause) pause->Pause(true);
     } else if (action == "Resume") {
-        PauseManager::Pause(false);
+        if (pause) pause->Pause(false);
     } else if (action == "PauseAd" || action == "ResumeAd") {
-        if (PauseManager::instance) PauseManager::instance->PauseAd(action == "PauseAd");
+        if (pause) pause->PauseAd(action == "PauseAd");
     } else if (action == "ShowHelp" || action == "HideHelp") {
-        if (KeyboardShortcuts::instance) KeyboardShortcuts::instance->ShowHelp(action == "ShowHelp");
+        if (auto* shortcuts = session.Get<KeyboardShortcuts>()) shortcuts->ShowHelp(action == "ShowHelp");
     } else {
         eng::Log::Error("{}: unknown button action '{}'", gameObject().path(), action);
     }

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Sprite.h"
+#include "game/core/Session.h"
 #include "game/core/Texts.h"
 #include "game/core/UTF.h"
 #include "game/persistence/Saves.h"
@@ -18,7 +19,7 @@ std::string StepText(int step) {
 }  // namespace
 
 void Tutorial::OnCreate() {
-    instance = this;
+    Session::Of(*this).Attach(*this);
 }
 
 void Tutorial::OnStart() {
@@ -26,7 +27,7 @@ void Tutorial::OnStart() {
 }
 
 void Tutorial::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    Session::Of(*this).Detach(*this);
 }
 
 int Tutorial::currentStep() const {
@@ -46,8 +47,9 @@ void Tutorial::NextStep() {
     // The last step done: the player is told the walk-through is over, once.
     if (state == kStepCount) {
         const LanguageDirectory text = Texts::Get("tutorial.done");
-        NotificationManager::SetNotification(UTF::SelectByLanguage(text.ru, text.en, text.tr),
-                                             eng::Sprite{"Icons/Star"}, MessageType::Succses);
+        if (auto* cards = Session::Of(*this).Get<NotificationManager>())
+            cards->SetNotification(UTF::SelectByLanguage(text.ru, text.en, text.tr),
+                                   eng::Sprite{"Icons/Star"}, MessageType::Succses);
     }
 }
 

@@ -15,7 +15,6 @@ namespace game {
 
 class Tutorial : public eng::Component {
 public:
-    static inline Tutorial* instance = nullptr;
     static constexpr int kStepCount = 4;
 
     eng::Ref<eng::Label> tutorialText;

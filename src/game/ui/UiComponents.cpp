@@ -1,6 +1,9 @@
 #include "game/ui/UiComponents.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "game/interaction/Interaction.h"
+#include "game/ui/AnimateText.h"
+#include "game/ui/AnimatedTextReveal.h"
 #include "game/ui/ControlsHelp.h"
 #include "game/ui/GamepadNavigator.h"
 #include "game/ui/KeepClearOfPages.h"
@@ -15,6 +18,7 @@
 #include "game/ui/PageManager.h"
 #include "game/ui/PauseManager.h"
 #include "game/ui/SaveWarning.h"
+#include "game/ui/Settings.h"
 #include "game/ui/ShellButton.h"
 #include "game/ui/Tutorial.h"
 #include "game/ui/TutorialLine.h"
@@ -30,6 +34,7 @@ void RegisterUiComponents(eng::ComponentRegistry& registry) {
     registry.Register<PauseManager>("PauseManager");
     registry.Register<Message>("Message");
     registry.Register<SaveWarning>("SaveWarning");
+    registry.Register<Settings>("Settings");
     registry.Register<NotificationManager>("NotificationManager");
     registry.Register<Notification>("Notification");
     registry.Register<MessageView>("MessageView");
@@ -41,6 +46,8 @@ void RegisterUiComponents(eng::ComponentRegistry& registry) {
     registry.Register<LanguageButton>("LanguageButton");
     registry.Register<Tutorial>("Tutorial");
     registry.Register<TutorialLine>("TutorialLine");
+    registry.Register<AnimatedTextReveal>("AnimatedTextReveal");
+    registry.Register<AnimateText>("AnimateText");
 }
 
 }  // namespace game

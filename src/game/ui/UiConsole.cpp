@@ -9,6 +9,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiSystem.h"
+#include "game/core/Session.h"
 #include "game/ui/Message.h"
 #include "game/ui/NotificationManager.h"
 #include "game/ui/PageManager.h"
@@ -44,12 +45,12 @@ eng::CommandResult UiCommand(const eng::CommandArgs& args) {
 
 }  // namespace
 
-void RegisterUiConsole(eng::Console& console) {
+void RegisterUiConsole(eng::Console& console, eng::Scene& scene) {
     console.Register("ui", "ui [CONTROL-ID]", UiCommand);
-    console.RegisterState("live", "pages", [] {
+    console.RegisterState("live", "pages", [&scene] {
         nlohmann::json names = nlohmann::json::array();
-        if (PageManager::instance) {
-            for (const auto& name : PageManager::instance->OpenPageNames()) names.push_back(name);
+        if (const auto* pages = Session::Of(scene).Get<PageManager>()) {
+            for (const auto& name : pages->OpenPageNames()) names.push_back(name);
         }
         return Dump(names);
     });
@@ -60,13 +61,14 @@ void RegisterUiConsole(eng::Console& console) {
         const eng::Selectable* focus = ui ? ui->navigationFocus() : nullptr;
         return Dump(focus ? focus->controlId() : std::string());
     });
-    console.RegisterState("live", "message", [] {
-        return Dump(Message::instance ? Message::instance->shownText() : std::string());
+    console.RegisterState("live", "message", [&scene] {
+        const auto* line = Session::Of(scene).Get<Message>();
+        return Dump(line ? line->shownText() : std::string());
     });
-    console.RegisterState("live", "notifications", [] {
+    console.RegisterState("live", "notifications", [&scene] {
         nlohmann::json texts = nlohmann::json::array();
-        if (NotificationManager::instance) {
-            for (const auto& card : NotificationManager::instance->Cards()) {
+        if (const auto* cards = Session::Of(scene).Get<NotificationManager>()) {
+            for (const auto& card : cards->Cards()) {
                 static constexpr const char* kTypes[] = {"Default", "Succses", "Error"};
                 const auto index = static_cast<size_t>(card.type);
                 texts.push_back(
@@ -75,11 +77,12 @@ void RegisterUiConsole(eng::Console& console) {
         }
         return Dump(texts);
     });
-    console.RegisterState("live", "tutorial", [] {
+    console.RegisterState("live", "tutorial", [&scene] {
         nlohmann::json tutorial = nlohmann::json::object();
-        tutorial["text"] = Tutorial::instance ? Tutorial::instance->shownText() : std::string();
-        tutorial["step"] = Tutorial::instance ? Tutorial::instance->currentStep() : 0;
-        tutorial["lineShown"] = Tutorial::instance && Tutorial::instance->lineShown();
+        const auto* shown = Session::Of(scene).Get<Tutorial>();
+        tutorial["text"] = shown ? shown->shownText() : std::string();
+        tutorial["step"] = shown ? shown->currentStep() : 0;
+        tutorial["lineShown"] = shown && shown->lineShown();
         return Dump(tutorial);
     });
 }

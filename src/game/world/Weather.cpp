@@ -11,6 +11,7 @@
 #include "engine/render/MaterialLibrary.h"
 #include "engine/render/RenderWorld.h"
 #include "game/core/FieldWeather.h"
+#include "game/core/Session.h"
 
 namespace game {
 
@@ -48,11 +49,11 @@ eng::Color Lerp(const eng::Color& a, const eng::Color& b, float w) {
 }  // namespace
 
 void Weather::OnCreate() {
-    instance = this;
+    Session::Of(*this).Attach(*this);
 }
 
 void Weather::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    Session::Of(*this).Detach(*this);
 }
 
 void Weather::OnStart() {

@@ -25,8 +25,6 @@ namespace game {
 
 class Weather : public eng::Component {
 public:
-    static inline Weather* instance = nullptr;
-
     static constexpr int32_t kBloodNightStockMultiply = 2;
 
     WeatherObject currentWeather;

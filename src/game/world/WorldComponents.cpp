@@ -1,18 +1,12 @@
 #include "game/world/WorldComponents.h"
 
 #include "engine/assets/ComponentRegistry.h"
-#include "game/world/AmbientController.h"
-#include "game/world/AudioManager.h"
-#include "game/world/UISound.h"
 #include "game/world/Weather.h"
 #include "game/world/WorldCharacteristic.h"
 
 namespace game {
 
 void RegisterWorldComponents(eng::ComponentRegistry& registry) {
-    registry.Register<UISound>("UISound");
-    registry.Register<AudioManager>("AudioManager");
-    registry.Register<AmbientController>("AmbientController");
     registry.Register<Weather>("Weather");
     // The pause reads the world's time scale from it; it belongs with the character's tuning.
     registry.Register<WorldCharacteristic>("WorldCharacteristic");

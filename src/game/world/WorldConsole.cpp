@@ -4,6 +4,7 @@
 
 #include "engine/console/Console.h"
 #include "game/core/FieldWeather.h"
+#include "game/core/Session.h"
 #include "game/world/Weather.h"
 
 namespace game {
@@ -35,16 +36,16 @@ std::string TypeText(WeatherType type) {
 
 }  // namespace
 
-void RegisterWorldConsole(eng::Console& console) {
-    console.Register("weather", "weather next", [](const eng::CommandArgs& args) {
+void RegisterWorldConsole(eng::Console& console, eng::Scene& scene) {
+    console.Register("weather", "weather next", [&scene](const eng::CommandArgs& args) {
         if (args.size() != 1 || args[0] != "next") return eng::CommandResult::BadUsage();
-        Weather* weather = Weather::instance;
+        Weather* weather = Session::Of(scene).Get<Weather>();
         if (!weather) return eng::CommandResult::Error("there is no weather in this scene");
         weather->ForceNextSwitch();
         return eng::CommandResult::Ok();
     });
-    console.RegisterState("live", "weather", [] {
-        const Weather* w = Weather::instance;
+    console.RegisterState("live", "weather", [&scene] {
+        const Weather* w = Session::Of(scene).Get<Weather>();
         if (!w) return std::string("null");
         nlohmann::ordered_json out;
         out["current"] = TypeText(w->currentWeather.weatherType);

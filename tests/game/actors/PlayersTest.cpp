@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/store/TempFolder.h"
 #include "game/actors/Nickname.h"
+#include "game/core/Session.h"
 
 namespace {
 
@@ -23,13 +24,9 @@ protected:
     void SetUp() override {
         ActorsFixture::SetUp();
         loader = std::make_unique<eng::AssetLoader>(content.path());
-        eng::AssetLoader::instance = loader.get();
         BuildWorld();
+        game::Session::Of(*scene).assets = loader.get();
         manager = scene->CreateObject("Players")->AddComponent<game::PlayersManager>();
-    }
-    void TearDown() override {
-        eng::AssetLoader::instance = nullptr;
-        ActorsFixture::TearDown();
     }
     game::Player* Bot(const char* name) {
         eng::GameObject* o = scene->CreateObject(name);
@@ -65,9 +62,9 @@ TEST_F(Names, ALineFeedAfterTheLastNameAddsAnEmptyOneThatCanBeDrawn) {
     ASSERT_EQ(manager->playersNicknames.size(), 52u);
     EXPECT_EQ(manager->playersNicknames.back(), "");
     eng::Random::QueueInt(51);
-    EXPECT_EQ(game::PlayersManager::GetRandomNickName(), "");
+    EXPECT_EQ(manager->GetRandomNickName(), "");
     eng::Random::QueueInt(50);
-    EXPECT_EQ(game::PlayersManager::GetRandomNickName(), "Name51");
+    EXPECT_EQ(manager->GetRandomNickName(), "Name51");
 }
 
 TEST_F(Names, CarriageReturnsStayPartOfTheName) {
@@ -124,7 +121,7 @@ TEST_F(Names, TheRealPlayerIsNamedFromTheEnvironment) {
         EXPECT_EQ(player->nickname, c.shown) << c.name << " " << c.language;
     }
     EXPECT_EQ(manager->realPlayer.get(), player);
-    EXPECT_EQ(game::PlayersManager::GetRealPlayerPosition(), root->transform().position());
+    EXPECT_EQ(manager->GetRealPlayerPosition(), root->transform().position());
 }
 
 TEST_F(Names, TheLabelFloatsOverItsCharacter) {

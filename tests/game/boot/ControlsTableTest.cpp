@@ -13,6 +13,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Key.h"
 #include "game/core/EnvironmentConst.h"
+#include "game/core/Session.h"
 #include "game/core/Texts.h"
 #include "game/ui/ControlBindings.h"
 
@@ -61,7 +62,8 @@ TEST_F(ControlsTableTest, EveryDesktopRowDoesWhatTheHelpSays) {
     Do("bots off");
     Wait(0.2);
     Do("ui HelpUI/ControlsHelp/Close");
-    const game::ControlBindings table = game::ControlBindings::FromContent();
+    const game::ControlBindings table =
+        game::ControlBindings::FromContent(game::Session::Of(run->scene).assets);
     ASSERT_GE(table.Rows(InputMode::Desktop).size(), 8u);
 
     const std::map<std::string, std::function<void(const ControlBinding&)>> checks{
@@ -180,7 +182,8 @@ TEST_F(ControlsTableTest, EveryDesktopRowDoesWhatTheHelpSays) {
 
 TEST_F(ControlsTableTest, EveryModeHasWordsForEachRowInEachLanguage) {
     ASSERT_NO_FATAL_FAILURE(Start());
-    const game::ControlBindings table = game::ControlBindings::FromContent();
+    const game::ControlBindings table =
+        game::ControlBindings::FromContent(game::Session::Of(run->scene).assets);
     for (const char* lang : {"ru", "en", "tr"}) {
         SCOPED_TRACE(lang);
         game::EnvironmentConst::Language = lang;

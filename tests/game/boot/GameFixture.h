@@ -61,7 +61,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(Start(true));
         // The fixed commands first and the game's over them, as the program registers them.
         eng::RegisterCoreCommands(run->console, input);
-        game::RegisterGameConsole(run->console);
+        game::RegisterGameConsole(run->console, run->scene);
         Wait(0.2);
     }
     void Do(const std::string& line) {

@@ -11,6 +11,7 @@
 #include "engine/render/LabelLayout.h"
 #include "engine/render/LabelPriority.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/Session.h"
 #include "game/interaction/FollowWorld.h"
 #include "game/interaction/InteractionManager.h"
 
@@ -82,7 +83,7 @@ TEST_F(LabelsOverTheWorldTest, APlotsPromptStandsOnThePlotWherePlayerWalks) {
     Wait(0.1);
     Do("ui HelpUI/ControlsHelp/Close");
     Do("bots off");
-    const auto* chooser = game::InteractionManager::instance;
+    const auto* chooser = game::Session::Of(run->scene).Get<game::InteractionManager>();
     const game::FollowWorld* prompt = chooser->followInteraction.get();
     ASSERT_NE(nullptr, prompt);
     for (int n = 1; n < 8; ++n) {

@@ -11,6 +11,7 @@
 #include "game/core/Item.h"
 #include "game/core/Seed.h"
 #include "game/economy/EconomyComponents.h"
+#include "game/ui/UiComponents.h"
 
 namespace game {
 namespace {
@@ -28,6 +29,7 @@ TEST(EconomyContentTest, SceneDataIsConsistent) {
     eng::AssetLoader loader(GREENPLOT_CONTENT_DIR);
     eng::ComponentRegistry registry;
     RegisterEconomyComponents(registry);
+    RegisterUiComponents(registry);  // the sellers' talk is the interface's text animation
     const auto doc = loader.LoadJson("Scene/Main/50-economy");
     ASSERT_TRUE(doc && doc->is_array());
 

@@ -16,6 +16,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiSystem.h"
+#include "game/audio/UISound.h"
 #include "game/core/EnvironmentConst.h"
 #include "game/core/ItemsManager.h"
 #include "game/core/Seed.h"
@@ -37,7 +38,6 @@
 #include "game/ui/Page.h"
 #include "game/ui/PageManager.h"
 #include "game/ui/Tutorial.h"
-#include "game/world/UISound.h"
 #include "support/SceneFixture.h"
 
 namespace game::test {

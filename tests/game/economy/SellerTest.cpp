@@ -6,11 +6,11 @@
 #include "EconomyFixture.h"
 #include "game/core/HarvestedVegetable.h"
 #include "game/core/SeedData.h"
-#include "game/economy/AnimateText.h"
-#include "game/economy/AnimatedTextReveal.h"
 #include "game/economy/SeedSeller.h"
 #include "game/economy/VegetableSeller.h"
 #include "game/inventory/Slot.h"
+#include "game/ui/AnimateText.h"
+#include "game/ui/AnimatedTextReveal.h"
 
 namespace game::test {
 namespace {
@@ -149,7 +149,7 @@ TEST_F(SellerTest, FadeInOnlyGreetingNeverOpensThePageButASpokenTextDoes) {
     EXPECT_FALSE(speak->isAnimating);
 
     // A line with nothing to show ends at once.
-    pageManager->_CloseAllPages();
+    pageManager->CloseAllPages();
     speak->SetText(" ");
     EXPECT_TRUE(PageOpen("Shop"));
 }
@@ -165,7 +165,7 @@ TEST_F(SellerTest, NewLineCutsOffTheGreetingBeforeItOpensThePage) {
     Run(3.0);
     EXPECT_FALSE(PageOpen("Shop"));
 
-    PageManager::OpenPageByName("ShopGadget");
+    pageManager->OpenPageByName("ShopGadget");
     seller->Exit();
     EXPECT_TRUE(pageManager->OpenPageNames().empty());
 }
@@ -175,7 +175,7 @@ TEST_F(SellerTest, SellingTheHeldVegetablePaysTheSpokenPriceAndLeavesThePageClos
     auto* seller = MakeVegetableSeller();
     Frames(1);
     Hold(Carrot(4.f));  // 25 x (4 + 1) x 1 = 125
-    PageManager::OpenPageByName(kSalePage);
+    pageManager->OpenPageByName(kSalePage);
     null->ClearEvents();
 
     seller->FindPriceActiveItem();
@@ -212,7 +212,7 @@ TEST_F(SellerTest, WholeHarvestIsPricedAndSoldTogether) {
     Frames(1);
     Inventory::AddItem(Carrot(0.f), false);  // 25
     Inventory::AddItem(Carrot(1.f), false);  // 50
-    PageManager::OpenPageByName(kSalePage);
+    pageManager->OpenPageByName(kSalePage);
     seller->FindPriceInventory();
     EXPECT_EQ(speak->ShownText(), "All your harvest is worth 75$");
     seller->SellAllItems();
@@ -225,7 +225,7 @@ TEST_F(SellerTest, NothingWorthSellingKeepsThePageOpen) {
     Start(0);
     auto* seller = MakeVegetableSeller();
     Frames(1);
-    PageManager::OpenPageByName(kSalePage);
+    pageManager->OpenPageByName(kSalePage);
     null->ClearEvents();
     seller->SellAllItems();
     EXPECT_EQ(speak->ShownText(), "You have nothing to sell.");

@@ -30,7 +30,7 @@ TEST_F(WalletTest, SpendingTakesTheAmountOnlyWhenTheBalanceCoversIt) {
         Start(c.balance);
         Frames(1);
         const int writes = saves->writeCount();
-        message->_ShowMessage("");
+        message->ShowMessage("");
         EXPECT_EQ(ValueSystem::SubstractionBalance(c.amount, ValueType::Coin), c.paid);
         EXPECT_EQ(ValueSystem::Balance(), c.after);
         // Spending never writes the document itself; the buyer does.

@@ -9,13 +9,13 @@
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/console/Console.h"
 #include "engine/ui/Label.h"
+#include "game/audio/UISound.h"
 #include "game/economy/ValueSystem.h"
 #include "game/farming/BuyGarden.h"
 #include "game/farming/FieldConsole.h"
 #include "game/farming/FieldObjectsFixture.h"
 #include "game/farming/Garden.h"
 #include "game/farming/GardenManager.h"
-#include "game/world/UISound.h"
 
 namespace game::test {
 namespace {

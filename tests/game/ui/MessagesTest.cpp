@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Template.h"
 #include "engine/ui/Image.h"
+#include "game/core/Session.h"
 #include "game/ui/Message.h"
 #include "game/ui/MessageView.h"
 #include "game/ui/Notification.h"
@@ -36,14 +37,14 @@ protected:
 };
 
 TEST_F(MessageTest, FirstActivationRemembersPlaceAndColourAndClearsTheLine) {
-    EXPECT_EQ(Message::instance, message);
+    EXPECT_EQ(Session::Of(scene).Get<Message>(), message);
     EXPECT_EQ(message->startPosition, eng::Vec3(10.f, 20.f, 0.f));
     EXPECT_EQ(message->startColor, eng::Color(1.f, 0.2f, 0.2f, 1.f));
     EXPECT_EQ(label->text(), "");
 }
 
 TEST_F(MessageTest, ShowsWithTheErrorSoundAndFadesOverOneSecondOfGameTime) {
-    Message::ShowMessage("Not enough coins");
+    message->ShowMessage("Not enough coins");
     EXPECT_EQ(label->text(), "Not enough coins");
     EXPECT_EQ(message->shownText(), "Not enough coins");
     EXPECT_TRUE(message->isAnimating);
@@ -60,7 +61,7 @@ TEST_F(MessageTest, ShowsWithTheErrorSoundAndFadesOverOneSecondOfGameTime) {
 }
 
 TEST_F(MessageTest, AfterTheFadeTheLineIsHiddenEmptyAndBackInPlace) {
-    Message::ShowMessage("Inventory is full");
+    message->ShowMessage("Inventory is full");
     message->transform().SetPosition({0.f, 0.f, 0.f});  // an animation moved it
     Run(1.2);
     EXPECT_EQ(label->text(), "");
@@ -72,9 +73,9 @@ TEST_F(MessageTest, AfterTheFadeTheLineIsHiddenEmptyAndBackInPlace) {
 }
 
 TEST_F(MessageTest, ASecondMessageReplacesTheFirstAtFullOpacityWithItsOwnFade) {
-    Message::ShowMessage("first");
+    message->ShowMessage("first");
     Run(0.6);
-    Message::ShowMessage("second");
+    message->ShowMessage("second");
     EXPECT_EQ(label->text(), "second");
     EXPECT_FLOAT_EQ(message->alpha, 1.f);
     EXPECT_FLOAT_EQ(label->color().a, 1.f);
@@ -87,7 +88,7 @@ TEST_F(MessageTest, ASecondMessageReplacesTheFirstAtFullOpacityWithItsOwnFade) {
 }
 
 TEST_F(MessageTest, TheFadeHoldsWhileTheGameIsPaused) {
-    Message::ShowMessage("paused");
+    message->ShowMessage("paused");
     eng::Time::SetTimeScale(0.f);
     Run(2.0);
     EXPECT_EQ(label->text(), "paused");
@@ -136,8 +137,7 @@ TEST_F(NotificationTest, ACardTakesIconTextAndTheColourOfItsTypeWithAPop) {
     for (size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(i);
         eng::Random::QueueFloat(0.92f);
-        NotificationManager::SetNotification("Day " + std::to_string(i), eng::Sprite{"Icons/Coin"},
-                                             cases[i].type);
+        manager->SetNotification("Day " + std::to_string(i), eng::Sprite{"Icons/Coin"}, cases[i].type);
         Notification* n = Card(i);
         ASSERT_NE(n, nullptr);
         EXPECT_EQ(n->_message->text(), "Day " + std::to_string(i));
@@ -152,9 +152,9 @@ TEST_F(NotificationTest, ACardTakesIconTextAndTheColourOfItsTypeWithAPop) {
 }
 
 TEST_F(NotificationTest, CardsEndThemselvesWhenTheirAnimationEnds) {
-    NotificationManager::SetNotification("first", {}, MessageType::Succses);
+    manager->SetNotification("first", {}, MessageType::Succses);
     Run(1.0);
-    NotificationManager::SetNotification("second", {}, MessageType::Succses);
+    manager->SetNotification("second", {}, MessageType::Succses);
     EXPECT_THAT(manager->CardTexts(), ElementsAre("first", "second"));
     Run(1.1);
     EXPECT_THAT(manager->CardTexts(), ElementsAre("second"));
@@ -165,7 +165,7 @@ TEST_F(NotificationTest, CardsEndThemselvesWhenTheirAnimationEnds) {
 
 TEST_F(NotificationTest, ATypeWithoutAColourStillShowsTheCardInWhite) {
     manager->_messageColors.resize(1);
-    NotificationManager::SetNotification("odd", {}, MessageType::Error);
+    manager->SetNotification("odd", {}, MessageType::Error);
     ASSERT_EQ(storage->children().size(), 1u);
     EXPECT_EQ(Card(0)->_message->color(), eng::Color::White());
     EXPECT_TRUE(eng::Log::Contains("no colour for message type 2", eng::LogLevel::Error));
@@ -173,7 +173,7 @@ TEST_F(NotificationTest, ATypeWithoutAColourStillShowsTheCardInWhite) {
 
 TEST_F(NotificationTest, WithoutATemplateNothingIsAddedOrPlayed) {
     manager->_notificationTemplate = nullptr;
-    NotificationManager::SetNotification("lost", {}, MessageType::Default);
+    manager->SetNotification("lost", {}, MessageType::Default);
     scene.Step(0.02);
     EXPECT_TRUE(storage->children().empty());
     EXPECT_EQ(Plays("pop"), 0u);

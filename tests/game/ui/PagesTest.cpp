@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "game/core/Session.h"
 #include "game/ui/KeepClearOfPages.h"
 #include "game/ui/PageManager.h"
 #include "game/ui/PauseManager.h"
@@ -45,29 +46,29 @@ protected:
 };
 
 TEST_F(PagesTest, OpeningAPageClosesTheOthersAndHidesItsObjects) {
-    ASSERT_EQ(PageManager::instance, manager);
-    PageManager::OpenPageByName("AdPause");
+    ASSERT_EQ(Session::Of(scene).Get<PageManager>(), manager);
+    manager->OpenPageByName("AdPause");
     EXPECT_TRUE(adPause->gameObject().activeSelf());
     EXPECT_FALSE(controls->activeSelf());
     EXPECT_FALSE(joystick->activeSelf());
     EXPECT_TRUE(manager->pageOpen);
 
-    PageManager::OpenPageByName("Shop");
+    manager->OpenPageByName("Shop");
     EXPECT_THAT(manager->OpenPageNames(), ElementsAre("Shop"));
     EXPECT_TRUE(controls->activeSelf()) << "shown again by closing AdPause, not hidden by Shop";
     EXPECT_FALSE(joystick->activeSelf());
 
-    PageManager::ClosePageByName("Shop");
+    manager->ClosePageByName("Shop");
     EXPECT_THAT(manager->OpenPageNames(), IsEmpty());
     EXPECT_TRUE(joystick->activeSelf());
     EXPECT_FALSE(manager->pageOpen);
 }
 
 TEST_F(PagesTest, NameMatchingIsExactAndAnUnknownNameOpensNothing) {
-    PageManager::OpenPageByName("Shop");
+    manager->OpenPageByName("Shop");
     for (const char* name : {"NoSuchPage", "shop", "Shop ", ""}) {
         SCOPED_TRACE(name);
-        PageManager::OpenPageByName(name);
+        manager->OpenPageByName(name);
         EXPECT_THAT(manager->OpenPageNames(), IsEmpty());
         EXPECT_FALSE(manager->pageOpen);
         EXPECT_TRUE(controls->activeSelf());
@@ -77,7 +78,7 @@ TEST_F(PagesTest, NameMatchingIsExactAndAnUnknownNameOpensNothing) {
 
 TEST_F(PagesTest, TwoPagesOfTheSameNameBothOpen) {
     Page* second = AddPage("Shop", {controls});
-    PageManager::OpenPageByName("Shop");
+    manager->OpenPageByName("Shop");
     EXPECT_TRUE(shop->isOpen());
     EXPECT_TRUE(second->isOpen());
     EXPECT_THAT(manager->OpenPageNames(), ElementsAre("Shop", "Shop"));
@@ -86,12 +87,12 @@ TEST_F(PagesTest, TwoPagesOfTheSameNameBothOpen) {
 }
 
 TEST_F(PagesTest, ClosingByANameThatMatchesNothingStillClearsPageOpen) {
-    PageManager::OpenPage(shop);
+    manager->OpenPage(shop);
     EXPECT_TRUE(manager->pageOpen);
-    PageManager::ClosePageByName("Settings");
+    manager->ClosePageByName("Settings");
     EXPECT_FALSE(manager->pageOpen);
     EXPECT_TRUE(shop->isOpen());
-    PageManager::CloseAllPages();
+    manager->CloseAllPages();
     EXPECT_FALSE(shop->isOpen());
 }
 
@@ -101,12 +102,13 @@ TEST_F(PagesTest, ClosingAClosedPageShowsItsObjectsAgain) {
     EXPECT_TRUE(controls->activeSelf());
 }
 
-TEST_F(PagesTest, StaticOperationsDoNothingWithoutAManager) {
+TEST_F(PagesTest, CallersDoNothingWithoutAManager) {
     scene.DestroyImmediate(&manager->gameObject());
-    ASSERT_EQ(PageManager::instance, nullptr);
-    PageManager::OpenPageByName("Shop");
-    PageManager::CloseAllPages();
+    ASSERT_EQ(Session::Of(scene).Get<PageManager>(), nullptr);
+    // The pause asks the session for the pages to open and finds none.
+    scene.CreateObject("Pause")->AddComponent<PauseManager>()->Pause(true);
     EXPECT_FALSE(shop->isOpen());
+    EXPECT_FALSE(settings->isOpen());
 }
 
 class PauseTest : public PagesTest {
@@ -131,12 +133,12 @@ protected:
 };
 
 TEST_F(PauseTest, PauseOpensSettingsAndStopsTimeAndResumeClosesEveryPage) {
-    PauseManager::Pause(true);
+    pause->Pause(true);
     EXPECT_TRUE(pause->isPause);
     EXPECT_EQ(eng::Time::timeScale(), 0.f);
     EXPECT_THAT(manager->OpenPageNames(), ElementsAre("Settings"));
-    PageManager::instance->_OpenPage(shop);  // another page opened by reference while paused
-    PauseManager::Pause(false);
+    manager->OpenPage(shop);  // another page opened by reference while paused
+    pause->Pause(false);
     EXPECT_FALSE(pause->isPause);
     EXPECT_THAT(manager->OpenPageNames(), IsEmpty());
     EXPECT_EQ(eng::Time::timeScale(), 1.f);
@@ -150,9 +152,9 @@ TEST_F(PauseTest, ResumingRestoresTheCurrentWorldTimeScaleNotTheDefault) {
         void (*pause)(PauseManager&, bool);
     };
     const Case cases[] = {
-        {"Pause", [](PauseManager&, bool s) { PauseManager::Pause(s); }},
+        {"Pause", [](PauseManager& p, bool s) { p.Pause(s); }},
         {"PauseAd", [](PauseManager& p, bool s) { p.PauseAd(s); }},
-        {"PauseWithoutInterface", [](PauseManager&, bool s) { PauseManager::PauseWithoutInterface(s); }},
+        {"PauseWithoutInterface", [](PauseManager& p, bool s) { p.PauseWithoutInterface(s); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.how);
@@ -165,10 +167,10 @@ TEST_F(PauseTest, ResumingRestoresTheCurrentWorldTimeScaleNotTheDefault) {
 
 TEST_F(PauseTest, WithoutWorldCharacteristicsTheGameResumesAtOne) {
     pause->_worldCharacteristics = nullptr;
-    PauseManager::PauseWithoutInterface(true);
+    pause->PauseWithoutInterface(true);
     EXPECT_THAT(manager->OpenPageNames(), IsEmpty());
     EXPECT_EQ(eng::Time::timeScale(), 0.f);
-    PauseManager::PauseWithoutInterface(false);
+    pause->PauseWithoutInterface(false);
     EXPECT_EQ(eng::Time::timeScale(), 1.f);
 }
 

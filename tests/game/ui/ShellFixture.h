@@ -19,7 +19,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiSystem.h"
-#include "game/world/UISound.h"
+#include "game/audio/UISound.h"
 
 namespace game::test {
 

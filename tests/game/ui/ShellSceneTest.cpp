@@ -16,6 +16,8 @@
 #include "engine/assets/TemplateLibrary.h"
 #include "engine/authoring/EngineComponents.h"
 #include "engine/ui/Button.h"
+#include "game/audio/AmbientController.h"
+#include "game/core/Session.h"
 #include "game/core/Texts.h"
 #include "game/ui/Message.h"
 #include "game/ui/NotificationManager.h"
@@ -25,7 +27,6 @@
 #include "game/ui/Tutorial.h"
 #include "game/ui/UIHelper.h"
 #include "game/ui/UiComponents.h"
-#include "game/world/AmbientController.h"
 #include "game/world/WorldComponents.h"
 
 namespace game {
@@ -38,7 +39,8 @@ class ShellSceneTest : public ::testing::Test {
 protected:
     ShellSceneTest() : loader(GREENPLOT_CONTENT_DIR), templates(registry) {
         eng::Log::SetPrintLevel(eng::LogLevel::Error);
-        eng::AssetLoader::instance = &loader;
+        eng::AssetLoader::instance = &loader;  // the sounds named in the scene files load through it
+        Session::Of(scene).assets = &loader;
         // The whole scene: the pages the shell manages live in the files of the subsystems that fill them.
         RegisterGameComponents(registry);
         templates.LoadAll(loader);
@@ -54,7 +56,7 @@ protected:
         EXPECT_TRUE(scenes.Load(scene, "Main"));
         scene.Step(0.02);
         // A new game opens the daily reward page first; these tests start from the bare screen.
-        PageManager::CloseAllPages();
+        session().Get<PageManager>()->CloseAllPages();
     }
     ~ShellSceneTest() override {
         loader.WaitForAll();
@@ -69,34 +71,37 @@ protected:
     eng::TemplateLibrary templates;
     eng::Scene scene;
     eng::NullAudioBackend* null = nullptr;
+
+    Session& session() { return Session::Of(scene); }
 };
 
 TEST_F(ShellSceneTest, LoadsWithoutErrorsAndEveryManagerIsInPlace) {
     for (const auto& line : eng::Log::Lines()) {
         EXPECT_NE(line.level, eng::LogLevel::Error) << line.text;
     }
-    ASSERT_NE(UISound::manager, nullptr);
-    EXPECT_EQ(UISound::manager->_harvestSound.size(), 1u);
-    EXPECT_EQ(UISound::manager->_clickSonud->name, "Audio/UI/Click");
-    EXPECT_TRUE(UISound::manager->_audioSource_PickUp);
-    EXPECT_NE(UISound::manager->_audioSource.get(), UISound::manager->_audioSource_PickUp.get());
-    ASSERT_NE(AmbientController::manager, nullptr);
-    EXPECT_TRUE(AmbientController::manager->_audioSource);
-    ASSERT_NE(PageManager::instance, nullptr);
+    ASSERT_NE(session().Get<UISound>(), nullptr);
+    EXPECT_EQ(session().Get<UISound>()->_harvestSound.size(), 1u);
+    EXPECT_EQ(session().Get<UISound>()->_clickSonud->name, "Audio/UI/Click");
+    EXPECT_TRUE(session().Get<UISound>()->_audioSource_PickUp);
+    EXPECT_NE(session().Get<UISound>()->_audioSource.get(),
+              session().Get<UISound>()->_audioSource_PickUp.get());
+    ASSERT_NE(session().Get<AmbientController>(), nullptr);
+    EXPECT_TRUE(session().Get<AmbientController>()->_audioSource);
+    ASSERT_NE(session().Get<PageManager>(), nullptr);
     std::set<std::string> names;
-    for (const auto& page : PageManager::instance->pages) {
+    for (const auto& page : session().Get<PageManager>()->pages) {
         ASSERT_TRUE(page);
         EXPECT_FALSE(page->pageName.empty());
         EXPECT_TRUE(names.insert(page->pageName).second) << "two pages named " << page->pageName;
     }
-    EXPECT_THAT(PageManager::instance->OpenPageNames(), IsEmpty());
-    ASSERT_NE(PauseManager::instance, nullptr);
-    ASSERT_NE(Message::instance, nullptr);
-    ASSERT_NE(NotificationManager::instance, nullptr);
-    EXPECT_EQ(NotificationManager::instance->_messageColors.size(), 3u);
+    EXPECT_THAT(session().Get<PageManager>()->OpenPageNames(), IsEmpty());
+    ASSERT_NE(session().Get<PauseManager>(), nullptr);
+    ASSERT_NE(session().Get<Message>(), nullptr);
+    ASSERT_NE(session().Get<NotificationManager>(), nullptr);
+    EXPECT_EQ(session().Get<NotificationManager>()->_messageColors.size(), 3u);
     EXPECT_EQ(UIHelper::GetErrorIcon().name, "Icons/Error");
-    ASSERT_NE(Tutorial::instance, nullptr);
-    EXPECT_EQ(Tutorial::instance->_tutorialLinePositions.size(), 3u);
+    ASSERT_NE(session().Get<Tutorial>(), nullptr);
+    EXPECT_EQ(session().Get<Tutorial>()->_tutorialLinePositions.size(), 3u);
 }
 
 TEST_F(ShellSceneTest, TheAmbientTrackStartsOnceItHasLoaded) {
@@ -112,13 +117,13 @@ TEST_F(ShellSceneTest, ThePauseButtonOpensSettingsAndItsCloseButtonResumes) {
     eng::Button* pause = eng::Button::Find(scene, "UI/PauseButton");
     ASSERT_NE(pause, nullptr);
     pause->Click();
-    EXPECT_THAT(PageManager::instance->OpenPageNames(), ElementsAre("Settings"));
+    EXPECT_THAT(session().Get<PageManager>()->OpenPageNames(), ElementsAre("Settings"));
     EXPECT_EQ(eng::Time::timeScale(), 0.f);
     EXPECT_EQ(eng::Button::Find(scene, "UI/PauseButton"), nullptr) << "hidden while the page is open";
     eng::Button* close = eng::Button::Find(scene, "UI/Pages/Settings/Close");
     ASSERT_NE(close, nullptr);
     close->Click();
-    EXPECT_THAT(PageManager::instance->OpenPageNames(), IsEmpty());
+    EXPECT_THAT(session().Get<PageManager>()->OpenPageNames(), IsEmpty());
     EXPECT_EQ(eng::Time::timeScale(), 1.f);
     scene.Step(0.02);
     EXPECT_EQ(null->Plays("Audio/UI/Click").size(), 2u);
@@ -127,18 +132,19 @@ TEST_F(ShellSceneTest, ThePauseButtonOpensSettingsAndItsCloseButtonResumes) {
 TEST_F(ShellSceneTest, EveryPageTheGameOpensByNameIsInTheSceneAndOpensAlone) {
     for (const char* name :
          {"Settings", "AdPause", "Shop", "ShopGadget", "VegetableSellerInterface", "DailyReward"}) {
-        PageManager::OpenPageByName(name);
-        EXPECT_THAT(PageManager::instance->OpenPageNames(), ElementsAre(name));
-        PageManager::CloseAllPages();
-        EXPECT_THAT(PageManager::instance->OpenPageNames(), IsEmpty()) << name;
+        session().Get<PageManager>()->OpenPageByName(name);
+        EXPECT_THAT(session().Get<PageManager>()->OpenPageNames(), ElementsAre(name));
+        session().Get<PageManager>()->CloseAllPages();
+        EXPECT_THAT(session().Get<PageManager>()->OpenPageNames(), IsEmpty()) << name;
     }
 }
 
 TEST_F(ShellSceneTest, ANotificationCardComesFromTheTemplateAndEndsItself) {
-    NotificationManager::SetNotification("Reward received!", UIHelper::GetErrorIcon(), MessageType::Succses);
-    EXPECT_THAT(NotificationManager::instance->CardTexts(), ElementsAre("Reward received!"));
+    session().Get<NotificationManager>()->SetNotification("Reward received!", UIHelper::GetErrorIcon(),
+                                                          MessageType::Succses);
+    EXPECT_THAT(session().Get<NotificationManager>()->CardTexts(), ElementsAre("Reward received!"));
     for (int i = 0; i < 300; ++i) scene.Step(0.05);
-    EXPECT_THAT(NotificationManager::instance->CardTexts(), IsEmpty());
+    EXPECT_THAT(session().Get<NotificationManager>()->CardTexts(), IsEmpty());
 }
 
 }  // namespace

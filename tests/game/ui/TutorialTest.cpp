@@ -9,6 +9,7 @@
 #include "engine/store/TempFolder.h"
 #include "game/core/EnvironmentConst.h"
 #include "game/core/PlayerLink.h"
+#include "game/core/Session.h"
 #include "game/core/Texts.h"
 #include "game/persistence/Saves.h"
 #include "game/ui/ShellFixture.h"
@@ -77,7 +78,7 @@ protected:
 
 TEST_F(TutorialTest, ANewSaveShowsTheFirstStepWithTheLineToTheSeedShop) {
     Build();
-    EXPECT_EQ(Tutorial::instance, tutorial);
+    EXPECT_EQ(Session::Of(scene).Get<Tutorial>(), tutorial);
     EXPECT_EQ(tutorial->currentStep(), 0);
     EXPECT_EQ(text->text(), "Buy carrot seeds");
     EXPECT_EQ(tutorial->shownText(), "Buy carrot seeds");
@@ -96,7 +97,7 @@ TEST_F(TutorialTest, EachStepAdvancesOnceWithItsTextAndTargetAndIsSavedAtOnce) {
     for (const Step& s : steps) {
         SCOPED_TRACE(s.state);
         const int writes = saves->writeCount();
-        Tutorial::instance->NextStep();
+        tutorial->NextStep();
         EXPECT_EQ(saves->Save.playerData.trainingState, s.state);
         EXPECT_EQ(saves->writeCount(), writes + 1);
         EXPECT_EQ(text->text(), s.text);
@@ -105,7 +106,7 @@ TEST_F(TutorialTest, EachStepAdvancesOnceWithItsTextAndTargetAndIsSavedAtOnce) {
         EXPECT_TRUE(tutorial->lineShown());
         EXPECT_EQ(line->points()[1], Target(s.target));
     }
-    Tutorial::instance->NextStep();
+    tutorial->NextStep();
     EXPECT_EQ(saves->Save.playerData.trainingState, 4);
     // Hidden for good: the text with its banner and the line's drawing, not only their logic.
     EXPECT_FALSE(text->enabled());

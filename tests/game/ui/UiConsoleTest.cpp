@@ -17,7 +17,7 @@ using ::testing::HasSubstr;
 class UiConsoleTest : public test::ShellFixture {
 protected:
     UiConsoleTest() {
-        RegisterUiConsole(console);
+        RegisterUiConsole(console, scene);
         console.SetOutput([this](std::string_view text) { output += std::string(text) + "\n"; });
         pauseButton = AddButton("PauseButton", hud);
         pauseButton->onClick.Add([this] { ++pauseClicks; });
@@ -55,7 +55,7 @@ TEST_F(UiConsoleTest, ListsTheButtonsShownNowOnePerLine) {
     auto result = console.Execute("ui");
     ASSERT_FALSE(result.failed()) << result.text;
     EXPECT_EQ(result.text, "HUD/PauseButton");
-    PageManager::OpenPageByName("Shop");
+    manager->OpenPageByName("Shop");
     result = console.Execute("ui");
     EXPECT_EQ(result.text, "HUD/PauseButton\nShop/Buy");
 }
@@ -84,14 +84,15 @@ TEST_F(UiConsoleTest, LiveStateShowsPagesMessageNotificationsAndTutorial) {
     EXPECT_EQ(live["notifications"], nlohmann::json::array());
     EXPECT_EQ(live["tutorial"]["text"], "");
 
-    PageManager::OpenPageByName("Shop");
+    manager->OpenPageByName("Shop");
+    Message* message = nullptr;
     scene.Load([&] {
         eng::GameObject* o = Object("Message");
-        auto* message = o->AddComponent<Message>();
+        message = o->AddComponent<Message>();
         message->messageText = o->AddComponent<eng::Label>();
     });
     scene.Step(0.02);
-    Message::ShowMessage("Not enough coins");
+    message->ShowMessage("Not enough coins");
     live = Live();
     EXPECT_EQ(live["pages"], nlohmann::json::array({"Shop"}));
     EXPECT_EQ(live["message"], "Not enough coins");

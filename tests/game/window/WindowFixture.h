@@ -25,6 +25,7 @@
 #include "engine/ui/UiSystem.h"
 #include "engine/uidraw/SpriteArt.h"
 #include "engine/uidraw/UiRenderer.h"
+#include "game/core/Session.h"
 
 namespace test {
 
@@ -88,7 +89,7 @@ protected:
 
     // The item pictures rendered from the game's models, as the window gives them to the interface.
     void BuildIcons() {
-        const auto list = eng::AssetLoader::instance->LoadJson("UI/Icons");
+        const auto list = game::Session::Of(run->scene).assets->LoadJson("UI/Icons");
         ASSERT_TRUE(list);
         auto& world = eng::RenderWorld::Of(run->scene);
         icons = std::make_unique<eng::IconAtlas>();

@@ -6,6 +6,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiSystem.h"
+#include "game/core/Session.h"
 #include "game/ui/NotificationManager.h"
 
 namespace test {
@@ -24,7 +25,8 @@ protected:
     // The shown notification cards, on screen.
     std::vector<eng::Rect> Cards() {
         std::vector<eng::Rect> out;
-        const eng::GameObject* storage = game::NotificationManager::instance->_storage.get();
+        const eng::GameObject* storage =
+            game::Session::Of(run->scene).Require<game::NotificationManager>()._storage.get();
         for (const eng::GameObject* card : storage->children())
             if (card->alive() && card->activeInHierarchy()) out.push_back(ScreenRectOf(*card));
         return out;
@@ -47,8 +49,9 @@ TEST_F(WindowPagesTest, TheFirstStartShowsTheDailyRewardsThenTheHelpAndCardsNeve
     EXPECT_EQ(nullptr, Shown("HelpUI/ControlsHelp/Close")) << "the help waits for the daily rewards";
 
     ClickAt(Centre(*Shown("DailyRewardUI/Pages/DailyReward/Days/Day1")));
-    game::NotificationManager::SetNotification("Second card", eng::Sprite{"Icons/Gift"},
-                                               game::MessageType::Default);
+    game::Session::Of(run->scene)
+        .Require<game::NotificationManager>()
+        .SetNotification("Second card", eng::Sprite{"Icons/Gift"}, game::MessageType::Default);
     Frames(3);
     const auto cards = Cards();
     ASSERT_EQ(2u, cards.size());
@@ -83,8 +86,9 @@ TEST_F(WindowPagesTest, CardsStandClearOfAnOpenShopsButtons) {
     // One card, then a second under it: wherever the column stands, it covers no button of the page.
     for (const char* text : {"Well done! The farm is yours now", "Reward received"}) {
         SCOPED_TRACE(text);
-        game::NotificationManager::SetNotification(text, eng::Sprite{"Icons/Star"},
-                                                   game::MessageType::Succses);
+        game::Session::Of(run->scene)
+            .Require<game::NotificationManager>()
+            .SetNotification(text, eng::Sprite{"Icons/Star"}, game::MessageType::Succses);
         Frames(3);
         const auto cards = Cards();
         ASSERT_FALSE(cards.empty());

@@ -7,6 +7,7 @@
 #include "engine/assets/AssetLoader.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Log.h"
+#include "game/audio/AudioComponents.h"
 #include "game/world/WorldComponents.h"
 
 namespace game {
@@ -23,7 +24,7 @@ void Collect(const nlohmann::json& object, const std::string& type, std::vector<
 TEST(WorldContentTest, TheSoundObjectsNameOnlyRealFieldsAndClipsThatLoad) {
     eng::AssetLoader loader(GREENPLOT_CONTENT_DIR);
     eng::ComponentRegistry registry;
-    RegisterWorldComponents(registry);
+    RegisterAudioComponents(registry);
     const auto doc = loader.LoadJson("Scene/Main/80-sound");
     ASSERT_TRUE(doc && doc->is_array());
 

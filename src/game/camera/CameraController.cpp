@@ -1,4 +1,4 @@
-#include "game/actors/CameraController.h"
+#include "game/camera/CameraController.h"
 
 #include <algorithm>
 

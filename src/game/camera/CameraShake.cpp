@@ -1,4 +1,4 @@
-#include "game/actors/CameraShake.h"
+#include "game/camera/CameraShake.h"
 
 #include <algorithm>
 

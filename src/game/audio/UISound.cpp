@@ -1,17 +1,18 @@
-#include "game/world/UISound.h"
+#include "game/audio/UISound.h"
 
 #include <algorithm>
 
 #include "engine/core/Random.h"
+#include "game/core/Session.h"
 
 namespace game {
 
 void UISound::OnCreate() {
-    manager = this;
+    Session::Of(*this).Attach(*this);
 }
 
 void UISound::OnDestroy() {
-    if (manager == this) manager = nullptr;
+    Session::Of(*this).Detach(*this);
 }
 
 eng::AudioClipPtr UISound::RandomOf(const std::vector<eng::AudioClipPtr>& clips) {

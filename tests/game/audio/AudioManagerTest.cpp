@@ -2,9 +2,10 @@
 
 #include "engine/assets/AssetLoader.h"
 #include "engine/assets/AssetSystem.h"
-#include "game/world/AmbientController.h"
-#include "game/world/AudioManager.h"
-#include "game/world/SoundFixture.h"
+#include "game/audio/AmbientController.h"
+#include "game/audio/AudioManager.h"
+#include "game/audio/SoundFixture.h"
+#include "game/core/Session.h"
 
 namespace game {
 namespace {
@@ -12,13 +13,10 @@ namespace {
 class AudioManagerTest : public test::SoundFixture {
 protected:
     AudioManagerTest() : loader(GREENPLOT_CONTENT_DIR) {
-        eng::AssetLoader::instance = &loader;
+        Session::Of(scene).assets = &loader;
         scene.AddSystem(std::make_unique<eng::AssetSystem>(loader));
     }
-    ~AudioManagerTest() override {
-        loader.WaitForAll();
-        eng::AssetLoader::instance = nullptr;
-    }
+    ~AudioManagerTest() override { loader.WaitForAll(); }
 
     // The manager with its ambient source, created as the scene would create it.
     AudioManager* MakeManager() {
@@ -93,13 +91,13 @@ protected:
 
 TEST_F(AmbientControllerTest, SetAmbientPlaysTheClipOfTheTypeOnItsOwnSource) {
     AmbientController* controller = MakeController();
-    ASSERT_EQ(AmbientController::manager, controller);
+    ASSERT_EQ(Session::Of(scene).Get<AmbientController>(), controller);
     ASSERT_TRUE(controller->_audioSource);
-    AmbientController::SetAmbient(AmbientType::Chase);
+    controller->SetAmbient(AmbientType::Chase);
     scene.Step(0.01);
     EXPECT_TRUE(eng::Log::Contains("Set Ambient: 1", eng::LogLevel::Info));
     EXPECT_EQ(controller->_audioSource->clip->name, "chase");
-    AmbientController::SetAmbient(AmbientType::Default);
+    controller->SetAmbient(AmbientType::Default);
     scene.Step(0.01);
     EXPECT_EQ(null->Plays("chase").size(), 1u);
     EXPECT_EQ(null->Plays("default").size(), 1u);
@@ -109,7 +107,7 @@ TEST_F(AmbientControllerTest, SetAmbientPlaysTheClipOfTheTypeOnItsOwnSource) {
 TEST_F(AmbientControllerTest, ATypeWithoutAClipChangesNothing) {
     AmbientController* controller = MakeController();
     controller->_ambientClips.resize(1);
-    AmbientController::SetAmbient(AmbientType::Chase);
+    controller->SetAmbient(AmbientType::Chase);
     scene.Step(0.01);
     EXPECT_TRUE(null->Plays().empty());
     EXPECT_TRUE(eng::Log::Contains("no clip for ambient type 1", eng::LogLevel::Error));

@@ -8,7 +8,7 @@
 #include "game/core/CameraSensitivityReceiver.h"
 #include "game/persistence/PersistenceFixture.h"
 #include "game/persistence/SessionData.h"
-#include "game/persistence/Settings.h"
+#include "game/ui/Settings.h"
 
 namespace test {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/economy/AnimateText.h"
+#include "game/ui/AnimateText.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

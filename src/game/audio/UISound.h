@@ -14,8 +14,6 @@ namespace game {
 
 class UISound : public eng::Component {
 public:
-    static inline UISound* manager = nullptr;
-
     static constexpr float kMinRandomPitch = 0.9f;
     static constexpr float kPickUpPitchStep = 0.05f;
     static constexpr float kPickUpMaxPitch = 2.5f;

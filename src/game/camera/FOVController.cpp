@@ -1,4 +1,4 @@
-#include "game/actors/FOVController.h"
+#include "game/camera/FOVController.h"
 
 #include <algorithm>
 #include <cmath>

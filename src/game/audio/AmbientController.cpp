@@ -1,23 +1,20 @@
-#include "game/world/AmbientController.h"
+#include "game/audio/AmbientController.h"
 
 #include "engine/core/Log.h"
+#include "game/core/Session.h"
 
 namespace game {
 
 void AmbientController::OnCreate() {
-    manager = this;
+    Session::Of(*this).Attach(*this);
     _audioSource = GetComponent<eng::AudioSource>();
 }
 
 void AmbientController::OnDestroy() {
-    if (manager == this) manager = nullptr;
+    Session::Of(*this).Detach(*this);
 }
 
 void AmbientController::SetAmbient(AmbientType type) {
-    if (manager) manager->_SetAmbient(type);
-}
-
-void AmbientController::_SetAmbient(AmbientType type) {
     const auto index = static_cast<int32_t>(type);
     eng::Log::Info("Set Ambient: {}", index);
     if (index < 0 || static_cast<size_t>(index) >= _ambientClips.size()) {

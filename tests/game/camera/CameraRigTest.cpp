@@ -1,10 +1,10 @@
-#include "ActorsFixture.h"
 #include "engine/camera/CameraNoise.h"
 #include "engine/camera/CameraRig.h"
-#include "game/actors/CameraController.h"
-#include "game/actors/CameraShake.h"
-#include "game/actors/CameraState.h"
-#include "game/actors/FOVController.h"
+#include "game/actors/ActorsFixture.h"
+#include "game/camera/CameraController.h"
+#include "game/camera/CameraShake.h"
+#include "game/camera/CameraState.h"
+#include "game/camera/FOVController.h"
 
 using eng::Key;
 

@@ -1,4 +1,4 @@
-#include "game/actors/FixCameraPoint.h"
+#include "game/camera/FixCameraPoint.h"
 
 #include "engine/core/GameObject.h"
 

@@ -11,8 +11,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "game/core/LanguageDirectory.h"
-#include "game/economy/AnimatedTextReveal.h"
-#include "game/economy/FadeMode.h"
+#include "game/ui/AnimatedTextReveal.h"
+#include "game/ui/FadeMode.h"
 
 namespace game {
 

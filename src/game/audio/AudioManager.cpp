@@ -1,9 +1,10 @@
-#include "game/world/AudioManager.h"
+#include "game/audio/AudioManager.h"
 
 #include <exception>
 
 #include "engine/assets/AssetLoader.h"
 #include "engine/core/Log.h"
+#include "game/core/Session.h"
 
 namespace game {
 
@@ -12,7 +13,7 @@ void AudioManager::OnCreate() {
 }
 
 void AudioManager::PreloadCommonSounds() {
-    eng::AssetLoader* loader = eng::AssetLoader::instance;
+    eng::AssetLoader* loader = Session::Of(*this).assets;
     if (!loader) {
         eng::Log::Error("{}{} (no asset loader)", LoadFailedLine, CommonSoundsAddress);
         return;
@@ -29,7 +30,7 @@ void AudioManager::PreloadCommonSounds() {
 }
 
 void AudioManager::PlaySound(std::string audioAddress) {
-    eng::AssetLoader* loader = eng::AssetLoader::instance;
+    eng::AssetLoader* loader = Session::Of(*this).assets;
     if (!loader) {
         eng::Log::Error("{}{}", LoadFailedLine, audioAddress);
         return;

@@ -7,21 +7,18 @@
 #include "engine/assets/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
-#include "game/world/AmbientType.h"
+#include "game/audio/AmbientType.h"
 
 namespace game {
 
 class AmbientController : public eng::Component {
 public:
-    static inline AmbientController* manager = nullptr;
-
     // Indexed by AmbientType.
     std::vector<eng::AudioClipPtr> _ambientClips;
     // The controller's own source, taken when the object is created.
     eng::Ref<eng::AudioSource> _audioSource;
 
-    static void SetAmbient(AmbientType type);
-    void _SetAmbient(AmbientType type);
+    void SetAmbient(AmbientType type);
 
     void OnCreate() override;
     void OnDestroy() override;

@@ -1,4 +1,4 @@
-#include "game/actors/LookAtCamera.h"
+#include "game/camera/LookAtCamera.h"
 
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"

@@ -1,4 +1,4 @@
-#include "game/persistence/Settings.h"
+#include "game/ui/Settings.h"
 
 #include <algorithm>
 #include <charconv>

@@ -14,7 +14,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
-#include "game/world/UISound.h"
+#include "game/audio/UISound.h"
 
 namespace game::test {
 

@@ -1,4 +1,4 @@
-#include "game/actors/CameraState.h"
+#include "game/camera/CameraState.h"
 
 #include "engine/core/GameObject.h"
 

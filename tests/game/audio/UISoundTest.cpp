@@ -2,7 +2,8 @@
 
 #include <gmock/gmock.h>
 
-#include "game/world/SoundFixture.h"
+#include "game/audio/SoundFixture.h"
+#include "game/core/Session.h"
 
 namespace game {
 namespace {
@@ -17,9 +18,9 @@ protected:
 };
 
 TEST_F(UISoundTest, RegistersAsManagerWhileItLives) {
-    EXPECT_EQ(UISound::manager, sound);
+    EXPECT_EQ(Session::Of(scene).Get<UISound>(), sound);
     scene.DestroyImmediate(&sound->gameObject());
-    EXPECT_EQ(UISound::manager, nullptr);
+    EXPECT_EQ(Session::Of(scene).Get<UISound>(), nullptr);
 }
 
 TEST_F(UISoundTest, EachOperationPlaysItsClipOnTheMainSource) {

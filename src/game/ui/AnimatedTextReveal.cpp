@@ -1,9 +1,10 @@
-#include "game/economy/AnimatedTextReveal.h"
+#include "game/ui/AnimatedTextReveal.h"
 
 #include <algorithm>
 
 #include "engine/ui/RichText.h"
-#include "game/world/UISound.h"
+#include "game/audio/UISound.h"
+#include "game/core/Session.h"
 
 namespace game {
 
@@ -114,7 +115,8 @@ eng::Routine AnimatedTextReveal::Fade(bool in) {
             alphas_[i] = static_cast<uint8_t>(next);
         }
         Push();
-        if (pass % 4 == 0 && UISound::manager) UISound::manager->PlayTextWrite(true);
+        if (auto* sound = Session::Of(*this).Get<UISound>(); pass % 4 == 0 && sound)
+            sound->PlayTextWrite(true);
         co_await eng::GameSeconds{PassSeconds()};
         if (reached < count) ++reached;
     }
