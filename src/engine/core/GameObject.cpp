@@ -11,6 +11,8 @@ GameObject::GameObject(Scene& scene, std::string name)
 
 // Components go first, while the transform and name they may still read are there.
 GameObject::~GameObject() {
+    keepsFound_ = false;
+    foundType_ = nullptr;
     components_.clear();
 }
 
@@ -76,6 +78,7 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->owner_ = this;
     components_.push_back(std::move(component));
+    foundType_ = nullptr;
     scene_->Register(*c);
     return c;
 }

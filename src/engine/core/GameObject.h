@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -28,7 +29,11 @@ public:
     void SetTag(std::string tag) { tag_ = std::move(tag); }
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
     int layer() const { return layer_; }
-    void SetLayer(int layer) { layer_ = layer; }
+    void SetLayer(int layer) {
+        if (layer == layer_) return;
+        layer_ = layer;
+        transform_.TellWatchers();  // the physics world keeps each collider's layer with its placement
+    }
 
     // Own flag, and whether this object and every parent are active.
     bool activeSelf() const { return activeSelf_; }
@@ -84,6 +89,12 @@ private:
     std::vector<GameObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;
     Transform transform_;
+    // The last GetComponent answer, kept until the component list changes: crowded queries look up
+    // one type on thousands of objects, and every dynamic_cast that fails compares type names.
+    mutable const std::type_info* foundType_ = nullptr;
+    mutable Component* foundComponent_ = nullptr;
+    mutable void* found_ = nullptr;  // foundComponent_ as the type asked for
+    bool keepsFound_ = true;         // off while the components are torn down
 };
 
 }  // namespace eng
@@ -101,10 +112,23 @@ T* GameObject::AddComponent(Args&&... args) {
 
 template <class T>
 T* GameObject::GetComponent() const {
+    if (foundType_ == &typeid(T) && (!foundComponent_ || Alive(foundComponent_)))
+        return static_cast<T*>(found_);
+    T* found = nullptr;
+    Component* component = nullptr;
     for (const auto& c : components_) {
-        if (auto* t = dynamic_cast<T*>(c.get()); t && Alive(c.get())) return t;
+        if (auto* t = dynamic_cast<T*>(c.get()); t && Alive(c.get())) {
+            found = t;
+            component = c.get();
+            break;
+        }
     }
-    return nullptr;
+    if (keepsFound_) {
+        foundType_ = &typeid(T);
+        foundComponent_ = component;
+        found_ = const_cast<void*>(static_cast<const void*>(found));
+    }
+    return found;
 }
 
 template <class T>

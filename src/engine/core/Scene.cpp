@@ -317,6 +317,7 @@ void Scene::DestroyComponent(Component& c) {
         }
     }
     std::erase_if(list, [](const std::unique_ptr<Component>& p) { return !p; });
+    c.gameObject().foundType_ = nullptr;
 }
 
 void Scene::DestroyTree(GameObject& root) {

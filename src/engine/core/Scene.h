@@ -142,6 +142,8 @@ std::vector<T*> Scene::FindObjectsOfType(bool includeInactive) const {
     std::vector<T*> out;
     for (const auto& o : objects_) {
         if (!o->alive() || (!includeInactive && !o->activeInHierarchy())) continue;
+        // Most objects have none: the kept lookup answers that without a cast per component.
+        if (!o->template GetComponent<T>()) continue;
         for (T* t : o->GetComponents<T>()) out.push_back(t);
     }
     return out;

@@ -83,8 +83,12 @@ void Transform::RemoveWatcher(TransformWatcher& watcher) {
 
 void Transform::Changed() {
     worldKnown_ = false;
-    for (TransformWatcher* w = watchers_; w; w = w->nextWatcher_) w->OnTransformChanged();
+    TellWatchers();
     for (GameObject* child : owner_->children()) child->transform().Changed();
+}
+
+void Transform::TellWatchers() {
+    for (TransformWatcher* w = watchers_; w; w = w->nextWatcher_) w->OnTransformChanged();
 }
 
 void Transform::ForgetWorld() {

@@ -8,7 +8,8 @@ class GameObject;
 
 // Told when a transform's world placement may have changed: its own local values were set, an
 // ancestor's were, or it was re-parented. Lets a system that keeps a copy of world placements (the
-// physics world) re-read only what moved. The callback must not add or remove watchers.
+// physics world) re-read only what moved; also told when the object's layer changes, which the
+// physics world keeps beside the placement. The callback must not add or remove watchers.
 class TransformWatcher {
 public:
     virtual void OnTransformChanged() = 0;
@@ -90,6 +91,8 @@ private:
     friend class GameObject;
     // Tells this transform's watchers and those of every descendant.
     void Changed();
+    // Tells this transform's own watchers only (the object's layer changed).
+    void TellWatchers();
     // Drops the kept world placement of this transform and every descendant.
     void ForgetWorld();
 

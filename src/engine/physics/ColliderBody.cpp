@@ -61,6 +61,7 @@ unsigned ColliderBody::Sync() {
         object.setCollisionFlags(flags);
         change |= Trigger;
     }
+    layer = c.layer();
     const Transform& t = c.transform();
     const Vec3 scale = t.lossyScale();
     const Quat rot = t.rotation();
@@ -86,6 +87,7 @@ unsigned ColliderBody::Sync() {
     }
     position = pos;
     rotation = rot;
+    inverseRotation = glm::inverse(rot);
     object.setWorldTransform(btTransform(ToBt(rot), ToBt(pos)));
     return change | Placement;
 }

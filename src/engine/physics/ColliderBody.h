@@ -25,14 +25,19 @@ struct ColliderBody final : TransformWatcher {
     // What a sync found changed.
     enum Change : unsigned { None = 0, Placement = 1, Trigger = 2, Shape = 4 };
 
+    // What every query reads of a candidate, side by side ahead of the Bullet object: a crowded
+    // query then costs a cache line or two per collider, not one for each object it points at.
     Collider* collider = nullptr;
-    uint64_t id = 0;   // join order; never reused, so pair keys cannot alias
-    size_t index = 0;  // in the world's list
-    btCollisionObject object;
-    std::unique_ptr<btCollisionShape> shape;
+    uint64_t id = 0;  // join order; never reused, so pair keys cannot alias
+    int layer = 0;    // the object's, as of the last sync (a layer change queues one)
     ColliderShape shapeDesc;
     Vec3 position{0.f};
     Quat rotation = Identity();
+    Quat inverseRotation = Identity();  // into the shape's own frame, worked out once per move
+
+    size_t index = 0;  // in the world's list
+    btCollisionObject object;
+    std::unique_ptr<btCollisionShape> shape;
     bool isTrigger = false;     // as of the last sync
     bool inBroadphase = false;  // joins the tree at the first sync after it joined the world
     bool warnedBadPose = false;
@@ -44,14 +49,14 @@ struct ColliderBody final : TransformWatcher {
     size_t triggerIndex = kNotListed;     // in the world's triggers
     std::vector<ColliderBody*> touching;  // the other side of each pair touching now
 
-    // Takes the collider's current world placement, size and trigger flag and says what changed
+    // Takes the collider's current world placement, size, layer and trigger flag and says what changed
     // (a changed placement or size needs the broadphase bounds refreshed). A non-finite placement
     // is refused once with a warning and the last good one kept.
     unsigned Sync();
     // Gives the object a shape even if the first sync was refused.
     void EnsureShape();
 
-    // Queues a sync: called by the object's transform whenever it may have moved.
+    // Queues a sync: called by the object's transform whenever it may have moved or its layer changed.
     void OnTransformChanged() override { MarkDirty(); }
     void MarkDirty() {
         if (dirtyIndex != kNotListed || !dirtyList) return;

@@ -40,11 +40,18 @@ ColliderBody* BodyOf(const btCollisionObject* o) {
     return o ? static_cast<ColliderBody*>(o->getUserPointer()) : nullptr;
 }
 
+// The layer kept with the body is checked first: most candidates of a crowded query are turned
+// away without reading their collider.
 bool Wanted(const ColliderBody* b, LayerMask mask, QueryTriggers triggers) {
-    if (!b || !b->collider) return false;
-    if (triggers == QueryTriggers::Ignore && b->collider->isTrigger) return false;
-    return mask.Contains(b->collider->layer());
+    if (!b || !b->collider || !mask.Contains(b->layer)) return false;
+    return triggers != QueryTriggers::Ignore || !b->collider->isTrigger;
 }
+
+// A query's find with its join order beside it, so sorting reads no body.
+struct Found {
+    uint64_t id;
+    ColliderBody* body;
+};
 
 // Any contact point at or inside touching distance.
 struct TouchCallback : btCollisionWorld::ContactResultCallback {
@@ -62,14 +69,14 @@ struct SphereCandidates : btBroadphaseAabbCallback {
     float radius;
     LayerMask mask;
     QueryTriggers triggers;
-    std::vector<ColliderBody*>& found;
-    SphereCandidates(Vec3 c, float r, LayerMask m, QueryTriggers t, std::vector<ColliderBody*>& out)
+    std::vector<Found>& found;
+    SphereCandidates(Vec3 c, float r, LayerMask m, QueryTriggers t, std::vector<Found>& out)
         : center(c), radius(r), mask(m), triggers(t), found(out) {}
     bool process(const btBroadphaseProxy* proxy) override {
         ColliderBody* body = BodyOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
         if (!Wanted(body, mask, triggers)) return true;
-        const Vec3 local = glm::inverse(body->rotation) * (center - body->position);
-        if (detail::SphereTouchesShape(body->shapeDesc, local, radius)) found.push_back(body);
+        const Vec3 local = body->inverseRotation * (center - body->position);
+        if (detail::SphereTouchesShape(body->shapeDesc, local, radius)) found.push_back({body->id, body});
         return true;
     }
 };
@@ -96,7 +103,7 @@ struct RayCandidates : btBroadphaseRayCallback {
     bool process(const btBroadphaseProxy* proxy) override {
         ColliderBody* body = BodyOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
         if (!Wanted(body, mask, triggers)) return true;
-        const Quat inv = glm::inverse(body->rotation);
+        const Quat& inv = body->inverseRotation;
         float distance;
         Vec3 normal;
         if (!detail::RaycastShape(body->shapeDesc, inv * (origin - body->position), inv * direction,
@@ -192,7 +199,7 @@ struct PhysicsWorld::Impl {
     std::unordered_map<PairKey, TouchingPair, PairKeyHash> touching;
     std::deque<TriggerEvent> events;
     bool delivering = false;
-    std::vector<ColliderBody*> scratch;
+    std::vector<Found> scratch;
 
     // Bodies whose transform (or anything else) changed since the last sync.
     std::vector<ColliderBody*> dirty;
@@ -270,16 +277,14 @@ struct PhysicsWorld::Impl {
         b.touching.erase(std::find(b.touching.begin(), b.touching.end(), &a));
     }
 
-    void Query(Vec3 center, float radius, LayerMask mask, QueryTriggers triggers,
-               std::vector<ColliderBody*>& out) {
+    void Query(Vec3 center, float radius, LayerMask mask, QueryTriggers triggers, std::vector<Found>& out) {
         out.clear();
         if (!Finite(center) || !std::isfinite(radius) || radius < 0.f) return;
         Sync();
         const float r = std::max(radius, kMinShapeExtent);
         SphereCandidates cb(center, r, mask, triggers, out);
         broadphase.aabbTest(ToBt(center - Vec3(r)), ToBt(center + Vec3(r)), cb);
-        std::sort(out.begin(), out.end(),
-                  [](const ColliderBody* x, const ColliderBody* y) { return x->id < y->id; });
+        std::sort(out.begin(), out.end(), [](const Found& x, const Found& y) { return x.id < y.id; });
     }
 };
 
@@ -497,7 +502,7 @@ bool PhysicsWorld::SphereCast(Vec3 origin, float radius, Vec3 direction, Raycast
     // A sweep that starts inside something reports it unreliably, so the start is tested exactly.
     impl_->Query(origin, radius, mask, triggers, impl_->scratch);
     if (!impl_->scratch.empty()) {
-        ColliderBody* first = impl_->scratch.front();
+        ColliderBody* first = impl_->scratch.front().body;
         hit.collider = first->collider;
         hit.point = origin;
         hit.normal = -dir;
@@ -522,7 +527,7 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(Vec3 center, float radius, La
     impl_->Query(center, radius, mask, triggers, impl_->scratch);
     std::vector<Collider*> out;
     out.reserve(impl_->scratch.size());
-    for (ColliderBody* b : impl_->scratch) out.push_back(b->collider);
+    for (const Found& f : impl_->scratch) out.push_back(f.body->collider);
     return out;
 }
 
@@ -531,7 +536,7 @@ int PhysicsWorld::OverlapSphereNonAlloc(Vec3 center, float radius, Collider** bu
     if (!buffer || capacity <= 0) return 0;
     impl_->Query(center, radius, mask, triggers, impl_->scratch);
     const int n = std::min(capacity, static_cast<int>(impl_->scratch.size()));
-    for (int i = 0; i < n; ++i) buffer[i] = impl_->scratch[i]->collider;
+    for (int i = 0; i < n; ++i) buffer[i] = impl_->scratch[i].body->collider;
     return n;
 }
 

@@ -10,7 +10,7 @@ namespace eng {
 
 namespace {
 
-void Walk(GameObject& object, Canvas& canvas, const UiLayout& layout, float alpha, bool interactable,
+void Walk(GameObject& object, Canvas& canvas, float s, const UiLayout& layout, float alpha, bool interactable,
           bool blocks, int depth, std::vector<UiNode>& out) {
     for (const FaderGroup* g : object.GetComponents<FaderGroup>()) {
         if (!g->enabled()) continue;
@@ -18,13 +18,12 @@ void Walk(GameObject& object, Canvas& canvas, const UiLayout& layout, float alph
         interactable = interactable && g->interactable;
         blocks = blocks && g->blocksRaycasts;
     }
-    const float s = canvas.scaleFactor();
     const Rect r = layout.canvasRect();
     out.push_back(
-        {&object, &canvas, layout, Rect{r.min * s, r.size * s}, alpha, interactable, blocks, depth});
+        {&object, &canvas, layout, Rect{r.min * s, r.size * s}, alpha, interactable, blocks, depth, s});
     for (GameObject* child : object.children()) {
         if (!child->alive() || !child->activeSelf()) continue;
-        Walk(*child, canvas, layout.Child(*child), alpha, interactable, blocks, depth + 1, out);
+        Walk(*child, canvas, s, layout.Child(*child), alpha, interactable, blocks, depth + 1, out);
     }
 }
 
@@ -48,8 +47,9 @@ std::vector<UiNode> UiTree::Collect(Scene& scene) {
         float alpha = root.parent() ? FaderGroup::AlphaOf(*root.parent()) : 1.f;
         bool interactable = !root.parent() || FaderGroup::AllowsInteraction(*root.parent());
         bool blocks = !root.parent() || FaderGroup::BlocksRaycasts(*root.parent());
-        Walk(canvas->gameObject(), *canvas, UiLayout::Root(canvas->size()), alpha, interactable, blocks, 0,
-             out);
+        // The scale is the canvas's, the same for every node under it.
+        Walk(canvas->gameObject(), *canvas, canvas->scaleFactor(), UiLayout::Root(canvas->size()), alpha,
+             interactable, blocks, 0, out);
     }
     return out;
 }

@@ -23,7 +23,8 @@ struct UiNode {
     float alpha;      // product of the fader groups' alphas
     bool interactable;
     bool blocksRaycasts;
-    int depth;  // 0 for the canvas object
+    int depth;    // 0 for the canvas object
+    float scale;  // screen pixels per canvas unit
 };
 
 class UiTree {

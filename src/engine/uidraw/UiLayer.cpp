@@ -151,6 +151,10 @@ void UiLayer::Sign(const ImDrawData& data) {
             const ImDrawIdx* idx = list.IdxBuffer.Data + cmd.IdxOffset;
             const ImDrawVert* vtx = list.VtxBuffer.Data + cmd.VtxOffset;
             for (unsigned t = 0; t + 2 < cmd.ElemCount; t += 3) {
+                // A triangle with no coverage at any corner leaves the picture as it is (a faded-out
+                // widget, a see-through blocker): it neither fills a tile nor changes one.
+                if (((vtx[idx[t]].col | vtx[idx[t + 1]].col | vtx[idx[t + 2]].col) & IM_COL32_A_MASK) == 0)
+                    continue;
                 uint64_t h = seed;
                 float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
                 for (unsigned k = 0; k < 3; ++k) {
@@ -181,28 +185,21 @@ void UiLayer::Sign(const ImDrawData& data) {
     }
 }
 
-std::vector<UiLayer::Region> UiLayer::ChangedRegions() const {
+template <class Marked>
+std::vector<UiLayer::Region> UiLayer::Rectangles(Marked marked) const {
     std::vector<Region> regions;
-    if (!valid_) {
-        regions.push_back({0, 0, grid_.x, grid_.y});
-        return regions;
-    }
-    // Runs of changed tiles along each row, grown downward while the next row has the same run.
+    // Runs of marked tiles along each row, grown downward while the next row has the same run.
     std::vector<Region> open;
     for (int y = 0; y < grid_.y; ++y) {
         std::vector<Region> row;
         for (int x = 0; x < grid_.x;) {
             const size_t i = static_cast<size_t>(y) * static_cast<size_t>(grid_.x) + static_cast<size_t>(x);
-            if (signature_[i] == previous_[i]) {
+            if (!marked(i)) {
                 ++x;
                 continue;
             }
             int end = x + 1;
-            while (end < grid_.x) {
-                const size_t j = i + static_cast<size_t>(end - x);
-                if (signature_[j] == previous_[j]) break;
-                ++end;
-            }
+            while (end < grid_.x && marked(i + static_cast<size_t>(end - x))) ++end;
             row.push_back({x, y, end, y + 1});
             x = end;
         }
@@ -220,6 +217,10 @@ std::vector<UiLayer::Region> UiLayer::ChangedRegions() const {
         open = std::move(next);
     }
     regions.insert(regions.end(), open.begin(), open.end());
+    return regions;
+}
+
+std::vector<UiLayer::Region> UiLayer::Capped(std::vector<Region> regions) {
     if (static_cast<int>(regions.size()) > kMaxRegions) {
         Region all = regions.front();
         for (const Region& r : regions) {
@@ -334,6 +335,57 @@ void UiLayer::ReadBack() {
     pending_.clear();
 }
 
+bool UiLayer::SameAsLast(const ImDrawData& data) const {
+    if (data.CmdListsCount != static_cast<int>(last_.lists.size()) || data.DisplayPos.x != last_.origin.x ||
+        data.DisplayPos.y != last_.origin.y || data.FramebufferScale.x != last_.scale.x ||
+        data.FramebufferScale.y != last_.scale.y) {
+        return false;
+    }
+    size_t v = 0, i = 0, c = 0;
+    for (int l = 0; l < data.CmdListsCount; ++l) {
+        const ImDrawList& list = *data.CmdLists[l];
+        const LastList& was = last_.lists[static_cast<size_t>(l)];
+        const auto vertices = static_cast<size_t>(list.VtxBuffer.Size);
+        const auto indices = static_cast<size_t>(list.IdxBuffer.Size);
+        const auto commands = static_cast<size_t>(list.CmdBuffer.Size);
+        if (vertices != was.vertices || indices != was.indices || commands != was.commands) return false;
+        if (vertices &&
+            std::memcmp(list.VtxBuffer.Data, last_.vertices.data() + v, vertices * sizeof(ImDrawVert)))
+            return false;
+        if (indices &&
+            std::memcmp(list.IdxBuffer.Data, last_.indices.data() + i, indices * sizeof(ImDrawIdx)))
+            return false;
+        for (const ImDrawCmd& cmd : list.CmdBuffer) {
+            const ImDrawCmd& old = last_.commands[c++];
+            if (cmd.UserCallback || cmd.TextureId != old.TextureId || cmd.VtxOffset != old.VtxOffset ||
+                cmd.IdxOffset != old.IdxOffset || cmd.ElemCount != old.ElemCount ||
+                std::memcmp(&cmd.ClipRect, &old.ClipRect, sizeof cmd.ClipRect)) {
+                return false;
+            }
+        }
+        v += vertices, i += indices;
+    }
+    return true;
+}
+
+void UiLayer::Remember(const ImDrawData& data) {
+    last_.origin = data.DisplayPos;
+    last_.scale = data.FramebufferScale;
+    last_.lists.clear();
+    last_.vertices.clear();
+    last_.indices.clear();
+    last_.commands.clear();
+    for (int l = 0; l < data.CmdListsCount; ++l) {
+        const ImDrawList& list = *data.CmdLists[l];
+        last_.lists.push_back({static_cast<size_t>(list.VtxBuffer.Size),
+                               static_cast<size_t>(list.IdxBuffer.Size),
+                               static_cast<size_t>(list.CmdBuffer.Size)});
+        last_.vertices.insert(last_.vertices.end(), list.VtxBuffer.begin(), list.VtxBuffer.end());
+        last_.indices.insert(last_.indices.end(), list.IdxBuffer.begin(), list.IdxBuffer.end());
+        last_.commands.insert(last_.commands.end(), list.CmdBuffer.begin(), list.CmdBuffer.end());
+    }
+}
+
 void UiLayer::Composite(ImDrawData& data, const std::function<void(ImDrawData&)>& paint) {
     if (!ready_) return;
     // The tiles whose picture is in the texture, in one draw; this frame's changes on top, drawn
@@ -349,24 +401,21 @@ void UiLayer::Composite(ImDrawData& data, const std::function<void(ImDrawData&)>
     if (shown_ != uploaded_) {
         uploaded_ = shown_;
         quads_.clear();
-        for (int y = 0; y < grid_.y; ++y) {
-            for (int x = 0; x < grid_.x; ++x) {
-                if (!uploaded_[static_cast<size_t>(y) * static_cast<size_t>(grid_.x) +
-                               static_cast<size_t>(x)]) {
-                    continue;
-                }
-                const float x0 = static_cast<float>(x * kTile), y0 = static_cast<float>(y * kTile);
-                const float x1 = static_cast<float>(std::min(size_.x, (x + 1) * kTile));
-                const float y1 = static_cast<float>(std::min(size_.y, (y + 1) * kTile));
-                quads_.insert(quads_.end(), {x0, y0, x1, y0, x1, y1, x0, y0, x1, y1, x0, y1});
-            }
+        shownTiles_ = 0;
+        // Whole rectangles of tiles, not a quad per tile: software GL sets up every triangle.
+        for (const Region& r : Rectangles([this](size_t i) { return uploaded_[i] != 0; })) {
+            shownTiles_ += (r.x1 - r.x0) * (r.y1 - r.y0);
+            const float x0 = static_cast<float>(r.x0 * kTile), y0 = static_cast<float>(r.y0 * kTile);
+            const float x1 = static_cast<float>(std::min(size_.x, r.x1 * kTile));
+            const float y1 = static_cast<float>(std::min(size_.y, r.y1 * kTile));
+            quads_.insert(quads_.end(), {x0, y0, x1, y0, x1, y1, x0, y0, x1, y1, x0, y1});
         }
         glBindBuffer(GL_ARRAY_BUFFER, buffer_);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quads_.size() * sizeof(float)), quads_.data(),
                      GL_STATIC_DRAW);
         quadVertices_ = static_cast<GLsizei>(quads_.size() / 2);
     }
-    stats_.composited = quadVertices_ / 6;
+    stats_.composited = shownTiles_;
     if (quadVertices_ > 0) {
         glViewport(0, 0, size_.x, size_.y);
         glDisable(GL_DEPTH_TEST);
@@ -401,16 +450,50 @@ bool UiLayer::Update(ImDrawData& data, glm::ivec2 pixels, const std::function<vo
     if (!EnsureTargets(pixels)) return false;
     ReadBack();
     stats_.tiles = grid_.x * grid_.y;
-    Sign(data);
-    if (previous_.size() != signature_.size()) valid_ = false;
-    current_ = ChangedRegions();
-    if (!current_.empty()) {
-        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-        DrawRegions(data, current_, true, paint);
-        pending_ = current_;
-        for (const Region& r : current_) stats_.changed += (r.x1 - r.x0) * (r.y1 - r.y0);
-        stats_.regions = static_cast<int>(current_.size());
+    // The same draw data as last frame (nothing moved, faded or counted) changes no tile: the
+    // signatures, the filled tiles and the layer stay as they are.
+    const bool same =
+        valid_ && !unsettled_ && previous_.size() == static_cast<size_t>(stats_.tiles) && SameAsLast(data);
+    if (same) {
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
+        ready_ = true;
+        return true;
     }
+    Sign(data);
+    Remember(data);
+    if (previous_.size() != signature_.size() || held_.size() != signature_.size()) valid_ = false;
+    // What the layer lacks is drawn straight this frame. It is drawn into the layer as well, except
+    // where it changed in the frame before too: something moving (a prompt following a walker)
+    // would be drawn twice and copied every frame for nothing, so it goes in once it stops.
+    std::vector<Region> into;
+    if (!valid_) {
+        current_ = {{0, 0, grid_.x, grid_.y}};
+        into = current_;
+        held_.assign(signature_.size(), 0);
+    } else {
+        current_ = Capped(Rectangles([this](size_t i) { return signature_[i] != held_[i]; }));
+        into = Capped(Rectangles([this](size_t i) {
+            const bool moving = signature_[i] != previous_[i] && previous_[i] != held_[i];
+            return signature_[i] != held_[i] && !moving;
+        }));
+    }
+    if (!into.empty()) {
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+        DrawRegions(data, into, true, paint);
+        pending_ = into;
+        for (const Region& r : into) {
+            for (int y = r.y0; y < r.y1; ++y) {
+                for (int x = r.x0; x < r.x1; ++x) {
+                    const size_t i =
+                        static_cast<size_t>(y) * static_cast<size_t>(grid_.x) + static_cast<size_t>(x);
+                    held_[i] = signature_[i];
+                }
+            }
+        }
+    }
+    unsettled_ = held_ != signature_;
+    for (const Region& r : current_) stats_.changed += (r.x1 - r.x0) * (r.y1 - r.y0);
+    stats_.regions = static_cast<int>(current_.size());
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
     valid_ = true;
     ready_ = true;

@@ -5,8 +5,11 @@
 // touches, and only the tiles whose signature changed (a counter, a fade, a hover, the console) are
 // drawn again: straight over the world in this frame, and into the layer, whose picture reaches the
 // texture the composite reads in the next frame (copied once software GL has finished it, so no
-// frame waits for it). The other tiles holding anything are blended over the world in one draw.
+// frame waits for it). A tile that changes frame after frame (something moving) is only drawn
+// straight, and goes into the layer once it stops. The other tiles holding anything visible are
+// blended over the world in one draw; a frame whose draw data is the last one's signs nothing.
 #include <epoxy/gl.h>
+#include <imgui.h>
 
 #include <cstdint>
 #include <functional>
@@ -14,13 +17,11 @@
 
 #include "engine/core/Math.h"
 
-struct ImDrawData;
-
 namespace eng {
 
 struct UiLayerStats {
     int tiles = 0;       // in the layer
-    int changed = 0;     // tiles drawn again this frame
+    int changed = 0;     // tiles drawn again this frame (what the layer does not hold yet)
     int regions = 0;     // rectangles they were drawn in (each one pass over the draw data)
     int composited = 0;  // tiles blended over the world
 };
@@ -56,7 +57,14 @@ private:
     };
     bool EnsureTargets(glm::ivec2 pixels);
     void Sign(const ImDrawData& data);
-    std::vector<Region> ChangedRegions() const;
+    // Whether `data` draws exactly what the last signed frame drew; Remember keeps it for that.
+    bool SameAsLast(const ImDrawData& data) const;
+    void Remember(const ImDrawData& data);
+    // The marked tiles (`marked(index)`) as few rectangles: runs along rows, grown downward.
+    template <class Marked>
+    std::vector<Region> Rectangles(Marked marked) const;
+    // More than kMaxRegions become their bounding rectangle.
+    static std::vector<Region> Capped(std::vector<Region> regions);
     // Draws the triangles of `data` that reach each region into the bound framebuffer, clipped to it.
     void DrawRegions(ImDrawData& data, const std::vector<Region>& regions, bool clear,
                      const std::function<void(ImDrawData&)>& paint);
@@ -68,16 +76,29 @@ private:
     bool valid_ = false;
     bool ready_ = false;  // updated and not failed: there is something to composite
     std::vector<uint64_t> signature_, previous_;
+    std::vector<uint64_t> held_;             // each tile's signature as drawn into the layer
+    bool unsettled_ = false;                 // some tile's picture is not in the layer yet
     std::vector<uint8_t> filled_;            // tiles holding anything this frame
     std::vector<uint8_t> shown_, uploaded_;  // tiles laid over from the texture
     std::vector<Region> current_;            // changed this frame
     std::vector<Region> pending_;            // drawn into the layer, not yet in the texture
     std::vector<float> quads_;
+    struct LastList {
+        size_t vertices, indices, commands;
+    };
+    struct LastFrame {
+        ImVec2 origin{0.f, 0.f}, scale{0.f, 0.f};
+        std::vector<LastList> lists;
+        std::vector<ImDrawVert> vertices;
+        std::vector<ImDrawIdx> indices;
+        std::vector<ImDrawCmd> commands;
+    } last_;
     UiLayerStats stats_;
     std::vector<uint32_t> staging_;
     GLuint framebuffer_ = 0, target_ = 0, texture_ = 0;
     GLuint program_ = 0, vao_ = 0, buffer_ = 0;
     GLsizei quadVertices_ = 0;
+    int shownTiles_ = 0;
 };
 
 }  // namespace eng

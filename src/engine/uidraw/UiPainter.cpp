@@ -293,7 +293,7 @@ PaintStats UiPainter::Paint(Scene& scene, ImDrawList& dl, const UiFonts& fonts, 
         const Rect& r = node.screenRect;
         const ImVec2 a{r.min.x, screenHeight - r.max().y};
         const ImVec2 b{r.max().x, screenHeight - r.min.y};
-        const float unit = node.canvas->scaleFactor();
+        const float unit = node.scale;
 
         WidgetLook look;
         Selectable* control = ControlOn(o);

@@ -14,8 +14,11 @@ void BoostPlantsInSphere(eng::Vec3 center, float radius, eng::LayerMask layers,
         eng::GameObject& object = collider->gameObject();
         auto* vegetable = object.GetComponent<VegetableBase>();
         if (!vegetable) continue;
-        eng::Log::Debug("Plant found: {} at a distance of {:.1f} metres", object.name(),
-                        eng::Distance(center, object.transform().position()));
+        // The distance is worked out only for the debug line: a crowded pulse would pay it per plant.
+        if (eng::Log::debug()) {
+            eng::Log::Debug("Plant found: {} at a distance of {:.1f} metres", object.name(),
+                            eng::Distance(center, object.transform().position()));
+        }
         boost(*vegetable);
     }
 }

@@ -116,3 +116,44 @@ TEST(Destroy, DetachedChildSurvivesItsFormerParent) {
     EXPECT_TRUE(Ref<GameObject>(child));
     EXPECT_EQ(child, scene.Find("Child"));
 }
+
+namespace {
+struct Greeter {
+    virtual ~Greeter() = default;
+    virtual const char* Greeting() const = 0;
+};
+// A component reached through a second base: the lookup must hand back the adjusted pointer.
+struct Porter : Component, Greeter {
+    const char* Greeting() const override { return "hello"; }
+};
+}  // namespace
+
+TEST(Destroy, ComponentLookupsFollowAddingAndDestroying) {
+    Journal j;
+    Scene scene;
+    GameObject* o = scene.CreateObject("Keeper");
+    Recorder* a = o->AddComponent<Recorder>(j, "a");
+    EXPECT_EQ(a, o->GetComponent<Recorder>());
+    EXPECT_EQ(nullptr, o->GetComponent<Greeter>());
+    EXPECT_EQ(nullptr, o->GetComponent<Greeter>()) << "asked twice";
+
+    Porter* porter = o->AddComponent<Porter>();
+    for (int asked = 0; asked < 2; ++asked) {
+        Greeter* greeter = o->GetComponent<Greeter>();
+        ASSERT_EQ(static_cast<Greeter*>(porter), greeter) << "asked " << asked + 1 << " times";
+        EXPECT_STREQ("hello", greeter->Greeting());
+    }
+
+    Recorder* b = o->AddComponent<Recorder>(j, "b");
+    EXPECT_EQ(a, o->GetComponent<Recorder>()) << "the first one added is found";
+    scene.Destroy(a);
+    scene.Step(kDt);
+    EXPECT_EQ(b, o->GetComponent<Recorder>());
+    scene.Destroy(b);
+    scene.Destroy(porter);
+    scene.Step(kDt);
+    EXPECT_EQ(nullptr, o->GetComponent<Recorder>());
+    EXPECT_EQ(nullptr, o->GetComponent<Greeter>());
+    Recorder* c = o->AddComponent<Recorder>(j, "c");
+    EXPECT_EQ(c, o->GetComponent<Recorder>());
+}

@@ -161,6 +161,16 @@ TEST_F(UiLayerTest, ShowsEveryChangeAtOnceAndDrawsAgainOnlyWhatChanged) {
 
     panel_->GetComponent<Image>()->SetColor({1.f, 1.f, 1.f, 0.3f});
     ExpectSame("the panel fades");
+    ExpectSame("the faded panel stays");
+    const int shown = layered_.layerStats().composited;
+    panel_->GetComponent<Image>()->SetColor({1.f, 1.f, 1.f, 0.f});
+    ExpectSame("the panel faded out");
+    ExpectSame("the panel stays faded out");
+    EXPECT_LT(layered_.layerStats().composited, shown) << "what cannot be seen is not blended";
+    panel_->GetComponent<Image>()->SetColor({1.f, 1.f, 1.f, 0.3f});
+    ExpectSame("the panel fades in again");
+    ExpectSame("the panel stays");
+    EXPECT_EQ(shown, layered_.layerStats().composited);
     panel_->SetActive(false);
     ExpectSame("the panel is gone");
     panel_->SetActive(true);
@@ -187,4 +197,22 @@ TEST_F(UiLayerTest, TwoChangesFarApartAndARepeatedFrameKeepThePicture) {
     // A frame drawn twice (a screenshot draws one more) is the same picture.
     ExpectSame("drawn again");
     EXPECT_EQ(0, layered_.layerStats().changed);
+}
+
+TEST_F(UiLayerTest, SomethingMovingIsShownEveryFrameAndKeptOnceItStops) {
+    ExpectSame("first frame");
+    const int tiles = layered_.layerStats().tiles;
+    auto* place = counter_->gameObject().GetComponent<RectTransform>();
+    for (int step = 1; step <= 4; ++step) {
+        place->anchoredPosition.x -= 90.f;
+        const std::string name = "moved " + std::to_string(step) + " times";
+        ExpectSame(name.c_str(), step % 2 ? 1.f : 0.5f);
+        EXPECT_GT(layered_.layerStats().changed, 0) << name;
+        EXPECT_LT(layered_.layerStats().changed, tiles / 5) << name;
+    }
+    ExpectSame("stopped");
+    ExpectSame("still there, the world moved", 0.7f);
+    EXPECT_EQ(0, layered_.layerStats().changed);
+    title_->SetText("Seeds");
+    ExpectSame("a change once it stopped");
 }
