@@ -53,27 +53,13 @@ void ShopBase::TimerFinished() {
             eng::FloatingText::Spawn(*parent, {0.f, 0.f}, notice, notification.get());
     }
     if (UISound::manager) UISound::manager->PlayDing(false);
-    currentTime = initialTime;
-    UpdateTimerDisplay();
-    isRunning = true;
-}
-
-void ShopBase::StartTimer() {
-    isRunning = true;
-}
-
-void ShopBase::PauseTimer() {
-    isRunning = false;
+    ResetTimer();
 }
 
 void ShopBase::ResetTimer() {
     currentTime = initialTime;
     UpdateTimerDisplay();
     isRunning = true;
-}
-
-void ShopBase::RestartTimer() {
-    ResetTimer();
 }
 
 void ShopBase::OnStart() {
