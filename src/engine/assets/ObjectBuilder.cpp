@@ -154,6 +154,7 @@ void ObjectBuilder::Fill(GameObject& object, const json& desc, bool instanceRoot
 }
 
 void ObjectBuilder::AddComponents(GameObject& object, const json& list) {
+    object.ReserveComponents(object.components().size() + list.size());
     for (size_t i = 0; i < list.size(); ++i) {
         const json& desc = list[i];
         auto type = desc.is_object() ? desc.find("type") : desc.end();
@@ -168,7 +169,7 @@ void ObjectBuilder::AddComponents(GameObject& object, const json& list) {
             continue;
         }
         Component* c = object.AddComponent(t->create());
-        pending_.push_back({Ref<Component>(c), t, &desc});
+        pending_.push_back({c, t, &desc});
     }
 }
 
@@ -183,8 +184,8 @@ void ObjectBuilder::ReadFields(GameObject* relativeTo) {
     std::vector<PendingFields> batch;
     batch.swap(pending_);
     for (const PendingFields& p : batch) {
-        Component* c = p.component.get();
-        if (!c) continue;
+        Component* c = p.component;
+        if (!c->alive()) continue;
         for (const auto& [key, value] : p.fields->items()) {
             if (key == "type") continue;
             if (!p.type->HasField(key)) {

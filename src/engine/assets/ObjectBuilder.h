@@ -45,7 +45,7 @@ public:
 
 private:
     struct PendingFields {
-        Ref<Component> component;
+        Component* component;  // made by this builder; skipped once destroyed
         const ComponentRegistry::Type* type;
         const nlohmann::json* fields;
     };

@@ -91,17 +91,20 @@ private:
     Component* FindInParent(Match match) const;
     Component* FindInChildren(Match match, bool includeInactive) const;
 
+    // Packed (flags in bits, list places in 32 bits) so they share the base's spare bytes: a field
+    // of thousands of plants holds many thousands of components.
+    bool enabled_ : 1 = true;
+    bool created_ : 1 = false;
+    bool started_ : 1 = false;
+    bool startQueued_ : 1 = false;
+    bool onEnabled_ : 1 = false;  // OnEnable ran and OnDisable has not yet
+    bool running_ : 1 = false;    // created, started, enabled and active: ticks
+    bool hasTick_ : 1 = true;
+    bool hasLateTick_ : 1 = true;
+    static constexpr uint32_t kNotListed = UINT32_MAX;
+    uint32_t tickIndex_ = kNotListed;
     GameObject* owner_ = nullptr;
-    bool enabled_ = true;
-    bool created_ = false;
-    bool started_ = false;
-    bool startQueued_ = false;
-    bool onEnabled_ = false;  // OnEnable ran and OnDisable has not yet
-    bool running_ = false;    // created, started, enabled and active: ticks
-    bool hasTick_ = true;
-    bool hasLateTick_ = true;
-    size_t tickIndex_ = SIZE_MAX;
-    size_t lateTickIndex_ = SIZE_MAX;
+    uint32_t lateTickIndex_ = kNotListed;
 };
 
 }  // namespace eng

@@ -37,21 +37,31 @@ void GameObject::RefreshActiveInHierarchy() {
     }
 }
 
+void GameObject::ReserveComponents(size_t count) {
+    components_.reserve(count);
+}
+
+const std::vector<GameObject*>& GameObject::NoChildren() {
+    static const std::vector<GameObject*> none;
+    return none;
+}
+
 void GameObject::SetParentRaw(GameObject* parent, size_t index) {
-    if (parent_) {
-        auto& siblings = parent_->children_;
+    if (parent_ && parent_->children_) {
+        auto& siblings = *parent_->children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     }
     parent_ = parent;
     if (parent_) {
-        auto& siblings = parent_->children_;
+        if (!parent_->children_) parent_->children_ = std::make_unique<std::vector<GameObject*>>();
+        auto& siblings = *parent_->children_;
         siblings.insert(index < siblings.size() ? siblings.begin() + index : siblings.end(), this);
     }
     transform_.ForgetWorld();
 }
 
 GameObject* GameObject::FindChild(std::string_view name) const {
-    for (GameObject* c : children_) {
+    for (GameObject* c : children()) {
         if (c->alive() && c->name_ == name) return c;
     }
     return nullptr;

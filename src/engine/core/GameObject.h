@@ -1,11 +1,13 @@
 #pragma once
 // A named node of the scene: transform, components, children. Owned by its Scene.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <typeinfo>
 #include <vector>
 
+#include "engine/core/Interned.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 
@@ -25,13 +27,13 @@ public:
 
     const std::string& name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
-    const std::string& tag() const { return tag_; }
-    void SetTag(std::string tag) { tag_ = std::move(tag); }
-    bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+    const std::string& tag() const { return *tag_; }
+    void SetTag(std::string_view tag) { tag_ = &Interned(tag); }
+    bool CompareTag(std::string_view tag) const { return *tag_ == tag; }
     int layer() const { return layer_; }
     void SetLayer(int layer) {
         if (layer == layer_) return;
-        layer_ = layer;
+        layer_ = static_cast<int16_t>(layer);
         transform_.TellWatchers();  // the physics world keeps each collider's layer with its placement
     }
 
@@ -41,7 +43,7 @@ public:
     void SetActive(bool active);
 
     GameObject* parent() const { return parent_; }
-    const std::vector<GameObject*>& children() const { return children_; }
+    const std::vector<GameObject*>& children() const { return children_ ? *children_ : NoChildren(); }
     GameObject* FindChild(std::string_view name) const;
     // "A/B/C" below this object.
     GameObject* FindPath(std::string_view path) const;
@@ -52,6 +54,8 @@ public:
     T* AddComponent(Args&&... args);
     // Adds a component built elsewhere (the content loader does this by type name).
     Component* AddComponent(std::unique_ptr<Component> component);
+    // Room for `count` components in all, so an object built from a description holds no spare.
+    void ReserveComponents(size_t count);
 
     template <class T>
     T* GetComponent() const;
@@ -77,16 +81,20 @@ private:
     static bool Alive(const Component* c);
     void RefreshActiveInHierarchy();
 
+    // Packed into the base's spare bytes, beside the place in the scene's list.
+    bool activeSelf_ : 1 = true;
+    bool activeInHierarchy_ : 1 = true;
+    bool destroyQueued_ : 1 = false;
+    bool keepsFound_ : 1 = true;  // the kept GetComponent answer; off while the components are torn down
+    int16_t layer_ = 0;
+    uint32_t sceneIndex_ = 0;
     Scene* scene_;
     std::string name_;
-    std::string tag_ = "Untagged";
-    int layer_ = 0;
-    bool activeSelf_ = true;
-    bool activeInHierarchy_ = true;
-    bool destroyQueued_ = false;
+    const std::string* tag_ = &Interned("Untagged");
     GameObject* parent_ = nullptr;
-    size_t sceneIndex_ = 0;
-    std::vector<GameObject*> children_;
+    // Made with the first child: most objects of a big field have none.
+    std::unique_ptr<std::vector<GameObject*>> children_;
+    static const std::vector<GameObject*>& NoChildren();
     std::vector<std::unique_ptr<Component>> components_;
     Transform transform_;
     // The last GetComponent answer, kept until the component list changes: crowded queries look up
@@ -94,7 +102,6 @@ private:
     mutable const std::type_info* foundType_ = nullptr;
     mutable Component* foundComponent_ = nullptr;
     mutable void* found_ = nullptr;  // foundComponent_ as the type asked for
-    bool keepsFound_ = true;         // off while the components are torn down
 };
 
 }  // namespace eng
@@ -152,7 +159,7 @@ template <class T>
 T* GameObject::GetComponentInChildren(bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy_) return nullptr;
     if (T* t = GetComponent<T>()) return t;
-    for (const GameObject* child : children_) {
+    for (const GameObject* child : children()) {
         if (T* t = child->GetComponentInChildren<T>(includeInactive)) return t;
     }
     return nullptr;
@@ -163,7 +170,7 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
     std::vector<T*> out;
     if (!includeInactive && !activeInHierarchy_) return out;
     for (T* t : GetComponents<T>()) out.push_back(t);
-    for (const GameObject* child : children_) {
+    for (const GameObject* child : children()) {
         for (T* t : child->GetComponentsInChildren<T>(includeInactive)) out.push_back(t);
     }
     return out;

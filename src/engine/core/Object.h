@@ -16,8 +16,10 @@ struct Life {
 
 class Object {
 public:
-    Object() : life_(std::make_shared<detail::Life>(detail::Life{this})) {}
-    virtual ~Object() { life_->object = nullptr; }
+    Object() = default;
+    virtual ~Object() {
+        if (life_) life_->object = nullptr;
+    }
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
@@ -27,11 +29,20 @@ public:
 protected:
     void MarkDestroyed() {
         destroyed_ = true;
-        life_->object = nullptr;
+        if (life_) life_->object = nullptr;
     }
 
 private:
-    std::shared_ptr<detail::Life> life_;
+    // Made when the first handle to this object is: most objects of a big field never get one.
+    // Handles are made on the scene's thread.
+    const std::shared_ptr<detail::Life>& life() const {
+        if (!life_)
+            life_ = std::make_shared<detail::Life>(
+                detail::Life{destroyed_ ? nullptr : const_cast<Object*>(this)});
+        return life_;
+    }
+
+    mutable std::shared_ptr<detail::Life> life_;
     bool destroyed_ = false;
     template <class T>
     friend class Ref;
@@ -45,7 +56,7 @@ public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* target) {
-        if (target) life_ = static_cast<const Object*>(target)->life_;
+        if (target) life_ = static_cast<const Object*>(target)->life();
     }
     template <class U, std::enable_if_t<std::is_convertible_v<U*, T*>, int> = 0>
     Ref(const Ref<U>& other) : Ref(other.get()) {}

@@ -31,7 +31,7 @@ Scene::~Scene() {
 GameObject* Scene::CreateObject(std::string name, GameObject* parent) {
     auto object = std::make_unique<GameObject>(*this, std::move(name));
     GameObject* raw = object.get();
-    raw->sceneIndex_ = objects_.size();
+    raw->sceneIndex_ = static_cast<uint32_t>(objects_.size());
     objects_.push_back(std::move(object));
     if (parent) {
         raw->SetParentRaw(parent);
@@ -78,11 +78,11 @@ void Scene::EndLoad() {
 
 void Scene::Register(Component& c) {
     if (c.hasTick_) {
-        c.tickIndex_ = tickers_.size();
+        c.tickIndex_ = static_cast<uint32_t>(tickers_.size());
         tickers_.push_back(&c);
     }
     if (c.hasLateTick_) {
-        c.lateTickIndex_ = lateTickers_.size();
+        c.lateTickIndex_ = static_cast<uint32_t>(lateTickers_.size());
         lateTickers_.push_back(&c);
     }
     if (loading()) {
@@ -130,8 +130,8 @@ void Scene::OnHierarchyActivated(GameObject& o) {
         if (c.enabled_ && o.activeInHierarchy_) EnableComponent(c);
         c.RefreshRunning();
     }
-    for (size_t i = 0; i < o.children_.size(); ++i) {
-        GameObject* child = o.children_[i];
+    for (size_t i = 0; i < o.children().size(); ++i) {
+        GameObject* child = o.children()[i];
         if (child->activeSelf_ && !child->activeInHierarchy_ && o.activeInHierarchy_)
             OnHierarchyActivated(*child);
     }
@@ -146,8 +146,8 @@ void Scene::OnHierarchyDeactivated(GameObject& o) {
         DisableComponent(c);
         c.RefreshRunning();
     }
-    for (size_t i = 0; i < o.children_.size(); ++i) {
-        GameObject* child = o.children_[i];
+    for (size_t i = 0; i < o.children().size(); ++i) {
+        GameObject* child = o.children()[i];
         if (child->activeInHierarchy_) OnHierarchyDeactivated(*child);
     }
 }
@@ -325,7 +325,7 @@ void Scene::DestroyTree(GameObject& root) {
     // Collect the whole tree first: OnDestroy may re-parent or destroy other objects.
     std::vector<GameObject*> tree{&root};
     for (size_t i = 0; i < tree.size(); ++i) {
-        for (GameObject* child : tree[i]->children_) tree.push_back(child);
+        for (GameObject* child : tree[i]->children()) tree.push_back(child);
     }
     for (GameObject* o : tree) {
         for (auto& c : o->components_) {
@@ -365,7 +365,7 @@ void Scene::CompactObjects() {
         dead.push_back(std::move(o));
         return true;
     });
-    for (size_t i = 0; i < objects_.size(); ++i) objects_[i]->sceneIndex_ = i;
+    for (size_t i = 0; i < objects_.size(); ++i) objects_[i]->sceneIndex_ = static_cast<uint32_t>(i);
     dead.clear();
     graveyard_.clear();
 }
@@ -383,9 +383,10 @@ void Scene::CompactTickLists() {
     if (!tickersHaveHoles_) return;
     tickersHaveHoles_ = false;
     std::erase(tickers_, nullptr);
-    for (size_t i = 0; i < tickers_.size(); ++i) tickers_[i]->tickIndex_ = i;
+    for (size_t i = 0; i < tickers_.size(); ++i) tickers_[i]->tickIndex_ = static_cast<uint32_t>(i);
     std::erase(lateTickers_, nullptr);
-    for (size_t i = 0; i < lateTickers_.size(); ++i) lateTickers_[i]->lateTickIndex_ = i;
+    for (size_t i = 0; i < lateTickers_.size(); ++i)
+        lateTickers_[i]->lateTickIndex_ = static_cast<uint32_t>(i);
 }
 
 std::vector<GameObject*> Scene::roots() const {

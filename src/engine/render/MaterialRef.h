@@ -8,10 +8,12 @@
 #include <atomic>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Interned.h"
 #include "engine/serial/Json.h"
 
 namespace eng {
@@ -27,8 +29,9 @@ namespace eng {
 class AssetName {
 public:
     AssetName() = default;
-    AssetName(std::string name) : name_(std::move(name)) {}  // NOLINT: a name is written as a string
-    AssetName(const char* name) : name_(name) {}             // NOLINT
+    AssetName(std::string_view name) : name_(&Interned(name)) {}    // NOLINT: a name is written as a string
+    AssetName(const std::string& name) : name_(&Interned(name)) {}  // NOLINT
+    AssetName(const char* name) : name_(&Interned(name)) {}         // NOLINT
     AssetName(const AssetName&) = default;
     AssetName(AssetName&&) noexcept = default;
     ~AssetName() = default;
@@ -38,16 +41,18 @@ public:
         return *this;
     }
     AssetName& operator=(AssetName&& other) noexcept {
-        name_ = std::move(other.name_);
+        name_ = other.name_;
         Count();
         return *this;
     }
 
-    const std::string& name() const { return name_; }
-    bool empty() const { return name_.empty(); }
+    const std::string& name() const { return *name_; }
+    // The shared copy of the name (Interned): the same pointer exactly when the same name.
+    const std::string* interned() const { return name_; }
+    bool empty() const { return name_->empty(); }
     bool operator==(const AssetName& other) const { return name_ == other.name_; }
-    bool operator==(const std::string& other) const { return name_ == other; }
-    bool operator==(const char* other) const { return name_ == other; }
+    bool operator==(const std::string& other) const { return *name_ == other; }
+    bool operator==(const char* other) const { return *name_ == other; }
 
     // How many assignments there have been to any name, ever.
     static uint64_t assignments() { return assignments_.load(std::memory_order_relaxed); }
@@ -59,7 +64,7 @@ private:
     friend struct serial::Codec<AssetName>;
     static void Count() { assignments_.fetch_add(1, std::memory_order_relaxed); }
 
-    std::string name_;
+    const std::string* name_ = &Interned("");
     static inline std::atomic<uint64_t> assignments_{0};
 };
 
@@ -77,11 +82,11 @@ struct Codec<eng::AssetName> {
     }
     static ReadResult Read(const nlohmann::json& v, eng::AssetName& out) {
         if (v.is_null()) {
-            out.name_.clear();
+            out.name_ = &Interned("");
             return {};
         }
         if (!v.is_string()) return ReadResult{false, "expected a name (a string) or null"};
-        out.name_ = v.get<std::string>();
+        out.name_ = &Interned(v.get_ref<const std::string&>());
         return {};
     }
 };

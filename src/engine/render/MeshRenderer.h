@@ -40,9 +40,9 @@ public:
 private:
     friend class RenderWorld;
     void OnTransformChanged() override;
-    // What the names resolved to last time.
-    std::string resolvedMesh_;
-    std::string resolvedMaterial_;
+    // What the names resolved to last time (their shared copies: a changed name is another pointer).
+    const std::string* resolvedMesh_ = nullptr;
+    const std::string* resolvedMaterial_ = nullptr;
     const Mesh* meshPtr_ = nullptr;
     Material* materialPtr_ = nullptr;
     RenderWorld* world_ = nullptr;  // while enabled

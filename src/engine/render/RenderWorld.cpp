@@ -86,13 +86,13 @@ void RenderWorld::Refresh(size_t index) {
     MeshRenderer& r = *renderers_[index];
     DrawRecord& d = records_[index];
     d.stale = false;
-    if (r.mesh.name() != r.resolvedMesh_ || (!r.meshPtr_ && r.resolvedMesh_.empty())) {
+    if (r.mesh.interned() != r.resolvedMesh_ || (!r.meshPtr_ && r.resolvedMesh_->empty())) {
         r.meshPtr_ = meshes_.Find(r.mesh.name());
-        r.resolvedMesh_ = r.mesh.name();
+        r.resolvedMesh_ = r.mesh.interned();
     }
-    if (r.material.name() != r.resolvedMaterial_ || !r.materialPtr_) {
+    if (r.material.interned() != r.resolvedMaterial_ || !r.materialPtr_) {
         r.materialPtr_ = &materials_.Resolve(r.material.name());
-        r.resolvedMaterial_ = r.material.name();
+        r.resolvedMaterial_ = r.material.interned();
     }
     d.mesh = r.meshPtr_ && !r.meshPtr_->indices.empty() ? r.meshPtr_ : nullptr;
     d.material = r.materialPtr_;

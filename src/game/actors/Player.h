@@ -13,7 +13,6 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
-#include "game/actors/AdditionalAttributes.h"
 #include "game/actors/Gender.h"
 
 namespace eng {
@@ -36,7 +35,6 @@ public:
     static constexpr float kStandUpDelay = 3.5f;
 
     eng::Ref<eng::GameObject> player;
-    AdditionalAttributes additionalAttributes;
     float bounsSpeed = 1.f;
     Gender gender = Gender::None;
     bool thisRealPlayer = false;
@@ -53,12 +51,8 @@ public:
     eng::Ref<eng::GameObject> hand;
     std::string nickname;
     eng::Ref<Nickname> _nicknameView;
-    eng::Ref<eng::GameObject> gardenPoint;
-    eng::Ref<eng::GameObject> seedPoint;
-    eng::Ref<eng::GameObject> sellPoint;
 
     void InitializationPlayer();
-    void InitializationNPC() { InitializationNickName(); }
     void InitializationNickName();
 
     void Death(eng::Vec3 killObject);
@@ -71,9 +65,6 @@ public:
 
     void TeleportPlayer(eng::Vec3 position);
     void TeleportToTransform(eng::GameObject* point);
-    void GoToSell() { TeleportToTransform(sellPoint.get()); }
-    void GoToSeed() { TeleportToTransform(seedPoint.get()); }
-    void GoToGarden() { TeleportToTransform(gardenPoint.get()); }
     void TeleportToSpawn();
     void Respawn();
     void ControllerState(bool value);
@@ -85,9 +76,9 @@ public:
     void OnCreate() override;
 
     BOOST_DESCRIBE_CLASS(Player, (eng::Component),
-                         (player, additionalAttributes, bounsSpeed, gender, thisRealPlayer, animator,
-                          playerState, playerCharacteristics, playerMovement, ragdollHelper, checkpoint,
-                          _deathClips, hand, nickname, _nicknameView, gardenPoint, seedPoint, sellPoint),
+                         (player, bounsSpeed, gender, thisRealPlayer, animator, playerState,
+                          playerCharacteristics, playerMovement, ragdollHelper, checkpoint, _deathClips, hand,
+                          nickname, _nicknameView),
                          (), ())
 
 private:

@@ -280,16 +280,6 @@ void PlayerController::Movement() {
     if (collider_) collider_->Move(forward * speed * dt);
 }
 
-void PlayerController::UpdateJumpStrength() {
-    if (tuning_) jumpStrength = tuning_->PLAYER_JUMP_STRENGTH;
-}
-
-void PlayerController::UpdateSpeed() {
-    if (!movement_ || !tuning_) return;
-    movement_->currentMoveSpeed = tuning_->PLAYER_DEFAULT_MOVE_SPEED;
-    movement_->UpdateAnimationSpeed();
-}
-
 void PlayerController::NullPlayerState() {
     state_->isRunning = false;
     state_->onLadder = false;

@@ -58,8 +58,6 @@ public:
     void SetJump(float force, bool minusJump);
     void DefaultJumpVisual(bool playJumpParticle);
     void SetJumpCount(int count) { defaultJumpCount = count; }
-    void UpdateJumpStrength();
-    void UpdateSpeed();
     void PushPlayer(eng::Vec3 pushDirection, float force, eng::Vec3 pushPoint);
     void NullPlayerState();
     void RotateCameraHandler();

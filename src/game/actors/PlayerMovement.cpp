@@ -26,12 +26,6 @@ void PlayerMovement::SetSpeed(float speed) {
     UpdateAnimationSpeed();
 }
 
-void PlayerMovement::ChangeSpeed(float multiple, bool positive, bool isDefault) {
-    const float base = DefaultSpeed();
-    currentMoveSpeed = isDefault ? base : positive ? base * multiple : base / multiple;
-    UpdateAnimationSpeed();
-}
-
 void PlayerMovement::UpdateAnimationSpeed() {
     if (eng::Animator* a = Animator(); a && a->controller())
         a->SetFloat("MovementAnimationSpeed", currentMoveSpeed);

@@ -20,8 +20,6 @@ public:
     float currentMoveSpeed = 1.f;
 
     void SetSpeed(float speed);
-    // The default speed, or the default times (positive) or divided by (not positive) `multiple`.
-    void ChangeSpeed(float multiple, bool positive, bool isDefault);
     // Writes the speed to the animation's "MovementAnimationSpeed".
     void UpdateAnimationSpeed();
     float DefaultSpeed() const;

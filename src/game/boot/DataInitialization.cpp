@@ -2,7 +2,6 @@
 
 #include "game/core/ItemsManager.h"
 #include "game/economy/ValueSystem.h"
-#include "game/persistence/SessionData.h"
 
 namespace game {
 
@@ -16,7 +15,6 @@ void DataInitialization::Initialization() {
     if (auto* settings = _settings.get()) settings->InitializationSettings();
     if (auto* wallet = _valuySystem.get()) wallet->InitializationBalance();
     if (auto* items = _itemsManager.get()) items->InitializationItems();
-    if (auto* session = _sessionData.get()) session->InitializationSession();
     if (auto* players = _playersManager.get()) {
         players->ReadNames();
         players->InitializationAllPlayers();

@@ -1,6 +1,6 @@
 #pragma once
 // Runs the start-up sequence once, when its object first becomes active: settings, wallet, catalogue
-// (which makes the farm rebuild the saved plants), session, names and players. Each step runs only when
+// (which makes the farm rebuild the saved plants), names and players. Each step runs only when
 // its reference is set.
 #include <boost/describe.hpp>
 
@@ -10,7 +10,6 @@
 #include "game/actors/PlayersManager.h"
 #include "game/core/ItemsManager.h"
 #include "game/economy/ValueSystem.h"
-#include "game/persistence/SessionData.h"
 #include "game/ui/Settings.h"
 
 namespace game {
@@ -20,7 +19,6 @@ public:
     eng::Ref<Settings> _settings;
     eng::Ref<ValueSystem> _valuySystem;
     eng::Ref<ItemsManager> _itemsManager;
-    eng::Ref<SessionData> _sessionData;
     eng::Ref<PlayersManager> _playersManager;
 
     // OnEnable, not OnStart: the sequence must come before the inventory's first activation, which
@@ -29,7 +27,7 @@ public:
     void Initialization();
 
     BOOST_DESCRIBE_CLASS(DataInitialization, (eng::Component),
-                         (_settings, _valuySystem, _itemsManager, _sessionData, _playersManager), (), ())
+                         (_settings, _valuySystem, _itemsManager, _playersManager), (), ())
 
 private:
     bool done_ = false;

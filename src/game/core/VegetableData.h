@@ -12,8 +12,9 @@
 
 namespace game {
 
-struct VegetableData : ItemData {
-    std::vector<std::shared_ptr<VegetableData>> fetusData;
+// How far a planted vegetable or a fruit has grown, and how it looks. The live record and both saved
+// forms are built from it, so a field added here is kept, saved and loaded everywhere.
+struct VegetableGrowth {
     float progress = 0.f;
     float totalGrowthTime = 0.f;
     int64_t plantedTime = 0;  // Unix milliseconds; 0 = not stamped yet
@@ -23,13 +24,25 @@ struct VegetableData : ItemData {
     bool isBig = false;
     bool isGold = false;
     bool isRainbow = false;
+};
+BOOST_DESCRIBE_STRUCT(VegetableGrowth, (),
+                      (progress, totalGrowthTime, plantedTime, position, rotation, weight, isBig, isGold,
+                       isRainbow))
+
+struct VegetableData;
+
+// A plant's fruits; a base of its own so they are written between the item's fields and the growth's.
+struct VegetableFruits {
+    std::vector<std::shared_ptr<VegetableData>> fetusData;
+};
+BOOST_DESCRIBE_STRUCT(VegetableFruits, (), (fetusData))
+
+struct VegetableData : ItemData, VegetableFruits, VegetableGrowth {
     // Not saved: read from the save and not taken up by a plant (its catalogue entry is missing),
     // so the record is written back exactly as it was read.
     bool keptAsRead = false;
 };
-BOOST_DESCRIBE_STRUCT(VegetableData, (ItemData),
-                      (fetusData, progress, totalGrowthTime, plantedTime, position, rotation, weight, isBig,
-                       isGold, isRainbow))
+BOOST_DESCRIBE_STRUCT(VegetableData, (ItemData, VegetableFruits, VegetableGrowth), ())
 
 using VegetableDataPtr = std::shared_ptr<VegetableData>;
 

@@ -54,27 +54,13 @@ void ShopBase::TimerFinished() {
             eng::FloatingText::Spawn(*parent, {0.f, 0.f}, notice, notification.get());
     }
     if (auto* sound = Session::Of(*this).Get<UISound>()) sound->PlayDing(false);
-    currentTime = initialTime;
-    UpdateTimerDisplay();
-    isRunning = true;
-}
-
-void ShopBase::StartTimer() {
-    isRunning = true;
-}
-
-void ShopBase::PauseTimer() {
-    isRunning = false;
+    ResetTimer();
 }
 
 void ShopBase::ResetTimer() {
     currentTime = initialTime;
     UpdateTimerDisplay();
     isRunning = true;
-}
-
-void ShopBase::RestartTimer() {
-    ResetTimer();
 }
 
 void ShopBase::OnStart() {

@@ -45,10 +45,8 @@ public:
     void UpdateTimerDisplay();
     // The countdown ran out (or a rewarded ad restocks): roll every row, notice, ding, start again.
     void TimerFinished();
-    void StartTimer();
-    void PauseTimer();
+    // The countdown from the start again, running.
     void ResetTimer();
-    void RestartTimer();
 
     // "<title> MM:SS" for a countdown of `seconds`.
     static std::string FormatTimer(const std::string& title, float seconds);

@@ -8,7 +8,6 @@
 
 #include "engine/anim/Ease.h"
 #include "engine/anim/Tween.h"
-#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/UiTween.h"
 #include "game/core/Session.h"
@@ -60,8 +59,7 @@ void ValueSystem::_AddBalance(int32_t amount, ValueType valueType) {
         if (int32_t* coins = Coins()) *coins = Saturate(int64_t{*coins} + amount);
     }
     UpdateBalance();
-    if (Shop::manager) Shop::manager->UpdatePriceColor();
-    SessionData::Save(false);
+    SessionData::Save();
 }
 
 bool ValueSystem::_SubstractionBalance(int32_t amount, ValueType valueType) {
@@ -130,10 +128,6 @@ eng::Routine ValueSystem::AnimateCoin(eng::GameObject* coinObject, eng::RectTran
         });
     while (!*done && coin) co_await eng::NextFrame{};
     if (coin) scene().Destroy(coin.get());
-}
-
-eng::Vec2 ValueSystem::GetRandomPositionInRect(const eng::Rect& rect) {
-    return {eng::Random::Range(rect.min.x, rect.max().x), eng::Random::Range(rect.min.y, rect.max().y)};
 }
 
 }  // namespace game

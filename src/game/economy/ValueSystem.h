@@ -59,8 +59,6 @@ public:
 
     // Pulls the coin back by pullBackDistance screen units, flies it to the target and destroys it.
     eng::Routine AnimateCoin(eng::GameObject* coin, eng::RectTransform* targetPosition);
-    // A uniformly random point inside the rectangle.
-    static eng::Vec2 GetRandomPositionInRect(const eng::Rect& rect);
 
     void OnCreate() override;
     void OnStart() override;

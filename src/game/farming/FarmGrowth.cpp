@@ -1,9 +1,9 @@
 #include "game/farming/FarmGrowth.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 
+#include "game/core/GrowthRules.h"
 #include "game/core/Vegetable.h"
 #include "game/core/VegetableData.h"
 #include "game/farming/VegetableBase.h"
@@ -113,10 +113,8 @@ void FarmGrowth::Tick(float deltaTime) {
         VegetableData& d = *e.record;
         if (e.flags & kBoosting) {
             base->UpdateGrowthProgress();  // counts the boost down, and ends it
-        } else if (d.progress < 1.f) {
-            // The plant's own growth step without a boost, to the same float operations.
-            const float rate = d.totalGrowthTime > 0.f ? 1.f / d.totalGrowthTime : INFINITY;
-            if (deltaTime > 0.f) d.progress = std::clamp(d.progress + rate * deltaTime, 0.f, 1.f);
+        } else {
+            d.progress = growth::Step(d.progress, d.totalGrowthTime, deltaTime);
         }
         const Entry& now = entries_[i];
         if (now.base != base) continue;

@@ -1,13 +1,13 @@
 #include "game/farming/VegetableBase.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "game/audio/UISound.h"
+#include "game/core/GrowthRules.h"
 #include "game/core/ItemsManager.h"
 #include "game/core/Session.h"
 #include "game/core/Vegetable.h"
@@ -23,10 +23,6 @@
 namespace game {
 
 namespace {
-
-float Clamp01(float v) {
-    return std::clamp(v, 0.f, 1.f);
-}
 
 // The game's absolute clock; without its component (a bare test scene) the same reading it would give.
 int64_t Now() {
@@ -179,20 +175,15 @@ void VegetableBase::CheckOfflineGrowth() {
         eng::Log::Debug("vegetable {}: stamped at {}", d.itemId, now);
         return;
     }
-    const double elapsed = double(now - d.plantedTime) / 1000.0;
-    if (elapsed <= 0.0) return;
-
-    // The stamp is where normal-rate growth would have started to reach the saved progress (the save
-    // store re-stamps growing records so before each write), so the elapsed time covers the progress
-    // made plus the time away. Taking the larger of the two counts the absence exactly once, and a
-    // clock set back can only give less than what was already grown.
+    // The save store re-stamps growing records before each write, so the stamp covers the progress
+    // made and the catch-up counts only the time away.
+    const growth::CatchUp caught = growth::CatchUpOffline(d.progress, d.totalGrowthTime, d.plantedTime, now);
+    if (caught.awaySeconds <= 0.0) return;
+    const double elapsed = caught.awaySeconds;
     const float before = d.progress;
     const int64_t stamp = d.plantedTime;
-    const double sinceStamp = d.totalGrowthTime > 0.f ? elapsed / d.totalGrowthTime : 1.0;
-    d.progress = std::max(d.progress, Clamp01(static_cast<float>(std::min(sinceStamp, 1.0))));
-    d.progress = Clamp01(d.progress);
-    d.plantedTime = now - static_cast<int64_t>(std::llround(double(d.progress) * d.totalGrowthTime * 1000.0));
-    if (d.progress >= 1.f) d.plantedTime = now;
+    d.progress = caught.progress;
+    d.plantedTime = caught.plantedTime;
 
     eng::Log::Debug(
         "vegetable {} ({}): stamp {}, clock {}, away {:.1f} s ({:.1f} min), progress {:.1f}% -> {:.1f}%",
@@ -212,18 +203,17 @@ void VegetableBase::UpdateGrowthProgress() {
     VegetableData& d = *vegetableData;
     if (d.progress >= 1.f) return;
     const float dt = eng::Time::deltaTime();
-    float rate = d.totalGrowthTime > 0.f ? 1.f / d.totalGrowthTime : INFINITY;
+    float speed = 1.f;
     if (_fastGrowthTimeLeft > 0.f) {
         _fastGrowthTimeLeft -= dt;
-        rate *= _fastGrowthMultiplier;
+        speed = _fastGrowthMultiplier;
         if (_fastGrowthTimeLeft <= 0.f) {
             _fastGrowthTimeLeft = 0.f;
             eng::Log::Debug("vegetable {}: fast growth ended", d.itemId);
             SyncGrowth();
         }
     }
-    // A zero frame (paused) adds nothing, even for a record that grows at once.
-    if (dt > 0.f) d.progress = Clamp01(d.progress + rate * dt);
+    d.progress = growth::Step(d.progress, d.totalGrowthTime, dt, speed);
 }
 
 void VegetableBase::HandleGrowthStages() {

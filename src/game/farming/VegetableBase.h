@@ -23,18 +23,26 @@ struct FetusPoint;
 
 class VegetableBase : public Interaction {
 public:
+    // The fields are laid out so that nothing is left between them: a field holds thousands of
+    // plants and fruits.
+    int32_t currentStageIndex = 0;
     // Bound through SetData only: the farm's growth table keeps the record's address.
     VegetableDataPtr vegetableData;
     // The catalogue entry of the record's itemId; null when that entry is not a Vegetable.
     Vegetable* _vegetable = nullptr;
     VegetableView* _vegetableView = nullptr;
-    int32_t currentStageIndex = 0;
     // A fruit's plant; empty for a planted vegetable.
     eng::Ref<VegetableBase> parent;
-    // Set once progress reaches 1; never cleared.
-    bool isGrown = false;
     float _fastGrowthTimeLeft = 0.f;
     float _fastGrowthMultiplier = 2.f;
+
+private:
+    int stageCount_ = 0;
+    int fruitsCreated_ = 0;
+
+public:
+    // Set once progress reaches 1; never cleared.
+    bool isGrown = false;
 
     // Binds the record and shows it; runs in the frame the object is created, before it is active.
     // With `deferSavedFruits` the record's saved fruits are grown later, by GrowSavedFruits (the
@@ -101,8 +109,6 @@ private:
     void SyncGrowth();
     // The frame's fruit check of a grown fertile plant, done only while a point may need a fruit.
     void CheckFruitPoints();
-    int stageCount_ = 0;
-    int fruitsCreated_ = 0;
     bool harvested_ = false;
     bool savedFruitsPending_ = false;
     // Started once, and started, enabled and on an active object now (when a tick would run).

@@ -128,7 +128,6 @@ public:
     void UpdateSlots(const std::vector<ItemDataPtr>& list);
     void SortingInventory();
     void LoadInventory();
-    void InitializeInventory() { LoadInventory(); }
     // The debug give: the field's whole number becomes a stack of 10 of that id.
     void Give();
     // What Give does for an id already read: a default stack of `amount` of `itemId`, saved.

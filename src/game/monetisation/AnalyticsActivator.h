@@ -17,7 +17,6 @@ public:
     // True when the service is activated; a key that is not a UUID or a service that cannot record is
     // one error line, and the game plays on without event reports.
     static bool Activate();
-    static bool IsFirstLaunch() { return true; }
 };
 
 }  // namespace game

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include <boost/describe.hpp>
-#include <glm/vec3.hpp>
 
 #include "game/core/ItemData.h"
 #include "game/core/SprinklerData.h"
+#include "game/core/VegetableData.h"
 
 namespace game::save {
 
@@ -89,38 +89,18 @@ struct Inventory {
 };
 BOOST_DESCRIBE_STRUCT(Inventory, (), (defaultItem, harvestedVegetables, seeds))
 
-// The saved form of a fruit: a growth record without fruits of its own.
-struct VegetableFetusData : ItemData {
-    float progress = 0.f;
-    float totalGrowthTime = 0.f;
-    int64_t plantedTime = 0;
-    glm::vec3 position{0.f};
-    glm::vec3 rotation{0.f};
-    float weight = 0.f;
-    bool isBig = false;
-    bool isGold = false;
-    bool isRainbow = false;
+// The saved form of a fruit: the item and its growth, without fruits of its own.
+struct VegetableFetusData : ItemData, VegetableGrowth {};
+BOOST_DESCRIBE_STRUCT(VegetableFetusData, (ItemData, VegetableGrowth), ())
+
+struct SavedFruits {
+    std::vector<VegetableFetusData> fetusData;
 };
-BOOST_DESCRIBE_STRUCT(VegetableFetusData, (ItemData),
-                      (progress, totalGrowthTime, plantedTime, position, rotation, weight, isBig, isGold,
-                       isRainbow))
+BOOST_DESCRIBE_STRUCT(SavedFruits, (), (fetusData))
 
 // The saved form of a planted vegetable with its fruits.
-struct VegetableRootData : ItemData {
-    std::vector<VegetableFetusData> fetusData;
-    float progress = 0.f;
-    float totalGrowthTime = 0.f;
-    int64_t plantedTime = 0;
-    glm::vec3 position{0.f};
-    glm::vec3 rotation{0.f};
-    float weight = 0.f;
-    bool isBig = false;
-    bool isGold = false;
-    bool isRainbow = false;
-};
-BOOST_DESCRIBE_STRUCT(VegetableRootData, (ItemData),
-                      (fetusData, progress, totalGrowthTime, plantedTime, position, rotation, weight, isBig,
-                       isGold, isRainbow))
+struct VegetableRootData : ItemData, SavedFruits, VegetableGrowth {};
+BOOST_DESCRIBE_STRUCT(VegetableRootData, (ItemData, SavedFruits, VegetableGrowth), ())
 
 struct FarmData {
     std::vector<VegetableRootData> plantedVegetables;

@@ -4,7 +4,7 @@
 
 namespace game {
 
-void SessionData::_Save(bool) {
+void SessionData::_Save() {
     if (Saves::Instance) Saves::Instance->SaveProgress();
 }
 

@@ -15,13 +15,10 @@ public:
         if (instance == this) instance = nullptr;
     }
 
-    // A start-up hook with no work of its own.
-    void InitializationSession() {}
-    // `savePet` has no effect; callers pass false.
-    static void Save(bool savePet) {
-        if (instance) instance->_Save(savePet);
+    static void Save() {
+        if (instance) instance->_Save();
     }
-    void _Save(bool savePet);
+    void _Save();
 
 public:
     // Nothing authored: the scene only places it.

@@ -1,25 +1,15 @@
 #include "game/persistence/VegetableDataMapper.h"
 
-#include <cmath>
+#include "game/core/GrowthRules.h"
 
 namespace game {
 
 namespace {
-// Growth fields are the same on every level; only the live record has a fruit list.
+// Every level holds the same item and growth parts; only the live record's fruits are shared records.
 template <class From, class To>
 void CopyGrowth(const From& from, To& to) {
-    to.itemId = from.itemId;
-    to.amount = from.amount;
-    to.isNull = from.isNull;
-    to.progress = from.progress;
-    to.totalGrowthTime = from.totalGrowthTime;
-    to.plantedTime = from.plantedTime;
-    to.position = from.position;
-    to.rotation = from.rotation;
-    to.weight = from.weight;
-    to.isBig = from.isBig;
-    to.isGold = from.isGold;
-    to.isRainbow = from.isRainbow;
+    static_cast<ItemData&>(to) = from;
+    static_cast<VegetableGrowth&>(to) = from;
 }
 }  // namespace
 
@@ -67,8 +57,8 @@ std::vector<VegetableDataPtr> VegetableDataMapper::MapToVegetableDataList(
 }
 
 void VegetableDataMapper::RestampForWriting(VegetableData& d, int64_t now) {
-    if (d.keptAsRead || d.plantedTime == 0 || d.progress >= 1.f || d.totalGrowthTime <= 0.f) return;
-    d.plantedTime = now - static_cast<int64_t>(std::llround(double(d.progress) * d.totalGrowthTime * 1000.0));
+    if (d.keptAsRead) return;
+    d.plantedTime = growth::StampForWriting(d.plantedTime, d.progress, d.totalGrowthTime, now);
 }
 
 void VegetableDataMapper::MapToFlatList(const std::vector<VegetableDataPtr>& list, int64_t now,

@@ -124,7 +124,7 @@ void Settings::SaveSettings() {
     WriteNewSettings();
     SetNewSettings();
     Preferences::Set(kInterfaceScaleKey, std::to_string(INTERFACESCALE));
-    SessionData::Save(false);
+    SessionData::Save();
     unsaved_ = false;
 }
 

@@ -3,7 +3,6 @@
 #include "engine/serial/Json.h"
 #include "game/core/ItemData.h"
 #include "game/core/LanguageDirectory.h"
-#include "game/core/Product.h"
 
 using namespace game;
 
@@ -27,8 +26,6 @@ TEST(RecordsTest, WrittenWithBaseFieldsFirstInDeclarationOrder) {
     EXPECT_EQ(R"({"itemId":1,"amount":1,"isNull":true,"isSeed":true})", eng::serial::ToJson(s));
     EXPECT_EQ(R"({"ru":"Морковь","en":"Carrot","tr":"Havuç"})",
               eng::serial::ToJson(LanguageDirectory("Морковь", "Carrot", "Havuç")));
-    EXPECT_EQ(R"({"id":2,"price":99,"icon":"Icons/Pack","isPurchased":false})",
-              eng::serial::ToJson(Product{2, 99, "Icons/Pack", false}));
 }
 
 TEST(RecordsTest, ReadBackIntoTheirKind) {

@@ -1,4 +1,3 @@
-#include <functional>
 #include <set>
 #include <string>
 
@@ -12,16 +11,10 @@
 #include "game/core/Seed.h"
 #include "game/economy/EconomyComponents.h"
 #include "game/ui/UiComponents.h"
+#include "support/ContentTree.h"
 
 namespace game {
 namespace {
-
-void Walk(const nlohmann::json& object, const std::string& path,
-          const std::function<void(const std::string&, const nlohmann::json&)>& visit) {
-    const std::string here = path.empty() ? object.value("name", "") : path + "/" + object.value("name", "");
-    visit(here, object);
-    for (const auto& child : object.value("children", nlohmann::json::array())) Walk(child, here, visit);
-}
 
 // The economy's scene objects name only real fields, refer to objects that exist, sell catalogue
 // entries of the right kind, and carry every text in the three languages.
@@ -34,8 +27,7 @@ TEST(EconomyContentTest, SceneDataIsConsistent) {
     ASSERT_TRUE(doc && doc->is_array());
 
     std::set<std::string> paths;
-    for (const auto& root : *doc)
-        Walk(root, "", [&](const std::string& p, const nlohmann::json&) { paths.insert(p); });
+    support::ForEachObjectOf(*doc, [&](const std::string& p, const nlohmann::json&) { paths.insert(p); });
 
     const auto catalogue = BuildCatalogue(loader.LoadAll("GameData/Items"));
     const auto entry = [&](int id) -> const Item* {
@@ -46,15 +38,15 @@ TEST(EconomyContentTest, SceneDataIsConsistent) {
 
     std::multiset<std::string> types;
     std::set<int> seeds;
-    for (const auto& root : *doc) {
-        Walk(root, "", [&](const std::string& path, const nlohmann::json& object) {
+    {
+        support::ForEachObjectOf(*doc, [&](const std::string& path, const nlohmann::json& object) {
             for (const auto& c : object.value("components", nlohmann::json::array())) {
                 const auto* type = registry.Find(c.value("type", ""));
                 if (!type) continue;  // an engine widget or another subsystem's component
                 types.insert(type->name);
+                support::ExpectOnlyRealFields(*type, c, path);
                 for (const auto& [key, value] : c.items()) {
                     if (key == "type") continue;
-                    EXPECT_TRUE(type->HasField(key)) << path << " " << type->name << "." << key;
                     // Object references are the strings naming a path of this file.
                     if (value.is_string() && key.rfind('_', 0) == 0 &&
                         value.get<std::string>().find('/') != std::string::npos)
@@ -88,15 +80,13 @@ TEST(EconomyContentTest, SceneDataIsConsistent) {
     // The templates name only real fields too.
     for (const auto& t : loader.LoadDocuments("Templates/economy")) {
         for (const auto& tmpl : t.json) {
-            Walk(tmpl["object"], "", [&](const std::string& path, const nlohmann::json& object) {
-                for (const auto& c : object.value("components", nlohmann::json::array())) {
-                    const auto* type = registry.Find(c.value("type", ""));
-                    if (!type) continue;
-                    for (const auto& [key, value] : c.items())
-                        if (key != "type")
-                            EXPECT_TRUE(type->HasField(key)) << tmpl["name"] << path << "." << key;
-                }
-            });
+            support::ForEachObject(
+                tmpl["object"], [&](const std::string& path, const nlohmann::json& object) {
+                    for (const auto& c : object.value("components", nlohmann::json::array())) {
+                        if (const auto* type = registry.Find(c.value("type", "")))
+                            support::ExpectOnlyRealFields(*type, c, tmpl.value("name", "") + " " + path);
+                    }
+                });
         }
     }
 }

@@ -11,23 +11,16 @@
 #include "services/ads/SdkKey.h"
 #include "services/analytics/Uuid.h"
 #include "services/remoteconfig/LocalRemoteConfig.h"
+#include "support/ContentTree.h"
 
 namespace game {
 namespace {
-
-void Collect(const nlohmann::json& object, const std::string& type, std::vector<nlohmann::json>& out) {
-    for (const auto& c : object.value("components", nlohmann::json::array())) {
-        if (c.value("type", "") == type) out.push_back(c);
-    }
-    for (const auto& child : object.value("children", nlohmann::json::array())) Collect(child, type, out);
-}
 
 TEST(MonetisationContentTest, TheKeysAndIdsAreSettingsOfTheRightForm) {
     eng::AssetLoader loader(GREENPLOT_CONTENT_DIR);
     const auto scene = loader.LoadJson("Scene/Main/95-monetisation");
     ASSERT_TRUE(scene && scene->is_array());
-    std::vector<nlohmann::json> managers;
-    for (const auto& root : *scene) Collect(root, "AdManager", managers);
+    const std::vector<nlohmann::json> managers = support::ComponentsOfType(*scene, "AdManager");
     ASSERT_EQ(1u, managers.size());
     EXPECT_TRUE(services::IsSdkKey(managers[0].value("sdkKey", "")));
     for (const char* unit : {"rewardedAdUnitId", "interstitialAdUnitId", "bannerAdUnitId"})
@@ -72,14 +65,9 @@ TEST(MonetisationContentTest, TheSceneNamesOnlyRealFields) {
         SCOPED_TRACE(typeName);
         const auto* type = registry.Find(typeName);
         ASSERT_NE(type, nullptr);
-        std::vector<nlohmann::json> found;
-        for (const auto& root : *scene) Collect(root, typeName, found);
+        const std::vector<nlohmann::json> found = support::ComponentsOfType(*scene, typeName);
         ASSERT_EQ(1u, found.size());
-        for (const auto& [key, value] : found[0].items()) {
-            if (key != "type") {
-                EXPECT_TRUE(type->HasField(key)) << key;
-            }
-        }
+        support::ExpectOnlyRealFields(*type, found[0]);
     }
 }
 

@@ -8,14 +8,10 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "game/core/Texts.h"
 #include "game/ui/UiComponents.h"
+#include "support/ContentTree.h"
 
 namespace game {
 namespace {
-
-void Walk(const nlohmann::json& object, const std::function<void(const nlohmann::json&)>& visit) {
-    for (const auto& c : object.value("components", nlohmann::json::array())) visit(c);
-    for (const auto& child : object.value("children", nlohmann::json::array())) Walk(child, visit);
-}
 
 TEST(UiContentTest, TheShellObjectsNameOnlyRealFieldsAndEveryPageGameLogicOpens) {
     eng::AssetLoader loader(GREENPLOT_CONTENT_DIR);
@@ -36,17 +32,10 @@ TEST(UiContentTest, TheShellObjectsNameOnlyRealFieldsAndEveryPageGameLogicOpens)
             const auto* type = registry.Find(c.value("type", ""));
             if (!type) return;  // an engine widget
             ++checked;
-            for (const auto& [key, value] : c.items()) {
-                if (key == "type") continue;
-                EXPECT_TRUE(type->HasField(key)) << type->name << "." << key;
-            }
+            support::ExpectOnlyRealFields(*type, c);
             if (type->name == "Page") pageNames.insert(c.value("pageName", ""));
         };
-        if (doc.is_array()) {
-            for (const auto& root : doc) Walk(root, visit);
-        } else {
-            Walk(doc, visit);
-        }
+        support::ForEachComponent(doc, visit);
     }
     EXPECT_GE(checked, 10u);
     const std::multiset<std::string> expected{"Settings",       "AdPause",    "DailyReward",

@@ -9,17 +9,10 @@
 #include "engine/core/Log.h"
 #include "game/audio/AudioComponents.h"
 #include "game/world/WorldComponents.h"
+#include "support/ContentTree.h"
 
 namespace game {
 namespace {
-
-// Every component of `type` in an object tree, depth first.
-void Collect(const nlohmann::json& object, const std::string& type, std::vector<nlohmann::json>& out) {
-    for (const auto& c : object.value("components", nlohmann::json::array())) {
-        if (c.value("type", "") == type) out.push_back(c);
-    }
-    for (const auto& child : object.value("children", nlohmann::json::array())) Collect(child, type, out);
-}
 
 TEST(WorldContentTest, TheSoundObjectsNameOnlyRealFieldsAndClipsThatLoad) {
     eng::AssetLoader loader(GREENPLOT_CONTENT_DIR);
@@ -33,12 +26,11 @@ TEST(WorldContentTest, TheSoundObjectsNameOnlyRealFieldsAndClipsThatLoad) {
         SCOPED_TRACE(typeName);
         const auto* type = registry.Find(typeName);
         ASSERT_NE(type, nullptr);
-        std::vector<nlohmann::json> found;
-        for (const auto& root : *doc) Collect(root, typeName, found);
+        const std::vector<nlohmann::json> found = support::ComponentsOfType(*doc, typeName);
         ASSERT_EQ(found.size(), 1u) << "one per scene";
+        support::ExpectOnlyRealFields(*type, found[0]);
         for (const auto& [key, value] : found[0].items()) {
             if (key == "type") continue;
-            EXPECT_TRUE(type->HasField(key)) << key;
             if (key.find("Sound") != std::string::npos || key.find("Sonud") != std::string::npos ||
                 key == "_ambientClips") {
                 if (value.is_string()) clips.insert(value.get<std::string>());
@@ -66,16 +58,11 @@ TEST(WorldContentTest, TheWeatherCycleHasEveryKindAndStartsWithItsFirstEntry) {
     RegisterWorldComponents(registry);
     const auto doc = loader.LoadJson("Scene/Main/85-weather");
     ASSERT_TRUE(doc && doc->is_array());
-    std::vector<nlohmann::json> found;
-    for (const auto& root : *doc) Collect(root, "Weather", found);
+    const std::vector<nlohmann::json> found = support::ComponentsOfType(*doc, "Weather");
     ASSERT_EQ(1u, found.size());
     const auto* type = registry.Find("Weather");
     ASSERT_NE(type, nullptr);
-    for (const auto& [key, value] : found[0].items()) {
-        if (key != "type") {
-            EXPECT_TRUE(type->HasField(key)) << key;
-        }
-    }
+    support::ExpectOnlyRealFields(*type, found[0]);
     const auto& weathers = found[0]["weathers"];
     ASSERT_TRUE(weathers.is_array());
     EXPECT_EQ(weathers.front(), found[0]["currentWeather"]);
