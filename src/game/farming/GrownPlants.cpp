@@ -15,8 +15,8 @@ namespace game {
 
 namespace {
 
-constexpr int kTomato = 6;             // the fruit a fertile plant bears
-constexpr float kPlotSide = 5.4f;      // the planted square inside a plot's border
+constexpr int kTomato = 6;         // the fruit a fertile plant bears
+constexpr float kPlotSide = 5.4f;  // the planted square inside a plot's border
 constexpr float kGrowthSeconds = 60.f;
 
 }  // namespace
@@ -27,7 +27,8 @@ namespace {
 
 std::vector<Garden*> PlotsInIdOrder(eng::Scene& scene) {
     std::vector<Garden*> gardens = scene.FindObjectsOfType<Garden>(true);
-    std::sort(gardens.begin(), gardens.end(), [](const Garden* a, const Garden* b) { return a->gardenId < b->gardenId; });
+    std::sort(gardens.begin(), gardens.end(),
+              [](const Garden* a, const Garden* b) { return a->gardenId < b->gardenId; });
     return gardens;
 }
 
@@ -47,8 +48,10 @@ std::vector<eng::Vec3> GrownPlants::UnlockAllPlots(eng::Scene& scene) {
     return PlotCentres(scene);
 }
 
-void GrownPlants::Plant(int count, const std::vector<int>& kinds, const std::vector<eng::Vec3>& plots, int fruits) {
-    if (count <= 0 || kinds.empty() || plots.empty() || !Farm::manager || !Saves::Instance || !ServerTime::Instance)
+void GrownPlants::Plant(int count, const std::vector<int>& kinds, const std::vector<eng::Vec3>& plots,
+                        int fruits) {
+    if (count <= 0 || kinds.empty() || plots.empty() || !Farm::manager || !Saves::Instance ||
+        !ServerTime::Instance)
         return;
     const int plotCount = static_cast<int>(plots.size());
     const int perPlot = (count + plotCount - 1) / plotCount;
