@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/Physics.h"
 #include "engine/serial/Json.h"
+#include "game/farming/Farm.h"
 #include "game/farming/FieldActions.h"
 #include "game/farming/GrownPlants.h"
 #include "game/farming/PlantState.h"
@@ -61,7 +62,7 @@ eng::CommandResult Grow(const eng::CommandArgs& a) {
         return eng::CommandResult::Error(
             fmt::format("expected a number of plants from 1 to {}, got '{}'", kMostGrown, a[0]));
     eng::Scene* scene = eng::Scene::Current();
-    if (!scene || !Saves::Instance) return eng::CommandResult::Error("not available yet");
+    if (!scene || !Saves::Instance || !Farm::manager) return eng::CommandResult::Error("not available yet");
     const auto plots = GrownPlants::UnlockAllPlots(*scene);
     if (plots.empty()) return eng::CommandResult::Error("the farm has no plots");
     GrownPlants::Plant(static_cast<int>(*count), GrownPlants::kMixedKinds, plots, 0);
