@@ -10,17 +10,49 @@ if(NOT GREENPLOT_HELP2MAN OR NOT GREENPLOT_XVFB_RUN)
 endif()
 
 set(GREENPLOT_APP_ID "org.greenplot.Greenplot")
-set(GREENPLOT_MAINTAINER "Greenplot maintainers <maintainers@users.noreply.c-seed-6758e88c.example>"
-  CACHE STRING "Who the package names as its maintainer")
-set(GREENPLOT_LICENSE "LicenseRef-proprietary" CACHE STRING "The licence of the game, as an SPDX expression")
-set(GREENPLOT_LICENSE_TEXT " All rights reserved by the Greenplot developers."
-  CACHE STRING "The licence's text for the copyright file, each line indented by one space")
-set(GREENPLOT_SCREENSHOT_URL "https://greenplot.example/screenshots"
-  CACHE STRING "Where docs/screenshots are published, for the AppStream metadata")
+
+# What the package says of who made it and under which terms comes from the repository where it
+# says so (its commits, its remote, a licence file), so a release carries no stand-in value. Each
+# setting left empty takes the repository's; one given wins (packaging from outside a checkout).
+set(GREENPLOT_MAINTAINER "" CACHE STRING "Who the package names as its maintainer, Name <address> (empty: the latest commit's author)")
+set(GREENPLOT_SOURCE_URL "" CACHE STRING "Where the source is published, https:// (empty: the git remote's web address, if any)")
+set(GREENPLOT_SCREENSHOT_URL "" CACHE STRING "Where docs/screenshots are published (empty: beside a GitHub source, else none listed)")
+set(GREENPLOT_LICENSE "" CACHE STRING "The licence as an SPDX expression (empty: the licence file's, else all rights reserved)")
+set(GREENPLOT_LICENSE_TEXT "" CACHE STRING "The licence's text for the copyright file, each line indented by one space")
+# Trees configured before kept these stand-ins as settings; they are not anybody's choice.
+foreach(stale IN ITEMS "GREENPLOT_SCREENSHOT_URL|https://greenplot.example/screenshots"
+                       "GREENPLOT_LICENSE|LicenseRef-proprietary"
+                       "GREENPLOT_LICENSE_TEXT| All rights reserved by the Greenplot developers."
+                       "GREENPLOT_MAINTAINER|Greenplot maintainers <maintainers@users.noreply.c-seed-6758e88c.example>")
+  string(REPLACE "|" ";" stale "${stale}")
+  list(GET stale 0 name)
+  list(GET stale 1 value)
+  if("${${name}}" STREQUAL "${value}")
+    set(${name} "" CACHE STRING "" FORCE)
+  endif()
+endforeach()
+
+include("${PROJECT_SOURCE_DIR}/cmake/ReleaseFacts.cmake")
+greenplot_release_facts("${PROJECT_SOURCE_DIR}")
+if(GREENPLOT_PACKAGE_PROBLEM)
+  message(STATUS "Packaging: off (${GREENPLOT_PACKAGE_PROBLEM})")
+  return()
+endif()
+set(maintainer "${GREENPLOT_PACKAGE_MAINTAINER}")
+set(source_url "${GREENPLOT_PACKAGE_SOURCE_URL}")
+set(screenshot_url "${GREENPLOT_PACKAGE_SCREENSHOT_URL}")
+set(GREENPLOT_SOURCE_LINE "")
+if(source_url)
+  set(GREENPLOT_SOURCE_LINE "Source: ${source_url}\n")
+endif()
 set(GREENPLOT_ICON "Icons/Pumpkin" CACHE STRING "The rendered item picture that becomes the desktop icon")
 set(GREENPLOT_ICON_SIZE 128)  # the size the game renders its item pictures at
 string(TIMESTAMP GREENPLOT_RELEASE_DATE "%Y-%m-%d" UTC)
 string(TIMESTAMP GREENPLOT_COPYRIGHT_YEAR "%Y" UTC)
+set(GREENPLOT_COPYRIGHT_YEARS "${GREENPLOT_COPYRIGHT_YEAR}")
+if(GREENPLOT_PACKAGE_FIRST_YEAR AND NOT GREENPLOT_PACKAGE_FIRST_YEAR STREQUAL GREENPLOT_COPYRIGHT_YEAR)
+  set(GREENPLOT_COPYRIGHT_YEARS "${GREENPLOT_PACKAGE_FIRST_YEAR}-${GREENPLOT_COPYRIGHT_YEAR}")
+endif()
 string(TIMESTAMP GREENPLOT_CHANGELOG_DATE "%a, %d %b %Y %H:%M:%S +0000" UTC)
 
 set(desktop "${PROJECT_SOURCE_DIR}/app/desktop")
@@ -29,21 +61,31 @@ set(datadir "share/games/greenplot")
 
 # The AppStream screenshots, in the order the store pages show them.
 set(GREENPLOT_SCREENSHOTS_XML "")
-foreach(shot IN ITEMS "new-farm|A new farm on the first day" "grown-farm|A grown farm with its harvest"
-                      "gold-and-rainbow|Gold and rainbow vegetables" "weather-night|The farm at night"
-                      "weather-blood-night|The blood night" "touch-mode|Played by touch")
-  string(REPLACE "|" ";" parts "${shot}")
-  list(GET parts 0 file)
-  list(GET parts 1 caption)
-  set(type "")
-  if(GREENPLOT_SCREENSHOTS_XML STREQUAL "")
-    set(type " type=\"default\"")
-  endif()
-  string(APPEND GREENPLOT_SCREENSHOTS_XML
-    "    <screenshot${type}>\n      <caption>${caption}</caption>\n"
-    "      <image type=\"source\" width=\"640\" height=\"360\">${GREENPLOT_SCREENSHOT_URL}/${file}.png</image>\n"
-    "    </screenshot>\n")
-endforeach()
+if(screenshot_url)
+  foreach(shot IN ITEMS "new-farm|A new farm on the first day" "grown-farm|A grown farm with its harvest"
+                        "gold-and-rainbow|Gold and rainbow vegetables" "weather-night|The farm at night"
+                        "weather-blood-night|The blood night" "touch-mode|Played by touch")
+    string(REPLACE "|" ";" parts "${shot}")
+    list(GET parts 0 file)
+    list(GET parts 1 caption)
+    # The picture's own size, from its PNG header (width and height, 4 bytes each from byte 16).
+    file(READ "${PROJECT_SOURCE_DIR}/docs/screenshots/${file}.png" header OFFSET 16 LIMIT 8 HEX)
+    string(SUBSTRING "${header}" 0 8 width)
+    string(SUBSTRING "${header}" 8 8 height)
+    math(EXPR width "0x${width}")
+    math(EXPR height "0x${height}")
+    set(type "")
+    if(GREENPLOT_SCREENSHOTS_XML STREQUAL "")
+      set(type " type=\"default\"")
+    endif()
+    string(APPEND GREENPLOT_SCREENSHOTS_XML
+      "    <screenshot${type}>\n      <caption>${caption}</caption>\n"
+      "      <image type=\"source\" width=\"${width}\" height=\"${height}\">${screenshot_url}/${file}.png</image>\n"
+      "    </screenshot>\n")
+  endforeach()
+  string(PREPEND GREENPLOT_SCREENSHOTS_XML "  <screenshots>\n")
+  string(APPEND GREENPLOT_SCREENSHOTS_XML "  </screenshots>\n")
+endif()
 
 configure_file("${desktop}/greenplot.desktop" "${out}/${GREENPLOT_APP_ID}.desktop" @ONLY)
 configure_file("${desktop}/metainfo.xml" "${out}/${GREENPLOT_APP_ID}.metainfo.xml" @ONLY)
@@ -107,7 +149,7 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
   OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${GREENPLOT_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${maintainer}")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

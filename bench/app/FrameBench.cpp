@@ -14,7 +14,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -36,11 +35,7 @@
 #include "engine/render/GlRenderer.h"
 #include "engine/uidraw/UiRenderer.h"
 #include "game/boot/GameBoot.h"
-#include "game/core/VegetableData.h"
-#include "game/farming/Farm.h"
-#include "game/farming/Garden.h"
-#include "game/persistence/Saves.h"
-#include "game/persistence/ServerTime.h"
+#include "game/farming/GrownPlants.h"
 
 namespace {
 
@@ -80,40 +75,6 @@ struct GlWindow {
 GlWindow& Window() {
     static GlWindow w;
     return w;
-}
-
-// `count` grown plants of `kinds` spread over the plots centred at `plots`, each bearing `fruits`
-// ripe fruits (fertile kinds only).
-void Plant(int count, const std::vector<int>& kinds, const std::vector<eng::Vec3>& plots, int fruits) {
-    const int plotCount = static_cast<int>(plots.size());
-    const int perPlot = (count + plotCount - 1) / plotCount;
-    const int side = std::max(1, static_cast<int>(std::ceil(std::sqrt(static_cast<double>(perPlot)))));
-    const float step = 5.4f / static_cast<float>(side);
-    for (int i = 0; i < count; ++i) {
-        const int plot = i % plotCount, k = i / plotCount;
-        const eng::Vec3 c = plots[static_cast<size_t>(plot)];
-        const eng::Vec3 at{c.x - 2.7f + step * (static_cast<float>(k % side) + 0.5f), 0.05f,
-                           c.z - 2.7f + step * (static_cast<float>(k / side) + 0.5f)};
-        auto d = std::make_shared<game::VegetableData>();
-        d->itemId = kinds[static_cast<size_t>(i) % kinds.size()];
-        d->totalGrowthTime = 60.f;
-        d->progress = 1.f;
-        d->weight = 0.5f + 0.1f * static_cast<float>(i % 5);
-        d->plantedTime = game::ServerTime::Instance->CurrentServerTime();
-        for (int f = 0; f < fruits; ++f) {
-            auto fruit = std::make_shared<game::VegetableData>();
-            fruit->itemId = 6;  // the tomato
-            fruit->totalGrowthTime = 60.f;
-            fruit->progress = 1.f;
-            fruit->weight = 0.2f;
-            fruit->plantedTime = d->plantedTime;
-            fruit->rotation = {0.f, static_cast<float>(f * 120), 0.f};
-            d->fetusData.push_back(fruit);
-        }
-        game::Saves::Instance->plantedVegetables.push_back(d);
-        game::Farm::manager->SetVegetable(d, at, eng::Vec3{0.f, static_cast<float>(i * 37 % 360), 0.f},
-                                          false);
-    }
 }
 
 enum class Field { Plants, Farm };
@@ -182,23 +143,15 @@ void BM_Frame(benchmark::State& state, Field field, int plants) {
             return;
         }
         if (field == Field::Farm) {
-            std::vector<eng::Vec3> plots;
-            for (game::Garden* garden : scene.FindObjectsOfType<game::Garden>(true)) {
-                game::Saves::Instance->Save.farmData.gardens[garden->gardenId] = true;
-                garden->CheckInformation();
-                plots.push_back(garden->transform().position());
-            }
+            const auto plots = game::GrownPlants::UnlockAllPlots(scene);
             if (plots.size() != 8) {
                 state.SkipWithError("the farm has not eight plots");
                 return;
             }
-            Plant(plants, {4}, plots, 3);  // tomato bushes
+            game::GrownPlants::Plant(plants, {4}, plots, 3);  // tomato bushes
         } else {
-            std::vector<eng::Vec3> plots;
-            for (float z : {4.f, -4.f}) {
-                for (float x : {-10.5f, -3.5f, 3.5f, 10.5f}) plots.push_back({x, 0.f, z});
-            }
-            Plant(plants, {0, 2, 7, 12, 14, 20, 25, 4}, plots, 0);  // carrot, potato, corn, pumpkin, ...
+            game::GrownPlants::Plant(plants, game::GrownPlants::kMixedKinds,
+                                     game::GrownPlants::PlotCentres(scene), 0);
         }
         scene.Step(1.0 / 60.0);
         std::string error;

@@ -1,6 +1,6 @@
 // The browser build's figures beside the desktop window's, in one run:
 //   node bench/web/frame.mjs            (after scripts/web --no-serve and a release build)
-// - frame time (p50/p99 ms, `frametimes`) of the farm with up to 1,000 planted seeds, in headless
+// - frame time (p50/p99 ms, `frametimes`) of the farm with 1,000 grown plants (`grow`), in headless
 //   Chromium on SwiftShader and in the native window under xvfb-run on llvmpipe, and their ratio;
 // - the download: module, script and content bundle, raw and gzip-compressed (goal: under 15 MB);
 // - the time from the page's load to its first drawn frame.
@@ -14,17 +14,10 @@ import {launch, openGame, root, run, serve, sleep} from '../../tests/web/browser
 const wanted = 1000;
 const frames = 300;
 
-// The same lines for both: seeds in hand, then one planting attempt per grid point of the first plot.
-function plantingLines() {
-  const lines = ['give 1 ' + wanted, 'select 2'];
-  const side = Math.ceil(Math.sqrt(wanted));
-  for (let i = 0; i < wanted; i++) {
-    const x = -13.5 + 6 * ((i % side) / side);
-    const z = 1.5 + 5 * (Math.floor(i / side) / side);
-    lines.push(`plant ${x.toFixed(2)} 0 ${z.toFixed(2)}`);
-  }
-  return lines;
-}
+// The same lines for both: the pages of a first start closed (the controls help comes up a moment
+// after the daily rewards), then the farm filled at once. Each line is followed by half a second.
+const lines = ['ui DailyRewardUI/Pages/DailyReward/Close', 'ui HelpUI/ControlsHelp/Close', `grow ${wanted}`];
+const pauseMs = 500;
 
 async function browserFigures() {
   const server = await serve();
@@ -36,8 +29,9 @@ async function browserFigures() {
     const firstFrameMs = await page.evaluate(() => window.greenplotFirstFrame);
     // The lines the game took; the native run repeats exactly those (a failing line stops a script).
     const accepted = [];
-    for (const line of ['ui HelpUI/ControlsHelp/Close', 'ui DailyRewardUI/Pages/DailyReward/Close', ...plantingLines()]) {
+    for (const line of lines) {
       if (await run(page, line).then(() => true, () => false)) accepted.push(line);
+      await sleep(pauseMs);
     }
     const plants = JSON.parse(await run(page, 'state')).live.plants.length;
     await sleep(2000);
@@ -57,8 +51,8 @@ async function browserFigures() {
 function nativeFigures(accepted) {
   const exe = path.join(root, 'build/release/app/greenplot');
   const script = path.join(tmpdir(), 'greenplot-web-bench.txt');
-  const lines = ['frames 2', ...accepted, 'state', 'wait 2', `frames ${frames}`, `frametimes ${frames}`, 'quit'];
-  writeFileSync(script, lines.join('\n') + '\n');
+  const scriptLines = ['frames 2', ...accepted.flatMap((l) => [l, `wait ${pauseMs / 1000}`]), 'state', 'wait 2', `frames ${frames}`, `frametimes ${frames}`, 'quit'];
+  writeFileSync(script, scriptLines.join('\n') + '\n');
   const store = path.join(tmpdir(), `greenplot-web-bench-${process.pid}.db`);
   const r = spawnSync('xvfb-run', ['-a', '-s', '-screen 0 1280x720x24', exe, '--script', script, '--store', store, '--seed', '7'],
     {encoding: 'utf8', env: {...process.env, LIBGL_ALWAYS_SOFTWARE: '1', ALSOFT_DRIVERS: 'null'}});

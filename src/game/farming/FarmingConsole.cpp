@@ -7,9 +7,12 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/Physics.h"
 #include "engine/serial/Json.h"
+#include "game/farming/Farm.h"
 #include "game/farming/FieldActions.h"
+#include "game/farming/GrownPlants.h"
 #include "game/farming/PlantState.h"
 #include "game/interaction/Interaction.h"
+#include "game/persistence/Saves.h"
 
 namespace game {
 
@@ -17,6 +20,8 @@ namespace {
 
 // How far above a console point the stand-in for a click's ray starts.
 constexpr float kProbeHeight = 50.f;
+// More than a player's farm ever holds, and still a few seconds of work.
+constexpr int kMostGrown = 20000;
 
 eng::CommandResult Plant(const eng::CommandArgs& a) {
     eng::Vec3 point{0.f};
@@ -50,6 +55,21 @@ eng::CommandResult Plant(const eng::CommandArgs& a) {
     return eng::CommandResult::Ok();
 }
 
+eng::CommandResult Grow(const eng::CommandArgs& a) {
+    if (a.size() != 1) return eng::CommandResult::BadUsage();
+    const auto count = eng::CommandArgs::ParseInteger(a[0]);
+    if (!count || *count < 1 || *count > kMostGrown)
+        return eng::CommandResult::Error(
+            fmt::format("expected a number of plants from 1 to {}, got '{}'", kMostGrown, a[0]));
+    eng::Scene* scene = eng::Scene::Current();
+    if (!scene || !Saves::Instance || !Farm::manager) return eng::CommandResult::Error("not available yet");
+    const auto plots = GrownPlants::UnlockAllPlots(*scene);
+    if (plots.empty()) return eng::CommandResult::Error("the farm has no plots");
+    GrownPlants::Plant(static_cast<int>(*count), GrownPlants::kMixedKinds, plots, 0);
+    Saves::Instance->SaveProgress();
+    return eng::CommandResult::Ok();
+}
+
 eng::CommandResult Use(const eng::CommandArgs& a) {
     if (a.size() != 1) return eng::CommandResult::BadUsage();
     eng::GameObject* object = eng::FindNamed(a[0]);
@@ -68,6 +88,7 @@ eng::CommandResult Use(const eng::CommandArgs& a) {
 void RegisterFarmingConsole(eng::Console& console) {
     console.Register("plant", "plant OBJECT|X Y Z", Plant);
     console.Register("use", "use OBJECT", Use);
+    console.Register("grow", "grow COUNT", Grow);
     console.RegisterState("live", "plants", [] { return eng::serial::ToJson(PlantState::Collect()); });
 }
 

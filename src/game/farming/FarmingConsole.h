@@ -1,7 +1,8 @@
 #pragma once
 // The farming console: `plant OBJECT|X Y Z` plants the held seed there as a click on the plot would,
-// `use OBJECT` uses an object's interaction as the interaction chooser would, and the live state's
-// "plants" member lists every plant with its fruits.
+// `grow COUNT` unlocks every plot and fills them with COUNT grown plants of mixed kinds (a big farm
+// at once, for measuring and trying), `use OBJECT` uses an object's interaction as the interaction chooser
+// would, and the live state's "plants" member lists every plant with its fruits.
 namespace eng {
 class Console;
 }

@@ -55,13 +55,15 @@ bool JsonLinesAnalytics::ReportEvent(std::string_view name, std::string_view jso
 }
 
 bool JsonLinesAnalytics::LogEvent(std::string_view name, const std::vector<AnalyticsParam>& params) {
+    // The name is copied before the parameters: in the WebAssembly build (emscripten 3.1.6, -O3) the
+    // text it points to was found garbled once they had been copied, for the paid impression's line.
+    nlohmann::ordered_json line;
+    line["service"] = "params";
+    line["name"] = std::string(name);
     nlohmann::ordered_json values = nlohmann::ordered_json::object();
     for (const AnalyticsParam& p : params) {
         std::visit([&](const auto& v) { values[p.name] = v; }, p.value);
     }
-    nlohmann::ordered_json line;
-    line["service"] = "params";
-    line["name"] = std::string(name);
     line["params"] = std::move(values);
     if (!file_.Append(Line(line))) {
         error_ = file_.error();

@@ -113,7 +113,12 @@ TEST_F(StoreFailureTest, FailedWriteReportsFalseAndKeepsTheOldValue) {
         if (!store.Open(file) || store.GetString("PlayerData") != big) fail("the recovered write was lost");
         std::_Exit(0);
     };
+#if GTEST_HAS_DEATH_TEST
     EXPECT_EXIT(check(), ::testing::ExitedWithCode(0), "");
+#else
+    (void)check;
+    GTEST_SKIP() << "the full disk is a file size limit in a child process; a program under node has none";
+#endif
 }
 
 }  // namespace

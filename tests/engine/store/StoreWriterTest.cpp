@@ -203,7 +203,12 @@ TEST_F(StoreWriterTest, RefusedWriteIsReportedAndRetriedWithTheNext) {
             fail("the refused value was lost");
         std::_Exit(0);
     };
+#if GTEST_HAS_DEATH_TEST
     EXPECT_EXIT(check(), ::testing::ExitedWithCode(0), "");
+#else
+    (void)check;
+    GTEST_SKIP() << "the full disk is a file size limit in a child process; a program under node has none";
+#endif
 }
 
 }  // namespace

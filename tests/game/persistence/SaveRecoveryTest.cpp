@@ -329,7 +329,12 @@ TEST_F(SaveRecoveryTest, AFullDiskKeepsTheOldSaveAndTellsThePlayerOnce) {
             fail("not saved");
         std::_Exit(0);
     };
+#if GTEST_HAS_DEATH_TEST
     EXPECT_EXIT(check(), ::testing::ExitedWithCode(0), "");
+#else
+    (void)check;
+    GTEST_SKIP() << "the full disk is a file size limit in a child process; a program under node has none";
+#endif
 }
 
 // What is left when the document itself is gone: the copy before it, with the player told.

@@ -1,0 +1,38 @@
+# One case of the release facts (cmake/ReleaseFacts.cmake) on a small repository made for it in BIN:
+# prints each fact as {name=value} for the test's expected pattern.
+file(REMOVE_RECURSE "${BIN}")
+file(MAKE_DIRECTORY "${BIN}")
+find_program(GIT_EXECUTABLE git REQUIRED)
+function(git)
+  execute_process(COMMAND "${GIT_EXECUTABLE}" -C "${BIN}" ${ARGN} RESULT_VARIABLE status OUTPUT_QUIET ERROR_QUIET)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "git ${ARGN} failed")
+  endif()
+endfunction()
+
+file(WRITE "${BIN}/README.md" "a game\n")
+if(NOT CASE STREQUAL "not-a-checkout")
+  git(init -q)
+  git(add README.md)
+  git(-c user.name=Ada\ Field -c user.email=ada@field.test commit -q -m first --date=2025-03-01T10:00:00)
+endif()
+if(CASE STREQUAL "github")
+  git(remote add origin https://github.com/field/greenplot.git)
+elseif(CASE STREQUAL "ssh-remote")
+  git(remote add origin git@github.com:field/greenplot.git)
+elseif(CASE STREQUAL "licensed")
+  file(WRITE "${BIN}/LICENSE" "SPDX-License-Identifier: MIT\n\nPermission is hereby granted.\n\nThe above notice.\n\n")
+elseif(CASE STREQUAL "licence-without-id")
+  file(WRITE "${BIN}/COPYING" "Some terms.\n")
+elseif(CASE STREQUAL "settings")
+  set(GREENPLOT_MAINTAINER "Bo Plot <bo@plot.test>")
+  set(GREENPLOT_SCREENSHOT_URL "https://shots.test/greenplot")
+  set(GREENPLOT_SOURCE_URL "https://code.test/greenplot")
+endif()
+
+include("${ROOT}/cmake/ReleaseFacts.cmake")
+greenplot_release_facts("${BIN}")
+string(REPLACE "\n" "/" text "${GREENPLOT_PACKAGE_LICENSE_TEXT}")
+message("{problem=${GREENPLOT_PACKAGE_PROBLEM}}{maintainer=${GREENPLOT_PACKAGE_MAINTAINER}}"
+        "{source=${GREENPLOT_PACKAGE_SOURCE_URL}}{screenshots=${GREENPLOT_PACKAGE_SCREENSHOT_URL}}"
+        "{license=${GREENPLOT_PACKAGE_LICENSE}}{text=${text}}{since=${GREENPLOT_PACKAGE_FIRST_YEAR}}")
