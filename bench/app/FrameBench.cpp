@@ -34,6 +34,7 @@
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/render/FrameTimes.h"
 #include "engine/render/GlRenderer.h"
+#include "engine/render/SoftwareGl.h"
 #include "engine/uidraw/UiRenderer.h"
 #include "game/boot/GameBoot.h"
 #include "game/core/VegetableData.h"
@@ -57,6 +58,7 @@ struct GlWindow {
             error = "no display: run under xvfb-run";
             return;
         }
+        eng::software_gl::TuneBeforeContext();  // as the game's window does
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             error = SDL_GetError();
