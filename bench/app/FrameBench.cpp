@@ -7,6 +7,8 @@
 // p50 and p99, vs_floor = p99 / floor p99, the goal, the interface's mean share in milliseconds,
 // triangles, draw calls and the shares of logic, drawing and swapping.
 // GREENPLOT_NO_MALLOPT=1 leaves the allocator untuned, to measure what tuning it gives;
+// GREENPLOT_PIXEL_FOG=1 has every face take its fog per pixel, and mesa_glthread=false keeps the
+// driver's work on the main thread, to measure what each gives;
 // GREENPLOT_FRAME_SHOTS=FOLDER writes each size's last frame there as a PNG (farm.png, 1000.png ...).
 //   xvfb-run -a -s "-screen 0 1280x720x24" build/release/bench/app/app_frame_bench
 #include <SDL.h>
@@ -209,6 +211,7 @@ void BM_Frame(benchmark::State& state, Field field, int plants) {
             state.SkipWithError(error.c_str());
             return;
         }
+        renderer->cornerFog = !std::getenv("GREENPLOT_PIXEL_FOG");
         eng::UiRenderer ui;
         ui.Init(true);
         const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
