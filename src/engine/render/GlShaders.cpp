@@ -241,7 +241,9 @@ uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
 void main() {
     float s = max(dot(normalize(vDirection), -uSunDirection), 0.0);
-    vec3 sun = uSunColor * (smoothstep(0.9985, 0.9992, s) * 0.8 + pow(s, 24.0) * 0.18) * clamp(uDayBlend, 0.0, 1.0);
+    // s to the 24th by squaring: software GL would take a logarithm and a power for every pixel.
+    float s2 = s * s, s8 = s2 * s2 * s2 * s2, s24 = s8 * s8 * s8;
+    vec3 sun = uSunColor * (smoothstep(0.9985, 0.9992, s) * 0.8 + s24 * 0.18) * clamp(uDayBlend, 0.0, 1.0);
     outColor = vec4(vSky + sun, 1.0);
 }
 )";
