@@ -3,6 +3,8 @@
 #include <epoxy/gl.h>
 #include <fmt/format.h>
 
+#include "engine/render/SoftwareGl.h"
+
 namespace app {
 
 namespace {
@@ -24,6 +26,7 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int width, int he
     // An X display alone: asking for X only keeps SDL from probing Wayland (and its complaints).
     if (!set("SDL_VIDEODRIVER") && !set("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
 #endif
+    eng::software_gl::TuneBeforeContext();  // before SDL loads the GL
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = fmt::format("no display available ({}); {}", SDL_GetError(), kNoDisplayHint);
         return nullptr;

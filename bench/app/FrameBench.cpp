@@ -7,6 +7,8 @@
 // p50 and p99, vs_floor = p99 / floor p99, the goal, the interface's mean share in milliseconds,
 // triangles, draw calls and the shares of logic, drawing and swapping.
 // GREENPLOT_NO_MALLOPT=1 leaves the allocator untuned, to measure what tuning it gives;
+// GREENPLOT_PIXEL_FOG=1 has every face take its fog per pixel, and mesa_glthread=false keeps the
+// driver's work on the main thread, to measure what each gives;
 // GREENPLOT_FRAME_SHOTS=FOLDER writes each size's last frame there as a PNG (farm.png, 1000.png ...).
 //   xvfb-run -a -s "-screen 0 1280x720x24" build/release/bench/app/app_frame_bench
 #include <SDL.h>
@@ -33,6 +35,7 @@
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/render/FrameTimes.h"
 #include "engine/render/GlRenderer.h"
+#include "engine/render/SoftwareGl.h"
 #include "engine/uidraw/UiRenderer.h"
 #include "game/boot/GameBoot.h"
 #include "game/farming/GrownPlants.h"
@@ -52,6 +55,7 @@ struct GlWindow {
             error = "no display: run under xvfb-run";
             return;
         }
+        eng::software_gl::TuneBeforeContext();  // as the game's window does
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             error = SDL_GetError();
@@ -160,6 +164,7 @@ void BM_Frame(benchmark::State& state, Field field, int plants) {
             state.SkipWithError(error.c_str());
             return;
         }
+        renderer->cornerFog = !std::getenv("GREENPLOT_PIXEL_FOG");
         eng::UiRenderer ui;
         ui.Init(true);
         const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());

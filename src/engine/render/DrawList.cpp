@@ -224,6 +224,7 @@ void DrawList::Build(RenderWorld& world, const ViewParams& view) {
         DrawBatch& batch = BatchFor(mesh, c.record->material);
         if (batch.instances.empty()) batch.nearest = c.distance;  // the first comes nearest
         batch.instances.push_back(c.record->placement);
+        batch.largest = std::max(batch.largest, c.record->radius);
         if (batch.material->transparent) batch.sortDistance = std::max(batch.sortDistance, c.distance);
         if (c.record->blobShadow && !c.crowd && ShadowShows(c.pixels, view, detailScale)) {
             shadows_.push_back(BlobOf(*c.record, *mesh));
@@ -261,6 +262,7 @@ DrawBatch& DrawList::BatchFor(const Mesh* mesh, const Material* material) {
         batch.material = material;
         batch.sortDistance = 0.f;
         batch.nearest = 0.f;
+        batch.largest = 0.f;
     }
     return batch;
 }
@@ -310,6 +312,7 @@ void DrawList::AddParticles(RenderWorld& world, const ViewParams& view) {
                 continue;
             }
             if (!batch) batch = &BatchFor(e->meshPtr_, e->materialPtr_);
+            batch->largest = std::max(batch->largest, reach);
             Mat4 m = glm::translate(Mat4(1.f), p.position);
             if (e->stretch > 0.f && length > size) {
                 batch->instances.push_back(

@@ -23,6 +23,7 @@ struct DrawBatch {
     std::vector<Mat4> instances;
     float sortDistance = 0.f;  // transparent batches: the farthest instance, drawn first
     float nearest = 0.f;       // opaque batches: the distance of the nearest instance, drawn first
+    float largest = 0.f;       // the radius of the largest instance, in the world
 };
 
 struct ShadowBlob {

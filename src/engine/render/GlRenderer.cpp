@@ -39,15 +39,20 @@ Vec3 Rgb(Vec4 c) {
 
 std::unique_ptr<GlRenderer> GlRenderer::Create(std::string& error, const std::string& fontFile) {
     std::unique_ptr<GlRenderer> r(new GlRenderer());
-    const std::pair<int, bool> variants[kMeshVariants] = {
+    const std::pair<int, bool> variants[kLitMatteSmall] = {
         {0, false}, {0, true}, {1, false}, {2, false}, {3, true}};
     const std::string vertex = gl_shaders::MeshVertexVariant(true);
-    for (int v = 0; v < kMeshVariants; ++v) {
+    for (int v = 0; v < kLitMatteSmall; ++v) {
         const std::string fragment =
             gl_shaders::MeshFragmentVariant(variants[v].first, variants[v].second, true);
         if (!r->mesh_[static_cast<size_t>(v)].Build(vertex.c_str(), fragment.c_str(), error)) {
             return nullptr;
         }
+    }
+    const std::string small = gl_shaders::MeshVertexVariant(true, true);
+    for (const MeshVariant v : {kLitMatteSmall, kUnlitSmall}) {
+        const std::string fragment = gl_shaders::SmallFacesFragment(v == kUnlitSmall);
+        if (!r->mesh_[static_cast<size_t>(v)].Build(small.c_str(), fragment.c_str(), error)) return nullptr;
     }
     if (!r->sky_.Build(gl_shaders::kSkyVertex, gl_shaders::kSkyFragment, error)) return nullptr;
     if (!r->text_.Build(gl_shaders::kTextVertex, gl_shaders::kTextFragment, error)) return nullptr;
@@ -126,11 +131,12 @@ GlRenderer::GpuMesh& GlRenderer::Upload(const Mesh& mesh) {
     return gpuMeshes_.emplace(&mesh, g).first->second;
 }
 
-GlRenderer::MeshVariant GlRenderer::VariantFor(const Material& m) {
+GlRenderer::MeshVariant GlRenderer::VariantFor(const Material& m, float largest) const {
+    const bool small = cornerFog && largest <= kSmallFacesRadius;
     switch (m.shading) {
         case Shading::Unlit:
         case Shading::Sky:
-            return kUnlit;
+            return small ? kUnlitSmall : kUnlit;
         case Shading::Gold:
             return kGold;
         case Shading::Rainbow:
@@ -138,7 +144,8 @@ GlRenderer::MeshVariant GlRenderer::VariantFor(const Material& m) {
         case Shading::Lit:
             break;
     }
-    return m.gloss > 0.f ? kLitGlossy : kLitMatte;
+    if (m.gloss > 0.f) return kLitGlossy;
+    return small ? kLitMatteSmall : kLitMatte;
 }
 
 void GlRenderer::UseMesh(MeshVariant variant) {
@@ -148,8 +155,8 @@ void GlRenderer::UseMesh(MeshVariant variant) {
     mesh_[static_cast<size_t>(variant)].Use();
 }
 
-void GlRenderer::SetMaterial(const Material& m) {
-    const MeshVariant variant = VariantFor(m);
+void GlRenderer::SetMaterial(const Material& m, float largest) {
+    const MeshVariant variant = VariantFor(m, largest);
     UseMesh(variant);
     if (boundMaterial_ == &m) return;
     boundMaterial_ = &m;
@@ -164,7 +171,7 @@ void GlRenderer::DrawBatches(const std::vector<DrawBatch*>& batches, const std::
     for (size_t i = 0; i < batches.size(); ++i) {
         const DrawBatch& b = *batches[i];
         GpuMesh& g = Upload(*b.mesh);
-        SetMaterial(*b.material);
+        SetMaterial(*b.material, b.largest);
         glBindVertexArray(g.vao);
         glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
         const size_t base = offsets[first + i] * sizeof(Mat4);

@@ -30,6 +30,9 @@ public:
     ~GlRenderer() override;
 
     FrameStats Render(Scene& scene, const Camera* camera, glm::ivec2 pixels) override;
+    // Small things take the fog per corner of their faces (false: per pixel, as large ones do; to
+    // measure what it saves).
+    bool cornerFog = true;
     const DrawList& drawList() const { return list_; }
     DrawList& drawList() { return list_; }
 
@@ -49,7 +52,8 @@ private:
     // The crowds' shadows: one quad per ground cell, its picture uploaded when it was painted again.
     size_t DrawDecals(RenderWorld& world, const ViewParams& view);
     void DrawSky(RenderWorld& world, const ViewParams& view);
-    void SetMaterial(const Material& m);
+    // `largest`: the radius of the largest thing drawn with it (faces no bigger take the fog per corner).
+    void SetMaterial(const Material& m, float largest = kSmallFacesRadius * 2.f);
     void DrawText(RenderWorld& world, const ViewParams& view);
     void DrawLines(RenderWorld& world, const ViewParams& view);
     // Draws the streamed vertices (position, uv, colour) with the program's view and fog set; returns
@@ -58,9 +62,21 @@ private:
     // Sets the program's view and fog and uploads the streamed vertices; returns how many there are.
     GLsizei Stream(GlProgram& program, RenderWorld& world, const ViewParams& view);
 
-    // The mesh program in its variants: lit matte, lit glossy, unlit, gold, rainbow.
-    enum MeshVariant { kLitMatte, kLitGlossy, kUnlit, kGold, kRainbow, kMeshVariants };
-    static MeshVariant VariantFor(const Material& m);
+    // The mesh program in its variants: lit matte, lit glossy, unlit, gold, rainbow, and lit and unlit
+    // matte for things of at most kSmallFacesRadius (the fog per corner: over faces that small it is
+    // off by well under a hundredth).
+    enum MeshVariant {
+        kLitMatte,
+        kLitGlossy,
+        kUnlit,
+        kGold,
+        kRainbow,
+        kLitMatteSmall,
+        kUnlitSmall,
+        kMeshVariants
+    };
+    static constexpr float kSmallFacesRadius = 6.f;
+    MeshVariant VariantFor(const Material& m, float largest) const;
     void UseMesh(MeshVariant variant);
     std::array<GlProgram, kMeshVariants> mesh_;
     int meshInUse_ = -1;

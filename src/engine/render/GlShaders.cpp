@@ -25,6 +25,16 @@ uniform vec3 uAmbientGround;
 flat out vec3 vNormal;
 flat out vec3 vLight;
 #endif
+#ifdef VERTEX_FOG
+// Small faces (VERTEX_FOG): the fog hardly changes over one, so it is worked out at the corners and
+// folded with the colour, leaving each pixel colour * light + what the fog and glow add.
+uniform vec4 uBaseColor;
+uniform vec3 uEmission;
+uniform vec3 uFogColor;
+uniform float uFogDensity;
+out vec4 vAlbedo;  // base colour by vertex colour, dimmed by the fog; alpha as is
+out vec3 vBehind;  // the fog's colour and the glow, shares as the fog gives them
+#endif
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
     vec4 world = model * vec4(aPosition, 1.0);
@@ -38,6 +48,12 @@ void main() {
     if (dot(n, uCameraPosition - world.xyz) < 0.0) n = -n;
     vNormal = n;
     vLight = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5) + uSunColor * max(dot(n, -uSunDirection), 0.0);
+#endif
+#ifdef VERTEX_FOG
+    vec3 toCamera = uCameraPosition - world.xyz;
+    float fog = exp2(-dot(toCamera, toCamera) * (uFogDensity * uFogDensity * 1.442695));
+    vAlbedo = vec4(uBaseColor.rgb * aColor.rgb * fog, uBaseColor.a * aColor.a);
+    vBehind = mix(uFogColor, uEmission, fog);
 #endif
     gl_Position = uViewProjection * world;
 }
@@ -139,6 +155,22 @@ void main() {
 }
 )";
 
+// The lit and unlit matte surfaces of small faces, with the fog from the corners (VERTEX_FOG above):
+// mix(fog colour, albedo * light + glow, fog) taken apart, so a pixel costs three multiply-adds.
+const char* const kSmallFacesFragment = R"(#version 330 core
+in vec4 vAlbedo;
+in vec3 vBehind;
+flat in vec3 vLight;
+out vec4 outColor;
+void main() {
+#if SHADING == 1
+    outColor = vec4(vAlbedo.rgb + vBehind, vAlbedo.a);
+#else
+    outColor = vec4(vAlbedo.rgb * vLight + vBehind, vAlbedo.a);
+#endif
+}
+)";
+
 namespace {
 
 std::string WithDefines(const char* source, const std::string& defines) {
@@ -149,8 +181,13 @@ std::string WithDefines(const char* source, const std::string& defines) {
 
 }  // namespace
 
-std::string MeshVertexVariant(bool facetNormals) {
-    return WithDefines(kMeshVertex, facetNormals ? "#define FACET_NORMALS 1\n" : "");
+std::string MeshVertexVariant(bool facetNormals, bool vertexFog) {
+    return WithDefines(kMeshVertex, std::string(facetNormals ? "#define FACET_NORMALS 1\n" : "") +
+                                        (vertexFog ? "#define VERTEX_FOG 1\n" : ""));
+}
+
+std::string SmallFacesFragment(bool unlit) {
+    return WithDefines(kSmallFacesFragment, unlit ? "#define SHADING 1\n" : "#define SHADING 0\n");
 }
 
 std::string MeshFragmentVariant(int shading, bool glossy, bool facetNormals) {
@@ -204,7 +241,9 @@ uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
 void main() {
     float s = max(dot(normalize(vDirection), -uSunDirection), 0.0);
-    vec3 sun = uSunColor * (smoothstep(0.9985, 0.9992, s) * 0.8 + pow(s, 24.0) * 0.18) * clamp(uDayBlend, 0.0, 1.0);
+    // s to the 24th by squaring: software GL would take a logarithm and a power for every pixel.
+    float s2 = s * s, s8 = s2 * s2 * s2 * s2, s24 = s8 * s8 * s8;
+    vec3 sun = uSunColor * (smoothstep(0.9985, 0.9992, s) * 0.8 + s24 * 0.18) * clamp(uDayBlend, 0.0, 1.0);
     outColor = vec4(vSky + sun, 1.0);
 }
 )";

@@ -179,6 +179,43 @@ TEST_F(GlRendererTest, GoldReadsAsGold) {
     EXPECT_GT(c.g, c.b + 40);
 }
 
+TEST_F(GlRendererTest, SmallThingsInTheFogLookAsWithTheFogPerPixel) {
+    Material lit;
+    lit.name = "Green";
+    lit.baseColor = {0.2f, 0.8f, 0.3f, 1};
+    lit.emission = {0.1f, 0.f, 0.f};
+    RenderWorld::Of(scene_).materials().Add(lit);
+    auto* settings = scene_.FindObjectsOfType<RenderSettings>().front();
+    settings->fogColor = {0.9f, 0.9f, 1.f, 1};
+    MeshRenderer* box = Box({0, 1, 0}, "Green");
+    struct Case {
+        const char* material;
+        float z, scale;  // 10 or 40 away, 2 or 6 across: both small enough for the fog per corner
+        int fogGain;     // how much brighter the fog makes it at least
+    };
+    for (const Case& c : {Case{"Green", 0.f, 2.f, 20}, Case{"Blue", 0.f, 2.f, 20},
+                          Case{"Green", 30.f, 6.f, 80}, Case{"Blue", 30.f, 6.f, 80}}) {
+        SCOPED_TRACE(std::string(c.material) + " at " + std::to_string(c.z));
+        box->material = {c.material};
+        box->transform().SetPosition({0, 1, c.z});
+        box->transform().SetLocalScale(c.scale);
+        settings->fogDensity = 0.f;
+        Draw();
+        const Rgb clear = Center();
+        settings->fogDensity = 0.03f;
+        renderer_->cornerFog = false;
+        Draw();
+        const Rgb perPixel = Center();
+        renderer_->cornerFog = true;
+        Draw();
+        const Rgb perCorner = Center();
+        EXPECT_GT(perCorner.r + perCorner.g + perCorner.b, clear.r + clear.g + clear.b + c.fogGain);
+        EXPECT_NEAR(perPixel.r, perCorner.r, 3);
+        EXPECT_NEAR(perPixel.g, perCorner.g, 3);
+        EXPECT_NEAR(perPixel.b, perCorner.b, 3);
+    }
+}
+
 // How much of an icon cell is covered, and its mean covered colour.
 struct Coverage {
     double share = 0;
