@@ -8,6 +8,7 @@
 #include "engine/assets/ContentCheck.h"
 #include "engine/core/Log.h"
 #include "engine/serial/Json.h"
+#include "game/core/EntryRefCodec.h"
 #include "game/core/Seed.h"
 #include "game/core/SprinklerItem.h"
 #include "game/core/Vegetable.h"

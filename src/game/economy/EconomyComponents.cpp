@@ -1,6 +1,8 @@
 #include "game/economy/EconomyComponents.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/ui/ColorCodec.h"
+#include "game/core/EntryRefCodec.h"
 #include "game/economy/AnimateText.h"
 #include "game/economy/AnimatedTextReveal.h"
 #include "game/economy/DailyReward.h"

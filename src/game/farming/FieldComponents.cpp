@@ -1,6 +1,8 @@
 #include "game/farming/FieldComponents.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/physics/LayerMaskCodec.h"
+#include "engine/render/MaterialRefCodec.h"
 #include "game/farming/BuyGarden.h"
 #include "game/farming/DestroyAfter.h"
 #include "game/farming/Garden.h"

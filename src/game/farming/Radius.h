@@ -3,8 +3,8 @@
 // both sized to the radius.
 #include <boost/describe/class.hpp>
 
-#include "engine/assets/ContentCodecs.h"
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
 #include "game/farming/GroundSprite.h"
 
 namespace game {

@@ -11,13 +11,12 @@
 
 #include <boost/describe/class.hpp>
 
-#include "engine/assets/ContentCodecs.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 #include "engine/core/Template.h"
 #include "engine/physics/LayerMask.h"
-#include "engine/physics/LayerMaskCodec.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/FaderGroup.h"

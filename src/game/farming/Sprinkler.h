@@ -7,11 +7,10 @@
 // writes.
 #include <boost/describe/class.hpp>
 
-#include "engine/assets/ContentCodecs.h"
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/physics/LayerMask.h"
-#include "engine/physics/LayerMaskCodec.h"
 #include "game/core/SprinklerData.h"
 #include "game/farming/Radius.h"
 

@@ -3,10 +3,10 @@
 // ticks it moves to where `lookAt`'s position plus `offset` appears on the screen.
 #include <boost/describe/class.hpp>
 
-#include "engine/assets/ContentCodecs.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 #include "engine/ui/FaderGroup.h"
 
 namespace game {

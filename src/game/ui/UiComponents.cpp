@@ -1,6 +1,7 @@
 #include "game/ui/UiComponents.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/ui/ColorCodec.h"
 #include "game/ui/ControlsHelp.h"
 #include "game/ui/GamepadNavigator.h"
 #include "game/ui/KeyboardShortcuts.h"
