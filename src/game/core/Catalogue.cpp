@@ -5,6 +5,7 @@
 
 #include <fmt/ranges.h>
 
+#include "engine/assets/AssetEntry.h"
 #include "engine/assets/ContentCheck.h"
 #include "engine/core/Log.h"
 #include "engine/serial/Json.h"

@@ -5,7 +5,10 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "game/farming/GroundSprite.h"
+
+namespace game {
+class GroundSprite;
+}  // namespace game
 
 namespace game {
 

@@ -12,7 +12,10 @@
 #include "engine/core/Routine.h"
 #include "engine/physics/LayerMask.h"
 #include "game/core/SprinklerData.h"
-#include "game/farming/Radius.h"
+
+namespace game {
+class Radius;
+}  // namespace game
 
 namespace game {
 
