@@ -78,22 +78,21 @@ bool ShortestDigits(uint32_t bits, uint32_t& digits, int& exponent) {
     return true;
 }
 
-constexpr uint32_t kPow10[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
-
 int CountDigits(uint32_t v) {
+    static constexpr uint32_t kPow10[] = {1,      10,      100,      1000,      10000,
+                                          100000, 1000000, 10000000, 100000000, 1000000000};
     // Digits from the bit length (log10(2) ~ 1233 / 4096), corrected by one comparison.
     const int bitsUsed = 32 - __builtin_clz(v | 1);
     const int guess = (bitsUsed * 1233) >> 12;
     return guess + (v >= kPow10[guess] ? 1 : 0);
 }
 
-constexpr char kPairs[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
-
 // Writes the n digits of v at out.
 void PutDigits(char* out, uint32_t v, int n) {
+    static constexpr char kPairs[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
     char* p = out + n;
     while (v >= 100) {
         const uint32_t r = (v % 100) * 2;
@@ -109,19 +108,6 @@ void PutDigits(char* out, uint32_t v, int n) {
     } else {
         *--p = static_cast<char>('0' + v);
     }
-}
-
-// Writes exactly n digits of v at out, with leading zeros (v < 10^n).
-void PutDigitsPadded(char* out, uint32_t v, int n) {
-    char* p = out + n;
-    while (p - out >= 2) {
-        const uint32_t r = (v % 100) * 2;
-        v /= 100;
-        p -= 2;
-        p[0] = kPairs[r];
-        p[1] = kPairs[r + 1];
-    }
-    if (p > out) *--p = static_cast<char>('0' + v);
 }
 
 }  // namespace
@@ -157,19 +143,15 @@ char* WriteShortestFloat(char* out, float value) {
             PutDigits(out, digits, n);
             return out + n;
         }
-        // The whole part and the fraction are written apart: the library's memmove of a few bytes
-        // cost as much as the digits themselves.
         if (point > 0) {
-            const int fraction = n - point;
-            const uint32_t scale = kPow10[fraction];
-            PutDigits(out, digits / scale, point);
+            PutDigits(out, digits, n);
+            std::memmove(out + point + 1, out + point, static_cast<std::size_t>(n - point));
             out[point] = '.';
-            PutDigitsPadded(out + point + 1, digits % scale, fraction);
             return out + n + 1;
         }
         out[0] = '0';
         out[1] = '.';
-        for (int i = 0; i < -point; ++i) out[2 + i] = '0';
+        std::memset(out + 2, '0', static_cast<std::size_t>(-point));
         PutDigits(out + 2 - point, digits, n);
         return out + 2 - point + n;
     }
