@@ -1,6 +1,7 @@
 #include "engine/anim/AnimatorController.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/assets/ContentCheck.h"
 #include "engine/core/Log.h"

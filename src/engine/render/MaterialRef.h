@@ -1,7 +1,7 @@
 #pragma once
 // A mesh or a material by name as content refers to it ("Materials/Gold"); the renderer looks it
 // up in the scene's libraries, so assigning another name shows in the next frame. Authored as a
-// plain string.
+// plain string (MaterialRefCodec.h).
 //
 // Every assignment to any such name is counted, so the renderer can tell with one comparison that
 // no name has changed since its last frame and skip reading them all.
@@ -11,10 +11,8 @@
 #include <string_view>
 #include <utility>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/Interned.h"
-#include "engine/serial/Json.h"
+#include "engine/serial/CodecDecl.h"
 
 namespace eng {
 class AssetName;
@@ -22,7 +20,10 @@ class AssetName;
 namespace eng::serial {
 template <>
 struct Codec<eng::AssetName>;
-}
+// Authored as a plain string; the codec is in MaterialRefCodec.h.
+template <>
+inline constexpr bool kCodecInOwnHeader<eng::AssetName> = true;
+}  // namespace eng::serial
 
 namespace eng {
 
@@ -72,23 +73,3 @@ using MaterialRef = AssetName;
 using MeshRef = AssetName;
 
 }  // namespace eng
-
-namespace eng::serial {
-
-template <>
-struct Codec<eng::AssetName> {
-    static void Write(std::string& out, const eng::AssetName& v) {
-        out += nlohmann::json(v.name()).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    }
-    static ReadResult Read(const nlohmann::json& v, eng::AssetName& out) {
-        if (v.is_null()) {
-            out.name_ = &Interned("");
-            return {};
-        }
-        if (!v.is_string()) return ReadResult{false, "expected a name (a string) or null"};
-        out.name_ = &Interned(v.get_ref<const std::string&>());
-        return {};
-    }
-};
-
-}  // namespace eng::serial

@@ -1,5 +1,6 @@
 #pragma once
-// JSON of plain records. A record declares its fields once with Boost.Describe:
+// JSON of plain records, both directions (JsonWrite.h or JsonRead.h alone where a unit needs one). A record
+// declares its fields once with Boost.Describe:
 //
 //   struct ItemData { int32_t itemId = 0; int32_t amount = 1; bool isNull = true; };
 //   BOOST_DESCRIBE_STRUCT(ItemData, (), (itemId, amount, isNull))
@@ -23,46 +24,7 @@
 // value out of the field's range, a wrong type or malformed text is an error naming the field path —
 // never a crash or an exception. On failure the record may be partly read: read into a fresh record
 // when that matters. The document of a record must be an object (`null` is refused).
-#include <string>
-#include <string_view>
-#include <vector>
-
 #include <boost/describe/class.hpp>
-#include <nlohmann/json_fwd.hpp>
 
-#include "engine/serial/ReadResult.h"
-
-namespace eng::serial {
-
-// Field types of their own (object references, templates, sprites in authored content) specialise
-// Codec<T>; the serialiser uses it for any field of type T:
-//   template <> struct eng::serial::Codec<MyType> {
-//       static void Write(std::string& out, const MyType& v);           // appends JSON text
-//       static ReadResult Read(const nlohmann::json& v, MyType& out);   // value path
-//   };
-// The text path (FromJson) hands such a field to Read as a parsed value. Declare the specialisation
-// next to the type, so it is seen wherever a record holding the type is read or written.
-template <class T>
-struct Codec;
-
-template <class T>
-std::string ToJson(const T& record);
-template <class T>
-void AppendJson(std::string& out, const T& record);
-
-template <class T>
-ReadResult FromJson(std::string_view text, T& record, std::vector<std::string>* duplicates = nullptr);
-// Field by field: a field (or list element) whose value has the wrong type or is out of range is left
-// at the value a new record has (a list element is left out) and noted in `reset` as
-// "path: reason"; the rest is read. Fails, as FromJson does, only when the text is not valid JSON
-// or the document is not an object.
-template <class T>
-ReadResult FromJsonKeepingReadable(std::string_view text, T& record, std::vector<std::string>& reset,
-                                   std::vector<std::string>* duplicates = nullptr);
-// The same rules from an already parsed value (authored content).
-template <class T>
-ReadResult FromJsonValue(const nlohmann::json& value, T& record);
-
-}  // namespace eng::serial
-
-#include "engine/serial/JsonDetail.h"
+#include "engine/serial/JsonRead.h"
+#include "engine/serial/JsonWrite.h"

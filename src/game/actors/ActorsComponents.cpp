@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/physics/LayerMaskCodec.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/FaderGroup.h"
 #include "engine/ui/Image.h"

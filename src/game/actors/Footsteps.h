@@ -6,7 +6,6 @@
 #include <boost/describe/class.hpp>
 
 #include "engine/assets/AudioClip.h"
-#include "engine/assets/ContentCodecs.h"
 #include "engine/core/Component.h"
 
 namespace eng {

@@ -7,8 +7,8 @@
 #include <boost/describe/class.hpp>
 
 #include "engine/assets/AudioClip.h"
-#include "engine/assets/ContentCodecs.h"
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 
 namespace eng {

@@ -9,10 +9,10 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/assets/AudioClip.h"
-#include "engine/assets/ContentCodecs.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 #include "game/actors/Gender.h"
 
 namespace eng {

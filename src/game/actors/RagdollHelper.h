@@ -11,7 +11,6 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/physics/LayerMask.h"
-#include "engine/physics/LayerMaskCodec.h"
 
 namespace eng {
 class Animator;

@@ -4,8 +4,8 @@
 // its reference is set.
 #include <boost/describe.hpp>
 
-#include "engine/assets/ContentCodecs.h"
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
 
 #include "game/actors/PlayersManager.h"
 #include "game/core/ItemsManager.h"

@@ -5,9 +5,11 @@
 
 #include <fmt/ranges.h>
 
+#include "engine/assets/AssetEntry.h"
 #include "engine/assets/ContentCheck.h"
 #include "engine/core/Log.h"
 #include "engine/serial/Json.h"
+#include "game/core/EntryRefCodec.h"
 #include "game/core/Seed.h"
 #include "game/core/SprinklerItem.h"
 #include "game/core/Vegetable.h"

@@ -7,8 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/AssetEntry.h"
 #include "game/core/Item.h"
+
+namespace eng {
+struct AssetEntry;
+}  // namespace eng
 
 namespace game {
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/AssetEntry.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/core/Log.h"
 #include "game/core/Catalogue.h"

@@ -7,9 +7,12 @@
 
 #include <boost/describe.hpp>
 
-#include "engine/assets/AssetEntry.h"
 #include "engine/core/Component.h"
 #include "game/core/Item.h"
+
+namespace eng {
+struct AssetEntry;
+}  // namespace eng
 
 namespace game {
 

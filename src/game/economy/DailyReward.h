@@ -6,9 +6,9 @@
 
 #include <boost/describe.hpp>
 
-#include "engine/assets/ContentCodecs.h"
 #include "engine/assets/Sprite.h"
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
 #include "game/core/LanguageDirectory.h"
 #include "game/economy/DailyRewardView.h"
 

@@ -4,8 +4,8 @@
 
 #include <boost/describe.hpp>
 
-#include "engine/assets/ContentCodecs.h"
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Color.h"
 #include "engine/ui/Image.h"

@@ -1,6 +1,8 @@
 #include "game/economy/EconomyComponents.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/ui/ColorCodec.h"
+#include "game/core/EntryRefCodec.h"
 #include "game/economy/DailyReward.h"
 #include "game/economy/DailyRewardView.h"
 #include "game/economy/FarmProduct.h"

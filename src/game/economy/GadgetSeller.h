@@ -2,7 +2,7 @@
 // The gadget seller: using it speaks the greeting, which opens the gadget shop page "ShopGadget".
 #include <boost/describe/class.hpp>
 
-#include "engine/assets/ContentCodecs.h"
+#include "engine/core/Object.h"
 #include "game/interaction/Interaction.h"
 #include "game/ui/AnimateText.h"
 

@@ -5,8 +5,8 @@
 #include <boost/describe/class.hpp>
 
 #include "engine/anim/Animator.h"
-#include "engine/assets/ContentCodecs.h"
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/Label.h"
 

@@ -2,7 +2,7 @@
 // The seed seller: using it speaks the greeting, which opens the seed shop page "Shop".
 #include <boost/describe/class.hpp>
 
-#include "engine/assets/ContentCodecs.h"
+#include "engine/core/Object.h"
 #include "game/interaction/Interaction.h"
 #include "game/ui/AnimateText.h"
 

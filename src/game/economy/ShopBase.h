@@ -7,8 +7,8 @@
 
 #include <boost/describe/class.hpp>
 
-#include "engine/assets/ContentCodecs.h"
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Template.h"
 #include "engine/ui/Color.h"

@@ -7,7 +7,7 @@
 
 #include <boost/describe/class.hpp>
 
-#include "engine/assets/ContentCodecs.h"
+#include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiEvent.h"
 #include "game/core/HarvestedVegetable.h"

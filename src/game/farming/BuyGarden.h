@@ -2,7 +2,7 @@
 // The buy trigger of a locked garden plot: using it tries to buy the plot.
 #include <boost/describe/class.hpp>
 
-#include "engine/assets/ContentCodecs.h"
+#include "engine/core/Object.h"
 #include "game/farming/Garden.h"
 #include "game/interaction/Interaction.h"
 

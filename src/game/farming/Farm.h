@@ -10,9 +10,9 @@
 
 #include <boost/describe/class.hpp>
 
-#include "engine/assets/ContentCodecs.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Template.h"
 #include "game/core/HarvestMarket.h"

@@ -1,6 +1,7 @@
 #include "game/farming/FarmingComponents.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/render/MaterialRefCodec.h"
 #include "game/farming/BodyPart.h"
 #include "game/farming/Farm.h"
 #include "game/farming/VegetableBase.h"

@@ -3,7 +3,6 @@
 // while no fruit grows there (none yet, or its object has been destroyed).
 #include <boost/describe.hpp>
 
-#include "engine/assets/ContentCodecs.h"
 #include "engine/core/Object.h"
 #include "game/farming/VegetableBase.h"
 

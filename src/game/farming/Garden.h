@@ -6,8 +6,8 @@
 
 #include <boost/describe/class.hpp>
 
-#include "engine/assets/ContentCodecs.h"
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
 #include "engine/ui/Label.h"
 #include "game/farming/BodyPart.h"
 #include "game/farming/MaterialRef.h"

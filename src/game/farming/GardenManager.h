@@ -4,8 +4,8 @@
 
 #include <boost/describe/class.hpp>
 
-#include "engine/assets/ContentCodecs.h"
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
 #include "game/farming/Garden.h"
 
 namespace game {

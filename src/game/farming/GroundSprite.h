@@ -4,7 +4,7 @@
 // zero draws nothing.
 #include <boost/describe/class.hpp>
 
-#include "engine/assets/ContentCodecs.h"
+#include "engine/assets/Sprite.h"
 #include "engine/core/Math.h"
 #include "engine/render/MeshRenderer.h"
 

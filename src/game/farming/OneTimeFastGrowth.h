@@ -5,7 +5,6 @@
 
 #include "engine/core/Component.h"
 #include "engine/physics/LayerMask.h"
-#include "engine/physics/LayerMaskCodec.h"
 
 namespace game {
 

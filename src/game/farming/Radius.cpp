@@ -1,5 +1,7 @@
 #include "game/farming/Radius.h"
 
+#include "game/farming/GroundSprite.h"
+
 namespace game {
 
 void Radius::SetRadius(float radius) {

@@ -3,9 +3,12 @@
 // both sized to the radius.
 #include <boost/describe/class.hpp>
 
-#include "engine/assets/ContentCodecs.h"
 #include "engine/core/Component.h"
-#include "game/farming/GroundSprite.h"
+#include "engine/core/Object.h"
+
+namespace game {
+class GroundSprite;
+}  // namespace game
 
 namespace game {
 

@@ -11,6 +11,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/FaderGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"

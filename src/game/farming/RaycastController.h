@@ -11,23 +11,28 @@
 
 #include <boost/describe/class.hpp>
 
-#include "engine/assets/ContentCodecs.h"
-#include "engine/core/Camera.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 #include "engine/core/Template.h"
 #include "engine/physics/LayerMask.h"
-#include "engine/physics/LayerMaskCodec.h"
-#include "engine/physics/RaycastHit.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/FaderGroup.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Label.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiEvent.h"
 #include "game/core/MinMaxFloat.h"
-#include "game/farming/Sprinkler.h"
-#include "game/farming/VegetableBase.h"
-#include "game/interaction/FollowCursor3DWithOffset.h"
+
+namespace eng {
+class Button;
+class Camera;
+class FaderGroup;
+class Image;
+class Label;
+class RectTransform;
+struct RaycastHit;
+}  // namespace eng
+namespace game {
+class FollowCursor3DWithOffset;
+class Sprinkler;
+class VegetableBase;
+}  // namespace game
 
 namespace game {
 

@@ -7,6 +7,7 @@
 #include "game/core/ItemsManager.h"
 #include "game/core/SprinklerItem.h"
 #include "game/farming/Farm.h"
+#include "game/farming/Radius.h"
 #include "game/farming/SphereBoost.h"
 #include "game/farming/VegetableBase.h"
 

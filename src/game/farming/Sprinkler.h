@@ -7,13 +7,15 @@
 // writes.
 #include <boost/describe/class.hpp>
 
-#include "engine/assets/ContentCodecs.h"
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/physics/LayerMask.h"
-#include "engine/physics/LayerMaskCodec.h"
 #include "game/core/SprinklerData.h"
-#include "game/farming/Radius.h"
+
+namespace game {
+class Radius;
+}  // namespace game
 
 namespace game {
 

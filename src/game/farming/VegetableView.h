@@ -5,8 +5,8 @@
 
 #include <boost/describe/class.hpp>
 
-#include "engine/assets/ContentCodecs.h"
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
 #include "game/core/RareLook.h"
 #include "game/farming/BodyPart.h"
 #include "game/farming/FetusPoint.h"

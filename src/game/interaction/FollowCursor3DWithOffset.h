@@ -4,9 +4,9 @@
 // canvas units above the finger. The canvases are screen overlays, so no canvas camera is needed.
 #include <boost/describe/class.hpp>
 
-#include "engine/assets/ContentCodecs.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 #include "engine/ui/RectTransform.h"
 
 namespace game {

@@ -5,10 +5,10 @@
 // bottom `bottomInset` share of the screen (the quick slots).
 #include <boost/describe/class.hpp>
 
-#include "engine/assets/ContentCodecs.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 #include "engine/ui/FaderGroup.h"
 
 namespace game {

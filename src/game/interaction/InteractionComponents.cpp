@@ -1,6 +1,7 @@
 #include "game/interaction/InteractionComponents.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/physics/LayerMaskCodec.h"
 #include "game/interaction/FollowCursor3DWithOffset.h"
 #include "game/interaction/FollowWorld.h"
 #include "game/interaction/InputsManager.h"

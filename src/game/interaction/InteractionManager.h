@@ -7,12 +7,11 @@
 
 #include <boost/describe/class.hpp>
 
-#include "engine/assets/ContentCodecs.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/physics/LayerMask.h"
-#include "engine/physics/LayerMaskCodec.h"
 #include "engine/ui/FaderGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"

@@ -5,11 +5,10 @@
 
 #include <boost/describe/class.hpp>
 
-#include "engine/assets/ContentCodecs.h"
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
-#include "engine/physics/LayerMaskCodec.h"
 #include "game/interaction/InteractionManager.h"
 
 namespace game {

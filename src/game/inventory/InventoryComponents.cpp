@@ -1,6 +1,7 @@
 #include "game/inventory/InventoryComponents.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/ui/ColorCodec.h"
 #include "game/inventory/Inventory.h"
 #include "game/inventory/Slot.h"
 

@@ -7,8 +7,9 @@
 
 #include <boost/describe/class.hpp>
 
-#include "engine/assets/ContentCodecs.h"
+#include "engine/assets/Sprite.h"
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"

@@ -8,8 +8,8 @@
 
 #include <boost/describe/class.hpp>
 
-#include "engine/assets/ContentCodecs.h"
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TextRun.h"

@@ -6,9 +6,9 @@
 // close button, Resume, Escape and a save on focus loss all keep what the sliders show.
 #include <boost/describe/class.hpp>
 
-#include "engine/assets/ContentCodecs.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "game/core/CameraSensitivityReceiver.h"

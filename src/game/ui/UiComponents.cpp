@@ -1,6 +1,7 @@
 #include "game/ui/UiComponents.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/ui/ColorCodec.h"
 #include "game/interaction/Interaction.h"
 #include "game/ui/AnimateText.h"
 #include "game/ui/AnimatedTextReveal.h"

@@ -1,7 +1,10 @@
 #include "game/world/WorldComponents.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/render/MaterialRefCodec.h"
+#include "engine/ui/ColorCodec.h"
 #include "game/world/Weather.h"
+#include "game/world/WeatherTypeCodec.h"
 #include "game/world/WorldCharacteristic.h"
 
 namespace game {

@@ -7,6 +7,7 @@
 #include "engine/render/Primitives.h"
 
 #include <glm/gtc/matrix_transform.hpp>
+#include <nlohmann/json.hpp>
 
 using namespace eng;
 

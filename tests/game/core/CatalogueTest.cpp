@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <random>
 
+#include "engine/assets/AssetEntry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "game/core/Catalogue.h"

@@ -22,7 +22,9 @@
 #include "game/farming/FieldComponents.h"
 #include "game/farming/Garden.h"
 #include "game/farming/GardenManager.h"
+#include "game/farming/GroundSprite.h"
 #include "game/farming/OneTimeFastGrowth.h"
+#include "game/farming/Radius.h"
 #include "game/farming/Sprinkler.h"
 
 namespace game::test {

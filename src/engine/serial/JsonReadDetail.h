@@ -1,183 +1,25 @@
 #pragma once
-// How Json.h works: one template per direction picks the JSON form of a field from its type, at
-// compile time. Writing appends straight into the output string; reading pulls exactly the value a
-// field expects out of the text (or out of a parsed nlohmann value) and never builds a tree.
-// Included from Json.h; nothing here is meant to be used directly.
+// How JsonRead.h works: reading pulls exactly the value a field expects out of the text (or out of a
+// parsed nlohmann value) and never builds a tree. Nothing here is meant to be used directly.
 #include <array>
-#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <limits>
-#include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
-#include <glm/gtc/quaternion.hpp>
-#include <glm/vec2.hpp>
-#include <glm/vec3.hpp>
-#include <glm/vec4.hpp>
 #include <nlohmann/json.hpp>
 
 #include "engine/serial/JsonReader.h"
+#include "engine/serial/JsonTraits.h"
 #include "engine/serial/JsonValueReader.h"
-#include "engine/serial/JsonWriter.h"
 #include "engine/serial/RecordFields.h"
 
 namespace eng::serial::detail {
-
-// ---- what a type is -------------------------------------------------------------------------------
-
-template <class T>
-concept HasCodec = requires(std::string& out, const T& v, const nlohmann::json& j, T& dst) {
-    Codec<T>::Write(out, v);
-    { Codec<T>::Read(j, dst) } -> std::convertible_to<ReadResult>;
-};
-
-template <class T>
-struct IsVector : std::false_type {};
-template <class T, class A>
-struct IsVector<std::vector<T, A>> : std::true_type {};
-
-template <class T>
-struct IsStdArray : std::false_type {};
-template <class T, std::size_t N>
-struct IsStdArray<std::array<T, N>> : std::true_type {};
-
-template <class T>
-struct IsOptional : std::false_type {};
-template <class T>
-struct IsOptional<std::optional<T>> : std::true_type {};
-
-template <class T>
-struct IsOwningPointer : std::false_type {};
-template <class T>
-struct IsOwningPointer<std::shared_ptr<T>> : std::true_type {
-    static std::shared_ptr<T> Make() { return std::make_shared<T>(); }
-};
-template <class T>
-struct IsOwningPointer<std::unique_ptr<T>> : std::true_type {
-    static std::unique_ptr<T> Make() { return std::make_unique<T>(); }
-};
-
-// glm vectors and quaternions are objects with the keys x, y, z, w (as many as they have).
-template <class T>
-struct GlmShape {
-    static constexpr int kSize = 0;
-};
-template <glm::length_t L, class T, glm::qualifier Q>
-struct GlmShape<glm::vec<L, T, Q>> {
-    static constexpr int kSize = L;
-};
-template <class T, glm::qualifier Q>
-struct GlmShape<glm::qua<T, Q>> {
-    static constexpr int kSize = 4;
-};
-
-template <std::size_t I, class V>
-auto& GlmComponent(V& v) {
-    if constexpr (I == 0)
-        return v.x;
-    else if constexpr (I == 1)
-        return v.y;
-    else if constexpr (I == 2)
-        return v.z;
-    else
-        return v.w;
-}
-
-template <class T>
-inline constexpr bool kUnsupported = false;
-
-// ---- writing --------------------------------------------------------------------------------------
-
-template <class T>
-void Write(JsonWriter& w, const T& v);
-
-template <class T, class D, bool First>
-void WriteField(JsonWriter& w, const T& record) {
-    constexpr const auto& key = KeyText<D>::kText;
-    if constexpr (First)
-        w.Put(key.data() + 1, key.size() - 1);
-    else
-        w.Put(key.data(), key.size());
-    Write(w, record.*D::pointer);
-}
-
-template <class T, class... D, std::size_t... I>
-void WriteFields(JsonWriter& w, const T& record, boost::mp11::mp_list<D...>, std::index_sequence<I...>) {
-    (WriteField<T, D, I == 0>(w, record), ...);
-}
-
-inline constexpr const char* kGlmKeys[] = {"{\"x\":", ",\"y\":", ",\"z\":", ",\"w\":"};
-
-template <class V, std::size_t... I>
-void WriteGlm(JsonWriter& w, const V& v, std::index_sequence<I...>) {
-    ((w.Put(kGlmKeys[I], 5), Write(w, GlmComponent<I>(v))), ...);
-    w.Put('}');
-}
-
-template <class Range>
-void WriteArray(JsonWriter& w, const Range& items) {
-    w.Put('[');
-    bool first = true;
-    for (const auto& item : items) {
-        if (!first) w.Put(',');
-        first = false;
-        // Spelled out so std::vector<bool>'s proxies write as bools.
-        Write(w, static_cast<const typename Range::value_type&>(item));
-    }
-    w.Put(']');
-}
-
-template <class T>
-void Write(JsonWriter& w, const T& v) {
-    if constexpr (HasCodec<T>) {
-        w.Flush();
-        try {
-            Codec<T>::Write(w.Out(), v);
-        } catch (...) {
-            w.Resume();  // the codec may have moved the string's buffer
-            throw;
-        }
-        w.Resume();
-    } else if constexpr (std::is_same_v<T, bool>) {
-        if (v)
-            w.Literal("true");
-        else
-            w.Literal("false");
-    } else if constexpr (std::is_enum_v<T>) {
-        Write(w, static_cast<std::underlying_type_t<T>>(v));
-    } else if constexpr (std::is_integral_v<T>) {
-        w.Integer(v);
-    } else if constexpr (std::is_same_v<T, float>) {
-        w.Float(v);
-    } else if constexpr (std::is_same_v<T, double>) {
-        w.Double(v);
-    } else if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, std::string_view>) {
-        w.String(v);
-    } else if constexpr (GlmShape<T>::kSize > 0) {
-        WriteGlm(w, v, std::make_index_sequence<GlmShape<T>::kSize>{});
-    } else if constexpr (IsOptional<T>::value || IsOwningPointer<T>::value) {
-        if (v)
-            Write(w, *v);
-        else
-            w.Literal("null");
-    } else if constexpr (IsVector<T>::value || IsStdArray<T>::value) {
-        WriteArray(w, v);
-    } else if constexpr (kIsRecord<T>) {
-        using L = Fields<T>;
-        w.Put('{');
-        WriteFields(w, v, L{}, std::make_index_sequence<boost::mp11::mp_size<L>::value>{});
-        w.Put('}');
-    } else {
-        static_assert(kUnsupported<T>, "no JSON form for this type: describe it or specialise Codec<T>");
-    }
-}
 
 // ---- reading: the tables that match keys to fields ------------------------------------------------
 
@@ -396,7 +238,9 @@ bool ReadCodecText(JsonReader& r, T& v) {
 
 template <class T>
 bool ReadText(JsonReader& r, T& v) {
-    if constexpr (HasCodec<T>) {
+    if constexpr (kCodecNotIncluded<T>) {
+        static_assert(kUnsupported<T>, "this field's type has a codec of its own: include its *Codec.h");
+    } else if constexpr (HasCodec<T>) {
         return ReadCodecText(r, v);
     } else if constexpr (std::is_same_v<T, bool>) {
         return r.ReadBool(v);
@@ -442,7 +286,8 @@ bool ReadText(JsonReader& r, T& v) {
         if (r.TryNull()) return r.Fail("expected an object, not null");
         return ReadObjectText(r, v);
     } else {
-        static_assert(kUnsupported<T>, "no JSON form for this type: describe it or specialise Codec<T>");
+        static_assert(kUnsupported<T>,
+                      "no JSON form for this type: describe it, specialise Codec<T> or include its *Codec.h");
     }
 }
 
@@ -506,7 +351,9 @@ bool ReadSequenceValue(JsonValueReader& r, const nlohmann::json& j, V& items) {
 
 template <class T>
 bool ReadValue(JsonValueReader& r, const nlohmann::json& j, T& v) {
-    if constexpr (HasCodec<T>) {
+    if constexpr (kCodecNotIncluded<T>) {
+        static_assert(kUnsupported<T>, "this field's type has a codec of its own: include its *Codec.h");
+    } else if constexpr (HasCodec<T>) {
         return CallCodecRead(r, j, v);
     } else if constexpr (std::is_same_v<T, bool>) {
         return r.ReadBool(j, v);
@@ -548,30 +395,14 @@ bool ReadValue(JsonValueReader& r, const nlohmann::json& j, T& v) {
     } else if constexpr (GlmShape<T>::kSize > 0 || kIsRecord<T>) {
         return j.is_null() || ReadObjectValue(r, j, v);
     } else {
-        static_assert(kUnsupported<T>, "no JSON form for this type: describe it or specialise Codec<T>");
+        static_assert(kUnsupported<T>,
+                      "no JSON form for this type: describe it, specialise Codec<T> or include its *Codec.h");
     }
 }
 
 }  // namespace eng::serial::detail
 
 namespace eng::serial {
-
-template <class T>
-void AppendJson(std::string& out, const T& record) {
-    detail::JsonWriter writer(out);
-    detail::Write(writer, record);
-}
-
-template <class T>
-std::string ToJson(const T& record) {
-    // A save is written again and again at much the same size: start from the last one's.
-    thread_local std::size_t sizeHint = 256;
-    std::string out;
-    out.reserve(sizeHint);
-    AppendJson(out, record);
-    sizeHint = out.size() + out.size() / 8 + 64;
-    return out;
-}
 
 namespace detail {
 template <class T>
