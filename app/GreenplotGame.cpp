@@ -3,6 +3,7 @@
 #include "engine/core/Camera.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
+#include "game/core/Session.h"
 #include "game/persistence/Saves.h"
 #include "game/ui/PauseManager.h"
 
@@ -19,6 +20,7 @@ bool GreenplotGame::Build(eng::Scene& scene, eng::Console& console, const AppOpt
     boot.analytics = options.analytics;
     boot.remoteConfig = options.remoteConfig;
     boot.seed = options.seed;
+    scene_ = &scene;
     ok_ = boot_.Build(scene, console, boot);
     if (eng::Camera::main) eng::Camera::main->screenSize = eng::Input::screenSize();
     return ok_;
@@ -28,7 +30,7 @@ void GreenplotGame::OnFocusChanged(bool focused) {
     game::PauseManager* pause = game::PauseManager::instance;
     if (!focused) {
         // Now, not at the end of a frame: an unfocused game may step no more frames for a while.
-        if (game::Saves* saves = game::Saves::Instance) {
+        if (game::Saves* saves = SaveKeeper()) {
             saves->SaveProgress();
             saves->FlushSaves();
         }
@@ -44,7 +46,11 @@ void GreenplotGame::OnFocusChanged(bool focused) {
 }
 
 void GreenplotGame::OnQuit() {
-    if (game::Saves::Instance) game::Saves::Instance->SaveProgress();
+    if (game::Saves* saves = SaveKeeper()) saves->SaveProgress();
+}
+
+game::Saves* GreenplotGame::SaveKeeper() const {
+    return scene_ ? game::Session::Of(*scene_).Get<game::Saves>() : nullptr;
 }
 
 }  // namespace app

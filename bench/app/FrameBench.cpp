@@ -36,11 +36,11 @@
 #include "engine/render/GlRenderer.h"
 #include "engine/uidraw/UiRenderer.h"
 #include "game/boot/GameBoot.h"
+#include "game/core/Session.h"
 #include "game/core/VegetableData.h"
 #include "game/farming/Farm.h"
 #include "game/farming/Garden.h"
 #include "game/persistence/Saves.h"
-#include "game/persistence/ServerTime.h"
 
 namespace {
 
@@ -84,7 +84,8 @@ GlWindow& Window() {
 
 // `count` grown plants of `kinds` spread over the plots centred at `plots`, each bearing `fruits`
 // ripe fruits (fertile kinds only).
-void Plant(int count, const std::vector<int>& kinds, const std::vector<eng::Vec3>& plots, int fruits) {
+void Plant(game::Session& session, int count, const std::vector<int>& kinds,
+           const std::vector<eng::Vec3>& plots, int fruits) {
     const int plotCount = static_cast<int>(plots.size());
     const int perPlot = (count + plotCount - 1) / plotCount;
     const int side = std::max(1, static_cast<int>(std::ceil(std::sqrt(static_cast<double>(perPlot)))));
@@ -99,7 +100,7 @@ void Plant(int count, const std::vector<int>& kinds, const std::vector<eng::Vec3
         d->totalGrowthTime = 60.f;
         d->progress = 1.f;
         d->weight = 0.5f + 0.1f * static_cast<float>(i % 5);
-        d->plantedTime = game::ServerTime::Instance->CurrentServerTime();
+        d->plantedTime = session.clock.Now();
         for (int f = 0; f < fruits; ++f) {
             auto fruit = std::make_shared<game::VegetableData>();
             fruit->itemId = 6;  // the tomato
@@ -110,7 +111,7 @@ void Plant(int count, const std::vector<int>& kinds, const std::vector<eng::Vec3
             fruit->rotation = {0.f, static_cast<float>(f * 120), 0.f};
             d->fetusData.push_back(fruit);
         }
-        game::Saves::Instance->plantedVegetables.push_back(d);
+        session.Require<game::Saves>().plantedVegetables.push_back(d);
         game::Farm::manager->SetVegetable(d, at, eng::Vec3{0.f, static_cast<float>(i * 37 % 360), 0.f},
                                           false);
     }
@@ -184,7 +185,8 @@ void BM_Frame(benchmark::State& state, Field field, int plants) {
         if (field == Field::Farm) {
             std::vector<eng::Vec3> plots;
             for (game::Garden* garden : scene.FindObjectsOfType<game::Garden>(true)) {
-                game::Saves::Instance->Save.farmData.gardens[garden->gardenId] = true;
+                game::Session::Of(scene).Require<game::Saves>().Save.farmData.gardens[garden->gardenId] =
+                    true;
                 garden->CheckInformation();
                 plots.push_back(garden->transform().position());
             }
@@ -192,13 +194,14 @@ void BM_Frame(benchmark::State& state, Field field, int plants) {
                 state.SkipWithError("the farm has not eight plots");
                 return;
             }
-            Plant(plants, {4}, plots, 3);  // tomato bushes
+            Plant(game::Session::Of(scene), plants, {4}, plots, 3);  // tomato bushes
         } else {
             std::vector<eng::Vec3> plots;
             for (float z : {4.f, -4.f}) {
                 for (float x : {-10.5f, -3.5f, 3.5f, 10.5f}) plots.push_back({x, 0.f, z});
             }
-            Plant(plants, {0, 2, 7, 12, 14, 20, 25, 4}, plots, 0);  // carrot, potato, corn, pumpkin, ...
+            Plant(game::Session::Of(scene), plants, {0, 2, 7, 12, 14, 20, 25, 4}, plots,
+                  0);  // carrot, potato, corn, pumpkin, ...
         }
         scene.Step(1.0 / 60.0);
         std::string error;

@@ -26,6 +26,7 @@
 #include "game/core/ItemsManager.h"
 #include "game/core/LanguageChoice.h"
 #include "game/core/Preferences.h"
+#include "game/core/Session.h"
 #include "game/core/Texts.h"
 #include "game/farming/FarmFieldWeather.h"
 #include "game/monetisation/MonetisationServices.h"
@@ -44,10 +45,8 @@ GameBoot::GameBoot() = default;
 
 GameBoot::~GameBoot() {
     monetisation_.reset();
-    if (Saves::store == store_.get()) Saves::store = nullptr;
     Preferences::Reset();
     if (eng::AssetLoader::instance == assets_.get()) eng::AssetLoader::instance = nullptr;
-    if (ServerTime::http == http_.get()) ServerTime::http = nullptr;
     ItemsManager::templateLookup = nullptr;
     if (FieldWeather::current == &FarmFieldWeather::Instance()) FieldWeather::current = nullptr;
 }
@@ -69,7 +68,9 @@ std::string GameBoot::ContentProblem(const std::filesystem::path& content) {
 
 bool GameBoot::Build(eng::Scene& scene, eng::Console& console, const BootOptions& options) {
     EnvironmentConst::IsDesktop = !options.touch;
-    ServerTime::offsetMilliseconds = static_cast<int64_t>(std::llround(options.clockOffsetSeconds * 1000.0));
+    Session& session = Session::Of(scene);
+    session.clock.offsetMilliseconds =
+        static_cast<int64_t>(std::llround(options.clockOffsetSeconds * 1000.0));
 
     store_ = std::make_unique<eng::SettingsStore>();
     // Held for the run: a second game on the same store runs unsaved and says so.
@@ -77,7 +78,7 @@ bool GameBoot::Build(eng::Scene& scene, eng::Console& console, const BootOptions
         eng::Log::Error("progress cannot be saved: the settings file '{}' did not open",
                         options.store.string());
     }
-    Saves::store = store_.get();
+    session.store = store_.get();
     // Read before the scene (the save writer keeps a connection of its own; the preferences below use
     // this one).
     std::string timeUrl;
@@ -96,7 +97,7 @@ bool GameBoot::Build(eng::Scene& scene, eng::Console& console, const BootOptions
     FieldWeather::current = &FarmFieldWeather::Instance();
 
     http_ = services::MakeHttpClient();
-    ServerTime::http = http_.get();
+    session.http = http_.get();
 
     assets_ = std::make_unique<eng::AssetLoader>(options.content);
     eng::AssetLoader::instance = assets_.get();
@@ -145,9 +146,9 @@ bool GameBoot::Build(eng::Scene& scene, eng::Console& console, const BootOptions
         return false;
     }
 
-    if (ServerTime::Instance && !timeUrl.empty()) {
-        ServerTime::Instance->timeUrl = timeUrl;
-        ServerTime::Instance->StartRoutine(ServerTime::Instance->RequestTimePeriodically());
+    if (auto* clock = session.Get<ServerTime>(); clock && !timeUrl.empty()) {
+        clock->timeUrl = timeUrl;
+        clock->StartRoutine(clock->RequestTimePeriodically());
     }
     return true;
 }

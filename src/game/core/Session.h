@@ -11,12 +11,17 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/SceneSystem.h"
+#include "game/core/GameClock.h"
 
 namespace eng {
 class AssetLoader;
 class Scene;
 class SettingsStore;
 }  // namespace eng
+
+namespace services {
+class HttpClient;
+}
 
 namespace game {
 
@@ -27,6 +32,9 @@ public:
     static Session& Of(const eng::Component& component) { return Of(component.scene()); }
     // Null when the scene has none yet (nothing attached, nothing handed in).
     static Session* Find(const eng::Scene& scene);
+    // The session of the scene being stepped: what console commands and state act on. Null when
+    // there is no scene or it has no session.
+    static Session* Stepped();
 
     // The attached manager of a kind, or null.
     template <class T>
@@ -58,6 +66,10 @@ public:
 
     // The settings store the game runs on; null or closed: the game runs unsaved.
     eng::SettingsStore* store = nullptr;
+    // The HTTP client the optional time service is asked through; null: no network.
+    services::HttpClient* http = nullptr;
+    // The absolute clock, shifted by --clock-offset and the console's `clock`.
+    GameClock clock;
 
 private:
     std::unordered_map<std::type_index, void*> managers_;

@@ -2,11 +2,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "game/core/Session.h"
 #include "game/core/UTF.h"
 #include "game/economy/ValueSystem.h"
 #include "game/inventory/Inventory.h"
 #include "game/persistence/Saves.h"
-#include "game/persistence/ServerTime.h"
 #include "game/ui/NotificationManager.h"
 #include "game/ui/PageManager.h"
 #include "game/world/UISound.h"
@@ -14,15 +14,15 @@
 namespace game {
 
 namespace {
-int64_t Now() {
-    return ServerTime::Instance ? ServerTime::Instance->CurrentServerTime()
-                                : ServerTime::DeviceMilliseconds() + ServerTime::offsetMilliseconds;
+int64_t Now(const eng::Component& component) {
+    return Session::Of(component).clock.Now();
 }
 }  // namespace
 
 void DailyReward::Initialization() {
-    if (!Saves::Instance) return;
-    auto& player = Saves::Instance->Save.playerData;
+    Saves* saves = Session::Of(*this).Get<Saves>();
+    if (!saves) return;
+    auto& player = saves->Save.playerData;
     lastRewardTime = player.lastRewardTime;
     currentDay = player.currentDay;
     if (currentDay < 0 || currentDay >= kDays) {
@@ -35,7 +35,7 @@ void DailyReward::Initialization() {
         eng::Log::Warning("daily reward: saved day {} is outside the week; the calendar stands on day {}",
                           currentDay, repaired);
         currentDay = repaired;
-        Saves::Instance->Save.playerData.currentDay = repaired;
+        player.currentDay = repaired;
     }
     // Day button i claims day i + 1.
     for (int i = 0; i < kDays; ++i) {
@@ -48,71 +48,79 @@ void DailyReward::Initialization() {
 }
 
 void DailyReward::CheckRewards() {
-    if (!Saves::Instance) return;
+    Saves* saves = Session::Of(*this).Get<Saves>();
+    if (!saves) return;
     // A clock set back gives a negative difference: less than a day.
-    if (Now() - lastRewardTime < kDayMilliseconds) return;
-    auto& days = Saves::Instance->Save.playerData.rewardGiveDays;
+    if (Now(*this) - lastRewardTime < kDayMilliseconds) return;
+    auto& days = saves->Save.playerData.rewardGiveDays;
     if (!days[currentDay]) {
         PageManager::OpenPageByName("DailyReward");
         return;
     }
     days[currentDay] = true;
-    Saves::Instance->SaveProgress();
+    saves->SaveProgress();
     currentDay = (currentDay + 1) % kDays;
 }
 
 bool DailyReward::CanAcceptReward(int day) const {
-    if (!Saves::Instance || day < 0 || day >= kDays) return false;
-    return day == currentDay && !Saves::Instance->Save.playerData.rewardGiveDays[day];
+    const Saves* saves = Session::Of(*this).Get<Saves>();
+    if (!saves || day < 0 || day >= kDays) return false;
+    return day == currentDay && !saves->Save.playerData.rewardGiveDays[day];
 }
 
 void DailyReward::DrawRewards() {
-    if (!Saves::Instance) return;
-    const auto& days = Saves::Instance->Save.playerData.rewardGiveDays;
+    const Saves* saves = Session::Of(*this).Get<Saves>();
+    if (!saves) return;
+    const auto& days = saves->Save.playerData.rewardGiveDays;
     for (int i = 0; i < kDays; ++i) {
         if (auto* view = _dailyRewardViews[i].get()) view->UpdateView(CanAcceptReward(i), days[i]);
     }
 }
 
 void DailyReward::ClaimReward(int day) {
-    if (!Saves::Instance) return;
+    Saves* saves = Session::Of(*this).Get<Saves>();
+    if (!saves) return;
     if (day < 1 || day > kDays) {
         eng::Log::Warning("daily reward: no day {}", day);
         return;
     }
+    ValueSystem* wallet = Session::Of(*this).Get<ValueSystem>();
+    const auto earn = [wallet](int32_t coins) {
+        if (wallet) wallet->AddBalance(coins, ValueType::Coin);
+    };
     switch (day) {
         case 1:
             Inventory::AddNewSeed(1, 2);
             break;
         case 2:
-            ValueSystem::AddBalance(5000, ValueType::Coin);
+            earn(5000);
             break;
         case 3:
             Inventory::AddNewSeed(10, 2);
             break;
         case 4:
-            ValueSystem::AddBalance(15000, ValueType::Coin);
+            earn(15000);
             break;
         case 5:
             Inventory::AddNewSeed(13, 3);
             break;
         case 6:
-            ValueSystem::AddBalance(30000, ValueType::Coin);
+            earn(30000);
             break;
         case 7:
             Inventory::AddNewSeed(5, 5);
-            ValueSystem::AddBalance(50000, ValueType::Coin);
+            earn(50000);
             Inventory::AddNewSeed(10, 5);
             break;
     }
     NotificationManager::SetNotification(UTF::ReadLanguageDirectory(_notificationAcceptMessage),
                                          _notificationAcceptIcon, MessageType::Succses);
-    auto& player = Saves::Instance->Save.playerData;
+    auto& player = saves->Save.playerData;
     player.rewardGiveDays[day - 1] = true;
-    lastRewardTime = Now();
+    lastRewardTime = Now(*this);
     player.lastRewardTime = lastRewardTime;
     player.currentDay = currentDay;
-    Saves::Instance->SaveProgress();
+    saves->SaveProgress();
     if (UISound::manager) UISound::manager->PlayReward(false);
     DrawRewards();
 }

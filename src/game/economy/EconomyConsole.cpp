@@ -9,6 +9,7 @@
 
 #include "engine/console/Console.h"
 #include "engine/core/Scene.h"
+#include "game/core/Session.h"
 #include "game/economy/AnimateText.h"
 #include "game/economy/DailyReward.h"
 #include "game/economy/GadgetSeller.h"
@@ -32,14 +33,15 @@ eng::CommandResult Coins(const eng::CommandArgs& args) {
     const auto wanted = eng::CommandArgs::ParseInteger(args[0]);
     if (!wanted || *wanted < 0 || *wanted > std::numeric_limits<int32_t>::max())
         return eng::CommandResult::Error("expected a whole number of coins from 0 to 2147483647");
-    ValueSystem* wallet = ValueSystem::instance;
+    Session* session = Session::Stepped();
+    ValueSystem* wallet = session ? session->Get<ValueSystem>() : nullptr;
     if (!wallet) return eng::CommandResult::Error("the wallet is not running");
     // Through the earning operation, so the label, the seed prices and the save all follow.
-    int64_t delta = *wanted - int64_t{ValueSystem::Balance()};
+    int64_t delta = *wanted - int64_t{wallet->Balance()};
     do {
         const auto step = static_cast<int32_t>(std::clamp<int64_t>(delta, std::numeric_limits<int32_t>::min(),
                                                                    std::numeric_limits<int32_t>::max()));
-        wallet->_AddBalance(step, ValueType::Coin);
+        wallet->AddBalance(step, ValueType::Coin);
         delta -= step;
     } while (delta != 0);
     return eng::CommandResult::Ok();
@@ -77,7 +79,10 @@ void AddSellers(const eng::Scene& scene, nlohmann::json& out) {
 
 void RegisterEconomyConsole(eng::Console& console) {
     console.Register("coins", "coins N", Coins);
-    console.RegisterState("live", "coins", [] { return std::to_string(ValueSystem::Balance()); });
+    console.RegisterState("live", "coins", [] {
+        const Session* session = Session::Stepped();
+        return std::to_string(session ? ValueSystem::Balance(*session) : 0);
+    });
     console.RegisterState("live", "seedShop", [] {
         const Shop* shop = Shop::manager;
         return Dump(ShopState(shop, shop ? Rows(shop->farmProducts) : nlohmann::json()));
@@ -100,8 +105,10 @@ void RegisterEconomyConsole(eng::Console& console) {
 void RegisterDailyRewardConsole(eng::Console& console) {
     console.RegisterState("live", "dailyReward", [] {
         nlohmann::json out = nlohmann::json::object();
-        if (!Saves::Instance) return out.dump();
-        const auto& player = Saves::Instance->Save.playerData;
+        Session* session = Session::Stepped();
+        const Saves* saves = session ? session->Get<Saves>() : nullptr;
+        if (!saves) return out.dump();
+        const auto& player = saves->Save.playerData;
         auto* calendar = DailyReward::instance;
         out["currentDay"] = calendar ? calendar->currentDay : player.currentDay;
         nlohmann::json days = nlohmann::json::array();

@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "game/core/ItemsManager.h"
 #include "game/core/SeedData.h"
+#include "game/core/Session.h"
 #include "game/economy/Shop.h"
 #include "game/economy/ValueSystem.h"
 #include "game/inventory/Inventory.h"
@@ -43,7 +44,8 @@ std::string FarmProduct::NoStockText() const {
 }
 
 bool FarmProduct::RollsAtStart() const {
-    return !Saves::Instance || Saves::Instance->Save.playerData.purchased.defaultShopTimer <= 0.f;
+    const Saves* saves = Session::Of(*this).Get<Saves>();
+    return !saves || saves->Save.playerData.purchased.defaultShopTimer <= 0.f;
 }
 
 void FarmProduct::SetData() {
@@ -58,7 +60,8 @@ void FarmProduct::SetData() {
 void FarmProduct::Buy() {
     const Seed* s = SeedEntry();
     if (!s || amount <= 0) return;
-    if (!ValueSystem::SubstractionBalance(s->price, ValueType::Coin)) return;
+    ValueSystem* wallet = Session::Of(*this).Get<ValueSystem>();
+    if (!wallet || !wallet->SubstractionBalance(s->price, ValueType::Coin)) return;
     auto record = std::make_shared<SeedData>();
     record->itemId = s->id;
     record->amount = 1;
@@ -68,8 +71,8 @@ void FarmProduct::Buy() {
     Inventory::AddItem(record, true);
     UpdateUI();
     if (UISound::manager) UISound::manager->PlayBuy(false);
-    if (Saves::Instance && Saves::Instance->Save.playerData.trainingState == 0 && s->id == kTutorialSeedId &&
-        Tutorial::instance)
+    const Saves* saves = Session::Of(*this).Get<Saves>();
+    if (saves && saves->Save.playerData.trainingState == 0 && s->id == kTutorialSeedId && Tutorial::instance)
         Tutorial::instance->NextStep();
     if (Shop::manager) Shop::manager->SaveShop();
 }

@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "game/core/ItemData.h"
 #include "game/core/ItemsManager.h"
+#include "game/core/Session.h"
 #include "game/economy/ShopGadget.h"
 #include "game/economy/ValueSystem.h"
 #include "game/inventory/Inventory.h"
@@ -41,7 +42,8 @@ void GadgetProduct::SetData() {
 void GadgetProduct::Buy() {
     const Item* entry = ProductItem();
     if (!entry || amount <= 0) return;
-    if (!ValueSystem::SubstractionBalance(entry->mainPrice, ValueType::Coin)) return;
+    ValueSystem* wallet = Session::Of(*this).Get<ValueSystem>();
+    if (!wallet || !wallet->SubstractionBalance(entry->mainPrice, ValueType::Coin)) return;
     auto record = std::make_shared<ItemData>();
     record->itemId = entry->id;
     record->amount = buyAmount;

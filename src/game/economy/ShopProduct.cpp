@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/core/Item.h"
+#include "game/core/Session.h"
 #include "game/core/UTF.h"
 #include "game/economy/ValueSystem.h"
 #include "game/inventory/Inventory.h"
@@ -39,7 +40,7 @@ void ShopProduct::InitializationProduct() {
 }
 
 bool ShopProduct::Affordable() const {
-    return ValueSystem::Balance() >= Price();
+    return ValueSystem::Balance(Session::Of(*this)) >= Price();
 }
 
 void ShopProduct::CheckPriceColor() {

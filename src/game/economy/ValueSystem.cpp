@@ -11,6 +11,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/UiTween.h"
+#include "game/core/Session.h"
 #include "game/core/UTF.h"
 #include "game/economy/Shop.h"
 #include "game/economy/ShopGadget.h"
@@ -22,8 +23,9 @@ namespace game {
 
 namespace {
 
-int32_t* Coins() {
-    return Saves::Instance ? &Saves::Instance->Save.playerData.coins : nullptr;
+int32_t* Coins(const Session& session) {
+    Saves* saves = session.Get<Saves>();
+    return saves ? &saves->Save.playerData.coins : nullptr;
 }
 
 // Balances stop at the int32 limits instead of wrapping round.
@@ -35,7 +37,7 @@ int32_t Saturate(int64_t value) {
 }  // namespace
 
 void ValueSystem::OnCreate() {
-    instance = this;
+    Session::Of(*this).Attach(*this);
 }
 
 void ValueSystem::OnStart() {
@@ -43,28 +45,20 @@ void ValueSystem::OnStart() {
 }
 
 void ValueSystem::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    Session::Of(*this).Detach(*this);
 }
 
 void ValueSystem::AddBalance(int32_t amount, ValueType valueType) {
-    if (instance) instance->_AddBalance(amount, valueType);
-}
-
-bool ValueSystem::SubstractionBalance(int32_t amount, ValueType valueType) {
-    return instance && instance->_SubstractionBalance(amount, valueType);
-}
-
-void ValueSystem::_AddBalance(int32_t amount, ValueType valueType) {
     if (valueType == ValueType::Coin) {
-        if (int32_t* coins = Coins()) *coins = Saturate(int64_t{*coins} + amount);
+        if (int32_t* coins = Coins(Session::Of(*this))) *coins = Saturate(int64_t{*coins} + amount);
     }
     UpdateBalance();
     if (Shop::manager) Shop::manager->UpdatePriceColor();
-    SessionData::Save(false);
+    if (auto* data = Session::Of(*this).Get<SessionData>()) data->Save(false);
 }
 
-bool ValueSystem::_SubstractionBalance(int32_t amount, ValueType valueType) {
-    int32_t* coins = Coins();
+bool ValueSystem::SubstractionBalance(int32_t amount, ValueType valueType) {
+    int32_t* coins = Coins(Session::Of(*this));
     // Widened, so a huge or negative amount cannot wrap the comparison.
     if (valueType == ValueType::Coin && coins && int64_t{*coins} - amount >= 0) {
         *coins = Saturate(int64_t{*coins} - amount);
@@ -88,8 +82,12 @@ void ValueSystem::UpdateBalance() {
     if (ShopGadget::manager) ShopGadget::manager->UpdatePriceColor();
 }
 
-int32_t ValueSystem::Balance() {
-    const int32_t* coins = Coins();
+int32_t ValueSystem::Balance() const {
+    return Balance(Session::Of(*this));
+}
+
+int32_t ValueSystem::Balance(const Session& session) {
+    const int32_t* coins = Coins(session);
     return coins ? *coins : 0;
 }
 

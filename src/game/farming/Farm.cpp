@@ -12,6 +12,7 @@
 #include "game/core/ItemsManager.h"
 #include "game/core/Seed.h"
 #include "game/core/SeedData.h"
+#include "game/core/Session.h"
 #include "game/core/SprinklerItem.h"
 #include "game/core/Vegetable.h"
 #include "game/economy/ValueSystem.h"
@@ -28,20 +29,26 @@ namespace {
 
 const eng::Quat kNoRotation{1.f, 0.f, 0.f, 0.f};
 
-void Save() {
-    if (Saves::Instance) Saves::Instance->SaveProgress();
+Saves* SavesOf(const eng::Component& component) {
+    return Session::Of(component).Get<Saves>();
 }
 
-int TrainingState() {
-    return Saves::Instance ? Saves::Instance->Save.playerData.trainingState : -1;
+void Save(const eng::Component& component) {
+    if (Saves* saves = SavesOf(component)) saves->SaveProgress();
+}
+
+int TrainingState(const eng::Component& component) {
+    const Saves* saves = SavesOf(component);
+    return saves ? saves->Save.playerData.trainingState : -1;
 }
 
 void NextTutorialStep() {
     if (Tutorial::instance) Tutorial::instance->NextStep();
 }
 
-const save::Purchased* Bought() {
-    return Saves::Instance ? &Saves::Instance->Save.playerData.purchased : nullptr;
+const save::Purchased* Bought(const eng::Component& component) {
+    const Saves* saves = SavesOf(component);
+    return saves ? &saves->Save.playerData.purchased : nullptr;
 }
 
 // Growth time, big, gold, rainbow and weight, drawn in this order for every new plant and fruit.
@@ -53,13 +60,13 @@ struct Specimen {
     float weight = 0.f;
 };
 
-Specimen DrawSpecimen(const Vegetable& v, float goldChance, float rainbowChance) {
+Specimen DrawSpecimen(const Vegetable& v, float goldChance, float rainbowChance,
+                      const save::Purchased* bought) {
     Specimen s;
     s.totalGrowthTime = eng::Random::Range(v.minGrowthTime, v.maxGrowthTime);
     s.isBig = eng::Random::Range(0.f, 100.f) <= v.chanceBigVegetable;
     bool goldHit = false, rainbowHit = false;
     if (!v.isFertile) {
-        const save::Purchased* bought = Bought();
         const float g = eng::Random::Range(0.f, 100.f);
         const float h = eng::Random::Range(0.f, 100.f);
         goldHit = g <= goldChance + (bought ? bought->bonusGoldenChance : 0.f);
@@ -133,9 +140,9 @@ std::string Farm::NextSprinklerName() {
 }
 
 void Farm::InitializationVegetablesPlanted() {
-    if (Saves::Instance) {
+    if (const Saves* saves = SavesOf(*this)) {
         // The queue is a copy: creating the objects must not be disturbed by edits of the list.
-        const std::vector<VegetableDataPtr>& planted = Saves::Instance->plantedVegetables;
+        const std::vector<VegetableDataPtr>& planted = saves->plantedVegetables;
         plantQueue_.clear();
         plantQueueNext_ = 0;
         plantQueue_.reserve(planted.size());
@@ -163,8 +170,9 @@ void Farm::InitializationVegetablesPlanted() {
 }
 
 void Farm::InitializationSprinklersPlaced() {
-    if (!Saves::Instance) return;
-    const auto placed = Saves::Instance->Save.farmData.sprinklersData;
+    const Saves* saves = SavesOf(*this);
+    if (!saves) return;
+    const auto placed = saves->Save.farmData.sprinklersData;
     for (const auto& record : placed) {
         if (record) PlaceSprinkler(record->position, record, false);
     }
@@ -229,8 +237,8 @@ eng::GameObject* Farm::CreatePlant(const VegetableDataPtr& vegetableData, eng::V
 
     if (needSave) {
         if (_visualGrowth) _visualGrowth->Instantiate(scene(), position, q);
-        if (Saves::Instance) Saves::Instance->plantedVegetables.push_back(vegetableData);
-        Save();
+        if (Saves* saves = SavesOf(*this)) saves->plantedVegetables.push_back(vegetableData);
+        Save(*this);
     }
     return plant;
 }
@@ -246,7 +254,7 @@ bool Farm::PlaceSeed(eng::Vec3 point, Seed* seed) {
     record->position = point;
     eng::Log::Info("farm: planting vegetable {}", v->id);
 
-    const Specimen s = DrawSpecimen(*v, goldChance, rainbowChance);
+    const Specimen s = DrawSpecimen(*v, goldChance, rainbowChance, Bought(*this));
     record->totalGrowthTime = s.totalGrowthTime;
     record->isBig = s.isBig;
     record->weight = s.weight;
@@ -257,7 +265,7 @@ bool Farm::PlaceSeed(eng::Vec3 point, Seed* seed) {
 
     if (UISound::manager) UISound::manager->PlayGrowth(true);
     eng::Log::Info("Set Vegetable");
-    if (TrainingState() == 1 && seed->id == 1) NextTutorialStep();
+    if (TrainingState(*this) == 1 && seed->id == 1) NextTutorialStep();
     return true;
 }
 
@@ -265,7 +273,7 @@ VegetableDataPtr Farm::GenerateFetusData(Vegetable* vegetable) {
     if (!vegetable) return nullptr;
     auto record = std::make_shared<VegetableData>();
     record->itemId = vegetable->id;
-    const Specimen s = DrawSpecimen(*vegetable, goldChance, rainbowChance);
+    const Specimen s = DrawSpecimen(*vegetable, goldChance, rainbowChance, Bought(*this));
     record->totalGrowthTime = s.totalGrowthTime;
     record->weight = s.weight;
     record->isGold = s.isGold;
@@ -292,26 +300,26 @@ void Farm::PlaceSprinkler(eng::Vec3 point, const SprinklerDataPtr& sprinklerData
     if (auto* sprinkler = object->GetComponent<Sprinkler>()) sprinkler->SetData(sprinklerData);
 
     if (needSave) {
-        if (Saves::Instance) Saves::Instance->Save.farmData.sprinklersData.push_back(sprinklerData);
-        Save();
+        if (Saves* saves = SavesOf(*this)) saves->Save.farmData.sprinklersData.push_back(sprinklerData);
+        Save(*this);
         eng::Log::Info("[SprinklersData]: {}", sprinklerData->lifeTime);
     }
 }
 
 void Farm::RemoveVegetable(const VegetableDataPtr& vegetableData) {
-    if (Saves::Instance) {
-        auto& list = Saves::Instance->plantedVegetables;
+    if (Saves* saves = SavesOf(*this)) {
+        auto& list = saves->plantedVegetables;
         list.erase(std::remove(list.begin(), list.end(), vegetableData), list.end());
     }
-    Save();
+    Save(*this);
 }
 
 void Farm::RemoveSprinkler(const SprinklerDataPtr& sprinklerData) {
-    if (Saves::Instance) {
-        auto& list = Saves::Instance->Save.farmData.sprinklersData;
+    if (Saves* saves = SavesOf(*this)) {
+        auto& list = saves->Save.farmData.sprinklersData;
         list.erase(std::remove(list.begin(), list.end(), sprinklerData), list.end());
     }
-    Save();
+    Save(*this);
 }
 
 void Farm::RemoveVegetableBase(VegetableBase* vegetableBase) {
@@ -319,8 +327,9 @@ void Farm::RemoveVegetableBase(VegetableBase* vegetableBase) {
     VegetableBase* target = vegetableBase->parent ? vegetableBase->parent.get() : vegetableBase;
     if (!target->gameObject().alive()) return;
     // A plant dug twice in one frame (its object goes at the frame's end) gives its seed back once.
-    if (Saves::Instance && target->vegetableData) {
-        const auto& list = Saves::Instance->plantedVegetables;
+    Saves* saves = SavesOf(*this);
+    if (saves && target->vegetableData) {
+        const auto& list = saves->plantedVegetables;
         if (std::find(list.begin(), list.end(), target->vegetableData) == list.end()) return;
     }
 
@@ -334,12 +343,12 @@ void Farm::RemoveVegetableBase(VegetableBase* vegetableBase) {
         Inventory::AddItem(seed, true);
     }
     scene().Destroy(&target->gameObject());
-    if (Saves::Instance && target->vegetableData) {
-        auto& list = Saves::Instance->plantedVegetables;
+    if (saves && target->vegetableData) {
+        auto& list = saves->plantedVegetables;
         list.erase(std::remove(list.begin(), list.end(), target->vegetableData), list.end());
     }
     if (UISound::manager) UISound::manager->PlayShovelDig(true);
-    Save();
+    Save(*this);
 }
 
 void Farm::CreateGrowthParticle(eng::Vec3 position) {
@@ -350,7 +359,7 @@ void Farm::CreateGrowthParticle(eng::Vec3 position) {
 }
 
 int32_t Farm::GetPriceHarvest(const HarvestedVegetable& harvestedVegetable) const {
-    const save::Purchased* bought = Bought();
+    const save::Purchased* bought = Bought(*this);
     int32_t m = (bought ? bought->multiplySell : 1) + stockMultiply;
     if (harvestedVegetable.isGold) m = multiplySalePrice_gold;
     if (harvestedVegetable.isRainbow) m = multiplySalePrice_rainbow;
@@ -399,9 +408,9 @@ void Farm::SellHarvest(const HarvestedVegetablePtr& harvestedVegetable, bool nee
     if (!harvestedVegetable) return;
     const int32_t price = GetPriceHarvest(*harvestedVegetable);
     eng::Log::Info("farm: selling {} for {}$", harvestedVegetable->itemId, price);
-    ValueSystem::AddBalance(price, ValueType::Coin);
+    if (auto* wallet = Session::Of(*this).Get<ValueSystem>()) wallet->AddBalance(price, ValueType::Coin);
     Inventory::RemoveItem(harvestedVegetable, needUpdateInventory);
-    if (TrainingState() == 3) NextTutorialStep();
+    if (TrainingState(*this) == 3) NextTutorialStep();
     if (needUpdateInventory) Inventory::SaveInventory();
 }
 
@@ -417,7 +426,7 @@ void Farm::SetStockMultiplyPrice(int _multiply) {
 
 eng::Routine Farm::ExecuteEvery5Seconds() {
     while (true) {
-        Save();
+        Save(*this);
         co_await eng::GameSeconds{kSaveInterval};
     }
 }

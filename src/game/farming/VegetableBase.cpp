@@ -8,6 +8,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "game/core/ItemsManager.h"
+#include "game/core/Session.h"
 #include "game/core/Vegetable.h"
 #include "game/farming/Farm.h"
 #include "game/farming/FarmGrowth.h"
@@ -15,7 +16,6 @@
 #include "game/farming/VegetableView.h"
 #include "game/inventory/Inventory.h"
 #include "game/persistence/Saves.h"
-#include "game/persistence/ServerTime.h"
 #include "game/ui/Tutorial.h"
 #include "game/world/UISound.h"
 
@@ -27,14 +27,14 @@ float Clamp01(float v) {
     return std::clamp(v, 0.f, 1.f);
 }
 
-// The game's absolute clock; without its component (a bare test scene) the same reading it would give.
-int64_t Now() {
-    return ServerTime::Instance ? ServerTime::Instance->CurrentServerTime()
-                                : ServerTime::DeviceMilliseconds() + ServerTime::offsetMilliseconds;
+// The game's absolute clock.
+int64_t Now(const eng::Component& component) {
+    return Session::Of(component).clock.Now();
 }
 
-int TrainingState() {
-    return Saves::Instance ? Saves::Instance->Save.playerData.trainingState : -1;
+int TrainingState(const eng::Component& component) {
+    const Saves* saves = Session::Of(component).Get<Saves>();
+    return saves ? saves->Save.playerData.trainingState : -1;
 }
 
 // Follows the fruit naming of the plant: "Plant-3" bears "Fruit-3-1", "Fruit-3-2", ...
@@ -58,7 +58,7 @@ void VegetableBase::SetData(VegetableDataPtr _vegetableData, bool deferSavedFrui
     VegetableData& d = *vegetableData;
 
     if (d.plantedTime == 0) {
-        d.plantedTime = Now();
+        d.plantedTime = Now(*this);
         eng::Log::Debug("vegetable {}: planted at {}", d.itemId, d.plantedTime);
     }
 
@@ -172,7 +172,7 @@ void VegetableBase::CatchUpWithFruits() {
 void VegetableBase::CheckOfflineGrowth() {
     if (!vegetableData || !_vegetable || !_vegetableView) return;
     VegetableData& d = *vegetableData;
-    const int64_t now = Now();
+    const int64_t now = Now(*this);
     if (d.plantedTime == 0) {
         d.plantedTime = now;
         eng::Log::Debug("vegetable {}: stamped at {}", d.itemId, now);
@@ -322,7 +322,7 @@ void VegetableBase::SetFetus(const VegetableDataPtr& fetusData, FetusPoint& fetu
 
     if (needSave) {
         AddFets(fetusData);
-        if (Saves::Instance) Saves::Instance->SaveProgress();
+        if (auto* saves = Session::Of(*this).Get<Saves>()) saves->SaveProgress();
     }
 }
 
@@ -354,7 +354,7 @@ void VegetableBase::Action() {
     harvested->isGold = vegetableData->isGold;
     harvested->isRainbow = vegetableData->isRainbow;
 
-    if (TrainingState() == 2 && Tutorial::instance) Tutorial::instance->NextStep();
+    if (TrainingState(*this) == 2 && Tutorial::instance) Tutorial::instance->NextStep();
     Inventory::AddItem(harvested, true);
 
     if (VegetableBase* plant = parent.get()) plant->RemoveFetus(vegetableData);

@@ -19,6 +19,7 @@
 #include "game/core/ItemsManager.h"
 #include "game/core/Seed.h"
 #include "game/core/SeedData.h"
+#include "game/core/Session.h"
 #include "game/core/SprinklerItem.h"
 #include "game/core/Texts.h"
 #include "game/core/UTF.h"
@@ -307,7 +308,7 @@ void Inventory::UpdateSlots(const std::vector<ItemDataPtr>& list) {
 }
 
 void Inventory::_SaveInventory() {
-    Saves* saves = Saves::Instance;
+    Saves* saves = Session::Of(*this).Get<Saves>();
     if (saves) {
         save::Inventory& record = saves->Save.inventory;
         record.defaultItem.clear();
@@ -330,7 +331,7 @@ void Inventory::_SaveInventory() {
 
 void Inventory::LoadInventory() {
     items.clear();
-    if (const Saves* saves = Saves::Instance) {
+    if (const Saves* saves = Session::Of(*this).Get<Saves>()) {
         const save::Inventory& record = saves->Save.inventory;
         for (const auto& seed : record.seeds) {
             if (seed && !seed->isNull) items.push_back(std::make_shared<SeedData>(*seed));

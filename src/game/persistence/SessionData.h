@@ -8,20 +8,13 @@ namespace game {
 
 class SessionData : public eng::Component {
 public:
-    static inline SessionData* instance = nullptr;
-
-    void OnCreate() override { instance = this; }
-    void OnDestroy() override {
-        if (instance == this) instance = nullptr;
-    }
+    void OnCreate() override;
+    void OnDestroy() override;
 
     // A start-up hook with no work of its own.
     void InitializationSession() {}
     // `savePet` has no effect; callers pass false.
-    static void Save(bool savePet) {
-        if (instance) instance->_Save(savePet);
-    }
-    void _Save(bool savePet);
+    void Save(bool savePet);
 
 public:
     // Nothing authored: the scene only places it.

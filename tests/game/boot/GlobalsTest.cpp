@@ -12,7 +12,6 @@
 #include "game/core/MessageLine.h"
 #include "game/core/PlayerLink.h"
 #include "game/core/Texts.h"
-#include "game/persistence/ServerTime.h"
 #include "support/ResetAllGlobals.h"
 
 using namespace game;
@@ -39,8 +38,6 @@ TEST(GlobalsTest, OneResetPutsEveryGlobalTheTestsTouchBack) {
     ItemsManager::onCatalogueReady = [] {};
     MessageLine::show = [](const std::string&) {};
     PlayerLink::setAimRay = [](bool) {};
-    ServerTime::offsetMilliseconds = 3'600'000;
-    ServerTime::heldDeviceMilliseconds = 5;
     ASSERT_TRUE(eng::Input::GetKey(eng::Key::Space));
     ASSERT_TRUE(Texts::Has("save.fromPrevious"));
 
@@ -59,6 +56,4 @@ TEST(GlobalsTest, OneResetPutsEveryGlobalTheTestsTouchBack) {
     EXPECT_FALSE(ItemsManager::onCatalogueReady);
     EXPECT_FALSE(MessageLine::show);
     EXPECT_FALSE(PlayerLink::setAimRay);
-    EXPECT_EQ(ServerTime::offsetMilliseconds, 0);
-    EXPECT_FALSE(ServerTime::heldDeviceMilliseconds);
 }

@@ -183,7 +183,7 @@ TEST_F(SellerTest, SellingTheHeldVegetablePaysTheSpokenPriceAndLeavesThePageClos
 
     seller->SellActiveItem();
     EXPECT_EQ(speak->ShownText(), "This is worth 125$");
-    EXPECT_EQ(ValueSystem::Balance(), 145);
+    EXPECT_EQ(wallet->Balance(), 145);
     EXPECT_EQ(Stored()["playerData"]["coins"], 145);
     EXPECT_TRUE(Owned<HarvestedVegetable>().empty());
     EXPECT_EQ(Plays("money"), 1u);
@@ -216,7 +216,7 @@ TEST_F(SellerTest, WholeHarvestIsPricedAndSoldTogether) {
     seller->FindPriceInventory();
     EXPECT_EQ(speak->ShownText(), "All your harvest is worth 75$");
     seller->SellAllItems();
-    EXPECT_EQ(ValueSystem::Balance(), 75);
+    EXPECT_EQ(wallet->Balance(), 75);
     EXPECT_TRUE(Owned<HarvestedVegetable>().empty());
     EXPECT_FALSE(PageOpen(kSalePage));
 }
@@ -271,7 +271,7 @@ TEST_F(SellerTest, OnlyAHeldHarvestCanBePricedOrSold) {
         seller->SellActiveItem();
         EXPECT_EQ(speak->ShownText(), c.line);
         EXPECT_EQ(inventory->items.size(), before);
-        EXPECT_EQ(ValueSystem::Balance(), 0);
+        EXPECT_EQ(wallet->Balance(), 0);
     }
 }
 
@@ -294,12 +294,12 @@ TEST_F(SellerTest, SaleButtonsRunTheSellerOperations) {
     EXPECT_EQ(speak->ShownText(), "This is worth 125$");
     ASSERT_TRUE(buttons.priceAll->Click());
     EXPECT_EQ(speak->ShownText(), "All your harvest is worth 150$");
-    EXPECT_EQ(ValueSystem::Balance(), 0);
+    EXPECT_EQ(wallet->Balance(), 0);
     ASSERT_TRUE(buttons.sellHeld->Click());
-    EXPECT_EQ(ValueSystem::Balance(), 125);
+    EXPECT_EQ(wallet->Balance(), 125);
     EXPECT_EQ(Owned<HarvestedVegetable>().size(), 1u);
     ASSERT_TRUE(buttons.sellAll->Click());
-    EXPECT_EQ(ValueSystem::Balance(), 150);
+    EXPECT_EQ(wallet->Balance(), 150);
     EXPECT_TRUE(Owned<HarvestedVegetable>().empty());
     ASSERT_TRUE(buttons.sellAll->Click());
     EXPECT_EQ(speak->ShownText(), "You have nothing to sell.");

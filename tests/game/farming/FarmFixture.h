@@ -41,7 +41,7 @@ protected:
         SceneFixture::SetUp();
         eng::Log::SetPrintLevel(eng::LogLevel::Error);
         eng::Random::Seed(7);
-        game::ServerTime::heldDeviceMilliseconds = game::ServerTime::DeviceMilliseconds();
+        gameClock.heldDeviceMilliseconds = game::GameClock::SystemMilliseconds();
         BuildCatalogue();
     }
 
@@ -84,7 +84,7 @@ protected:
     void Restart(double awaySeconds = 0.0, const std::function<void()>& beforeCatalogue = {}) {
         saves->SaveProgress();
         scene.reset();
-        game::ServerTime::offsetMilliseconds += static_cast<int64_t>(awaySeconds * 1000.0);
+        gameClock.offsetMilliseconds += static_cast<int64_t>(awaySeconds * 1000.0);
         Start(beforeCatalogue);
     }
 

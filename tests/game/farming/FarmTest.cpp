@@ -206,16 +206,16 @@ TEST_F(FarmTest, SellingPaysEachRecordAndTakesItOut) {
     for (const auto& h : {small, big, gold}) game::Inventory::AddItem(h, false);
     EXPECT_EQ(farm->GetPriceAllHarvests(), 66);
 
-    const int coins = game::ValueSystem::Balance();
+    const int coins = wallet->Balance();
     farm->SellHarvest(InventoryHarvest().at(0), true);
-    EXPECT_EQ(game::ValueSystem::Balance(), coins + 20);
+    EXPECT_EQ(wallet->Balance(), coins + 20);
     EXPECT_EQ(InventoryHarvest().size(), 2u);
     farm->SellHarvest(nullptr, true);
-    EXPECT_EQ(game::ValueSystem::Balance(), coins + 20);
+    EXPECT_EQ(wallet->Balance(), coins + 20);
 
     const int writes = saves->writeCount();
     farm->SellAllHarvest();
-    EXPECT_EQ(game::ValueSystem::Balance(), coins + 66);
+    EXPECT_EQ(wallet->Balance(), coins + 66);
     EXPECT_TRUE(InventoryHarvest().empty());
     EXPECT_GT(saves->writeCount(), writes);
     EXPECT_TRUE(saves->Save.inventory.harvestedVegetables.empty());
@@ -223,10 +223,10 @@ TEST_F(FarmTest, SellingPaysEachRecordAndTakesItOut) {
 
 TEST_F(FarmTest, SellingAllWithNoHarvestStillSavesTheInventory) {
     Start();
-    const int coins = game::ValueSystem::Balance();
+    const int coins = wallet->Balance();
     const int writes = saves->writeCount();
     farm->SellAllHarvest();
-    EXPECT_EQ(game::ValueSystem::Balance(), coins);
+    EXPECT_EQ(wallet->Balance(), coins);
     EXPECT_EQ(saves->writeCount(), writes + 1);
 }
 

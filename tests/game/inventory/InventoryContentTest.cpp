@@ -19,6 +19,7 @@
 #include "engine/ui/UiSystem.h"
 #include "game/core/EnvironmentConst.h"
 #include "game/core/ItemsManager.h"
+#include "game/core/Session.h"
 #include "game/core/Texts.h"
 #include "game/core/UTF.h"
 #include "game/farming/FarmingComponents.h"
@@ -37,7 +38,6 @@ protected:
         eng::Log::SetPrintLevel(eng::LogLevel::Error);
         eng::AssetLoader::instance = &assets;
         ASSERT_TRUE(store.Open(dir / "settings.db"));
-        Saves::store = &store;
         eng::RegisterEngineComponents(registry);
         RegisterFarmingComponents(registry);
         RegisterInventoryComponents(registry);
@@ -46,7 +46,6 @@ protected:
     }
     void TearDown() override {
         scene.reset();
-        Saves::store = nullptr;
         store.Close();
         eng::AssetLoader::instance = nullptr;
     }
@@ -63,6 +62,7 @@ protected:
 
 TEST_F(InventoryContentTest, TheAuthoredInventoryLoadsAndWorks) {
     scene = std::make_unique<eng::Scene>();
+    Session::Of(*scene).store = &store;
     scene->AddSystem(std::make_unique<eng::InputSystem>());
     eng::UiSystem::Of(*scene);
     ItemsManager* catalogue = nullptr;

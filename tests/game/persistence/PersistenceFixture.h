@@ -11,6 +11,7 @@
 #include "engine/core/Scene.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/store/TempFolder.h"
+#include "game/core/Session.h"
 #include "game/persistence/Saves.h"
 
 namespace test {
@@ -20,11 +21,9 @@ protected:
     void SetUp() override {
         eng::Log::SetPrintLevel(eng::LogLevel::Error);
         ASSERT_TRUE(store.Open(dir / "settings.db"));
-        game::Saves::store = &store;
     }
     void TearDown() override {
         scene.reset();
-        game::Saves::store = nullptr;
         store.Close();
     }
 
@@ -32,13 +31,14 @@ protected:
     game::Saves& Start() {
         scene.reset();
         scene = std::make_unique<eng::Scene>();
+        game::Session::Of(*scene).store = &store;
         game::Saves* saves = nullptr;
         scene->Load([&] { saves = scene->CreateObject("Saves")->AddComponent<game::Saves>(); });
         return *saves;
     }
     nlohmann::json Stored() {
-        if (game::Saves::Instance)
-            game::Saves::Instance->WaitForSaves();  // saves reach the file on their own thread
+        if (game::Saves* saves = scene ? game::Session::Of(*scene).Get<game::Saves>() : nullptr)
+            saves->WaitForSaves();  // saves reach the file on their own thread
         return nlohmann::json::parse(*store.GetString("PlayerData"));
     }
 

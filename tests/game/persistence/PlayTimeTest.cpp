@@ -27,12 +27,12 @@ TEST_F(PlayTimeTest, StandsStillWhileThePauseHoldsTime) {
 
 TEST_F(PlayTimeTest, SessionSaveWritesTheDocumentWhateverItsFlag) {
     game::Saves& saves = Start();
-    scene->CreateObject("Session")->AddComponent<game::SessionData>();
+    auto* session = scene->CreateObject("Session")->AddComponent<game::SessionData>();
     saves.Save.playerData.coins = 71;
-    game::SessionData::Save(true);
+    session->Save(true);
     EXPECT_EQ(71, Stored()["playerData"]["coins"]);
     saves.Save.playerData.coins = 72;
-    game::SessionData::Save(false);
+    session->Save(false);
     EXPECT_EQ(72, Stored()["playerData"]["coins"]);
     EXPECT_EQ(2, saves.writeCount());
 }

@@ -9,6 +9,7 @@
 #include "engine/store/TempFolder.h"
 #include "game/core/EnvironmentConst.h"
 #include "game/core/PlayerLink.h"
+#include "game/core/Session.h"
 #include "game/core/Texts.h"
 #include "game/persistence/Saves.h"
 #include "game/ui/ShellFixture.h"
@@ -22,14 +23,11 @@ class TutorialTest : public test::ShellFixture {
 protected:
     TutorialTest() {
         EXPECT_TRUE(store.Open(folder / "tutorial.db"));
-        Saves::store = &store;
+        Session::Of(scene).store = &store;
         eng::AssetLoader loader(GREENPLOT_CONTENT_DIR);
         Texts::Load(loader);
     }
-    ~TutorialTest() override {
-        Saves::store = nullptr;
-        store.Close();
-    }
+    ~TutorialTest() override { store.Close(); }
 
     // The scene's tutorial objects as they load: save store, guide targets, text, line, tutorial.
     void Build(int trainingState = -1) {
@@ -183,7 +181,7 @@ TEST_F(TutorialTest, TheLineStartsAtTheRealPlayerWhileThereIsOne) {
 TEST_F(TutorialTest, WithoutASaveDocumentNextStepDoesNothing) {
     Build();
     scene.DestroyImmediate(&saves->gameObject());
-    ASSERT_EQ(Saves::Instance, nullptr);
+    ASSERT_EQ(Session::Of(scene).Get<Saves>(), nullptr);
     tutorial->NextStep();
     EXPECT_EQ(text->text(), "Buy carrot seeds");
 }
