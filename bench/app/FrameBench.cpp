@@ -112,8 +112,8 @@ void Plant(game::Session& session, int count, const std::vector<int>& kinds,
             d->fetusData.push_back(fruit);
         }
         session.Require<game::Saves>().plantedVegetables.push_back(d);
-        game::Farm::manager->SetVegetable(d, at, eng::Vec3{0.f, static_cast<float>(i * 37 % 360), 0.f},
-                                          false);
+        session.Require<game::Farm>().SetVegetable(
+            d, at, eng::Vec3{0.f, static_cast<float>(i * 37 % 360), 0.f}, false);
     }
 }
 

@@ -48,7 +48,6 @@ GameBoot::~GameBoot() {
     Preferences::Reset();
     if (eng::AssetLoader::instance == assets_.get()) eng::AssetLoader::instance = nullptr;
     ItemsManager::templateLookup = nullptr;
-    if (FieldWeather::current == &FarmFieldWeather::Instance()) FieldWeather::current = nullptr;
 }
 
 std::string GameBoot::ContentProblem(const std::filesystem::path& content) {
@@ -94,7 +93,8 @@ bool GameBoot::Build(eng::Scene& scene, eng::Console& console, const BootOptions
         LanguageChoice::Choose(options.language, Preferences::Get(LanguageChoice::kStoreKey),
                                std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));
 
-    FieldWeather::current = &FarmFieldWeather::Instance();
+    fieldWeather_ = std::make_unique<FarmFieldWeather>(scene);
+    session.Attach<FieldWeather>(*fieldWeather_);
 
     http_ = services::MakeHttpClient();
     session.http = http_.get();

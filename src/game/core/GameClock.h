@@ -16,7 +16,9 @@ struct GameClock {
 
     int64_t Now() const { return DeviceMilliseconds() + offsetMilliseconds; }
     // The device clock in Unix milliseconds, the same instant in every time zone.
-    int64_t DeviceMilliseconds() const { return heldDeviceMilliseconds ? *heldDeviceMilliseconds : SystemMilliseconds(); }
+    int64_t DeviceMilliseconds() const {
+        return heldDeviceMilliseconds ? *heldDeviceMilliseconds : SystemMilliseconds();
+    }
     // The system clock itself, never held.
     static int64_t SystemMilliseconds();
 };

@@ -1,10 +1,8 @@
 #pragma once
 // The game's shared state below every subsystem back to start-up: the environment constants, the text
 // table, the catalogue's callbacks, the kept preferences, and the seams to higher subsystems (player, message
-// line, market, field weather).
+// line).
 #include "game/core/EnvironmentConst.h"
-#include "game/core/FieldWeather.h"
-#include "game/core/HarvestMarket.h"
 #include "game/core/ItemsManager.h"
 #include "game/core/MessageLine.h"
 #include "game/core/PlayerLink.h"
@@ -23,8 +21,6 @@ inline void ResetCoreGlobals() {
     ItemsManager::onCatalogueReady = nullptr;
     ItemsManager::templateLookup = nullptr;
     UTF::manager = nullptr;
-    HarvestMarket::current = nullptr;
-    FieldWeather::current = nullptr;
     MessageLine::show = nullptr;
     PlayerLink::Reset();
     Preferences::Reset();

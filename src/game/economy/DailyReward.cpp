@@ -88,29 +88,33 @@ void DailyReward::ClaimReward(int day) {
     const auto earn = [wallet](int32_t coins) {
         if (wallet) wallet->AddBalance(coins, ValueType::Coin);
     };
+    Inventory* inventory = Session::Of(*this).Get<Inventory>();
+    const auto seeds = [inventory](int32_t id, int32_t amount) {
+        if (inventory) inventory->AddNewSeed(id, amount);
+    };
     switch (day) {
         case 1:
-            Inventory::AddNewSeed(1, 2);
+            seeds(1, 2);
             break;
         case 2:
             earn(5000);
             break;
         case 3:
-            Inventory::AddNewSeed(10, 2);
+            seeds(10, 2);
             break;
         case 4:
             earn(15000);
             break;
         case 5:
-            Inventory::AddNewSeed(13, 3);
+            seeds(13, 3);
             break;
         case 6:
             earn(30000);
             break;
         case 7:
-            Inventory::AddNewSeed(5, 5);
+            seeds(5, 5);
             earn(50000);
-            Inventory::AddNewSeed(10, 5);
+            seeds(10, 5);
             break;
     }
     NotificationManager::SetNotification(UTF::ReadLanguageDirectory(_notificationAcceptMessage),

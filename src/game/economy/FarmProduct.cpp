@@ -68,7 +68,7 @@ void FarmProduct::Buy() {
     record->isSeed = true;
     record->isNull = false;
     --amount;
-    Inventory::AddItem(record, true);
+    if (auto* inventory = Session::Of(*this).Get<Inventory>()) inventory->AddItem(record, true);
     UpdateUI();
     if (UISound::manager) UISound::manager->PlayBuy(false);
     const Saves* saves = Session::Of(*this).Get<Saves>();

@@ -49,7 +49,7 @@ void GadgetProduct::Buy() {
     record->amount = buyAmount;
     record->isNull = false;
     --amount;
-    Inventory::AddItem(record, true);
+    if (auto* inventory = Session::Of(*this).Get<Inventory>()) inventory->AddItem(record, true);
     UpdateUI();
     if (UISound::manager) UISound::manager->PlayBuy(false);
     if (ShopGadget::manager) ShopGadget::manager->SaveShop();

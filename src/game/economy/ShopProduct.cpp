@@ -34,8 +34,11 @@ void ShopProduct::InitializationProduct() {
     }
     if (eng::Image* icon = _icon.get()) icon->sprite = eng::Sprite{item->icon};
     if (eng::Label* name = _name.get()) name->SetText(UTF::ReadLanguageDirectory(item->itemName));
-    if (eng::Image* badge = _rareImage.get()) badge->SetColor(Inventory::GetRareColor(item->rareType));
-    if (eng::Label* rarity = _rareText.get()) rarity->SetText(Inventory::GetRareName(item->rareType));
+    const Inventory* inventory = Session::Of(*this).Get<Inventory>();
+    if (eng::Image* badge = _rareImage.get())
+        badge->SetColor(inventory ? inventory->GetRareColor(item->rareType) : eng::Color::White());
+    if (eng::Label* rarity = _rareText.get())
+        rarity->SetText(inventory ? inventory->GetRareName(item->rareType) : std::string());
     if (RollsAtStart()) SetData();
 }
 

@@ -15,7 +15,6 @@
 #include "game/core/Session.h"
 #include "game/core/SprinklerItem.h"
 #include "game/core/Vegetable.h"
-#include "game/economy/ValueSystem.h"
 #include "game/farming/Sprinkler.h"
 #include "game/farming/VegetableBase.h"
 #include "game/inventory/Inventory.h"
@@ -82,8 +81,7 @@ Specimen DrawSpecimen(const Vegetable& v, float goldChance, float rainbowChance,
 }  // namespace
 
 void Farm::OnCreate() {
-    manager = this;
-    HarvestMarket::current = this;
+    Session::Of(*this).Attach(*this);
     // The saved field is rebuilt the moment the catalogue becomes usable, never earlier.
     ItemsManager::onCatalogueReady = [this] { InitializationVegetablesPlanted(); };
 }
@@ -125,9 +123,9 @@ void Farm::OnDestroy() {
     savedFruitQueue_.clear();
     savedFruitNext_ = 0;
     growth_.Clear();
-    if (manager != this) return;
-    manager = nullptr;
-    if (HarvestMarket::current == this) HarvestMarket::current = nullptr;
+    Session& session = Session::Of(*this);
+    if (session.Get<Farm>() != this) return;
+    session.Detach(*this);
     ItemsManager::onCatalogueReady = nullptr;
 }
 
@@ -340,7 +338,7 @@ void Farm::RemoveVegetableBase(VegetableBase* vegetableBase) {
         seed->amount = 1;
         seed->isNull = false;
         seed->isSeed = true;
-        Inventory::AddItem(seed, true);
+        if (auto* inventory = Session::Of(*this).Get<Inventory>()) inventory->AddItem(seed, true);
     }
     scene().Destroy(&target->gameObject());
     if (saves && target->vegetableData) {
@@ -356,72 +354,6 @@ void Farm::CreateGrowthParticle(eng::Vec3 position) {
     if (eng::GameObject* effect = _growthParticle->Instantiate(scene(), position, kNoRotation)) {
         scene().Destroy(effect, kGrowthParticleSeconds);
     }
-}
-
-int32_t Farm::GetPriceHarvest(const HarvestedVegetable& harvestedVegetable) const {
-    const save::Purchased* bought = Bought(*this);
-    int32_t m = (bought ? bought->multiplySell : 1) + stockMultiply;
-    if (harvestedVegetable.isGold) m = multiplySalePrice_gold;
-    if (harvestedVegetable.isRainbow) m = multiplySalePrice_rainbow;
-
-    const auto* entry = dynamic_cast<const Vegetable*>(ItemsManager::GetItemById(harvestedVegetable.itemId));
-    const int32_t base = entry ? entry->salePrice : 0;
-
-    const float price = static_cast<float>(base) * (harvestedVegetable.weight + 1.f) * static_cast<float>(m);
-    // Halfway values go to the even neighbour (the default rounding mode); a price beyond the coin
-    // range is held at its edge rather than wrapping.
-    const float rounded = std::nearbyint(price);
-    if (!(rounded == rounded)) return 0;
-    if (rounded >= 2147483520.f) return std::numeric_limits<int32_t>::max();
-    if (rounded <= -2147483648.f) return std::numeric_limits<int32_t>::min();
-    return static_cast<int32_t>(rounded);
-}
-
-int32_t Farm::GetPriceHarvest(const HarvestedVegetablePtr& harvestedVegetable) const {
-    return harvestedVegetable ? GetPriceHarvest(*harvestedVegetable) : 0;
-}
-
-namespace {
-
-std::vector<HarvestedVegetablePtr> CollectHarvest() {
-    std::vector<HarvestedVegetablePtr> out;
-    if (!Inventory::instance) return out;
-    for (const auto& item : Inventory::instance->items) {
-        if (auto harvested = std::dynamic_pointer_cast<HarvestedVegetable>(item)) {
-            eng::Log::Info("farm: harvest {} of {:.2f} kg", harvested->itemId, harvested->weight);
-            out.push_back(std::move(harvested));
-        }
-    }
-    return out;
-}
-
-}  // namespace
-
-int32_t Farm::GetPriceAllHarvests() const {
-    int64_t sum = 0;
-    for (const auto& harvested : CollectHarvest()) sum += GetPriceHarvest(*harvested);
-    return static_cast<int32_t>(
-        std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
-
-void Farm::SellHarvest(const HarvestedVegetablePtr& harvestedVegetable, bool needUpdateInventory) {
-    if (!harvestedVegetable) return;
-    const int32_t price = GetPriceHarvest(*harvestedVegetable);
-    eng::Log::Info("farm: selling {} for {}$", harvestedVegetable->itemId, price);
-    if (auto* wallet = Session::Of(*this).Get<ValueSystem>()) wallet->AddBalance(price, ValueType::Coin);
-    Inventory::RemoveItem(harvestedVegetable, needUpdateInventory);
-    if (TrainingState(*this) == 3) NextTutorialStep();
-    if (needUpdateInventory) Inventory::SaveInventory();
-}
-
-void Farm::SellAllHarvest() {
-    for (const auto& harvested : CollectHarvest()) SellHarvest(harvested, false);
-    if (Inventory::instance) Inventory::instance->SortingInventory();
-    Inventory::SaveInventory();
-}
-
-void Farm::SetStockMultiplyPrice(int _multiply) {
-    stockMultiply = _multiply;
 }
 
 eng::Routine Farm::ExecuteEvery5Seconds() {

@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/Physics.h"
 #include "engine/serial/Json.h"
+#include "game/core/Session.h"
 #include "game/farming/FieldActions.h"
 #include "game/farming/PlantState.h"
 #include "game/interaction/Interaction.h"
@@ -44,7 +45,9 @@ eng::CommandResult Plant(const eng::CommandArgs& a) {
     } else {
         return eng::CommandResult::BadUsage();
     }
-    const auto outcome = FieldActions::TryPlantAt(point, hit);
+    Session* session = Session::Stepped();
+    if (!session) return eng::CommandResult::NotAvailable();
+    const auto outcome = FieldActions::TryPlantAt(*session, point, hit);
     if (outcome != FieldActions::Outcome::Done)
         return eng::CommandResult::Error(FieldActions::Describe(outcome));
     return eng::CommandResult::Ok();

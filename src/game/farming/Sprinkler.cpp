@@ -5,6 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "game/core/ItemsManager.h"
+#include "game/core/Session.h"
 #include "game/core/SprinklerItem.h"
 #include "game/farming/Farm.h"
 #include "game/farming/SphereBoost.h"
@@ -32,7 +33,7 @@ void Sprinkler::OnTick() {
     sprinklerData->lifeTime -= eng::Time::deltaTime();
     if (sprinklerData->lifeTime > 0.f) return;
     removed_ = true;
-    if (Farm::manager) Farm::manager->RemoveSprinkler(sprinklerData);
+    if (Farm* farm = Session::Of(*this).Get<Farm>()) farm->RemoveSprinkler(sprinklerData);
     scene().Destroy(&gameObject());
 }
 

@@ -143,7 +143,11 @@ void VegetableBase::CheckFruitPoints() {
 }
 
 void VegetableBase::SyncGrowth() {
-    FarmGrowth* table = growth_ ? growth_ : (Farm::manager ? &Farm::manager->growth() : nullptr);
+    FarmGrowth* table = growth_;
+    if (!table) {
+        Farm* farm = Session::Of(*this).Get<Farm>();
+        table = farm ? &farm->growth() : nullptr;
+    }
     if (table) table->Sync(*this);
 }
 
@@ -293,10 +297,11 @@ void VegetableBase::CheckSpawnFetus() {
     // The saved fruits' places are taken, though their objects are not made yet.
     if (savedFruitsPending_) return;
     if (!isGrown || !_vegetable || !_vegetable->isFertile || !_vegetableView) return;
-    if (!Farm::manager || !_vegetable->fetus.get() || !_vegetable->fetusPrefabTemplate) return;
+    Farm* farm = Session::Of(*this).Get<Farm>();
+    if (!farm || !_vegetable->fetus.get() || !_vegetable->fetusPrefabTemplate) return;
     for (FetusPoint& point : _vegetableView->fetusPoints) {
         if (!point.empty() || !point.point) continue;
-        VegetableDataPtr record = Farm::manager->GenerateFetusData(_vegetable->fetus.get());
+        VegetableDataPtr record = farm->GenerateFetusData(_vegetable->fetus.get());
         if (record) SetFetus(record, point, true);
     }
 }
@@ -341,8 +346,10 @@ void VegetableBase::RemoveFetus(const VegetableDataPtr& _vegetableData) {
 void VegetableBase::Action() {
     // Without an inventory the harvest would be lost; a plant already harvested this frame (its
     // object goes at the frame's end) must not give a second specimen.
-    if (!isGrown || !vegetableData || harvested_ || !Inventory::instance) return;
-    if (Inventory::instance->CheckInventoryFull()) return;
+    Session& session = Session::Of(*this);
+    Inventory* inventory = session.Get<Inventory>();
+    if (!isGrown || !vegetableData || harvested_ || !inventory) return;
+    if (inventory->CheckInventoryFull()) return;
     harvested_ = true;
     canInteraction = false;
 
@@ -355,13 +362,14 @@ void VegetableBase::Action() {
     harvested->isRainbow = vegetableData->isRainbow;
 
     if (TrainingState(*this) == 2 && Tutorial::instance) Tutorial::instance->NextStep();
-    Inventory::AddItem(harvested, true);
+    inventory->AddItem(harvested, true);
 
     if (VegetableBase* plant = parent.get()) plant->RemoveFetus(vegetableData);
-    if (Farm::manager) Farm::manager->RemoveVegetable(vegetableData);
+    Farm* farm = session.Get<Farm>();
+    if (farm) farm->RemoveVegetable(vegetableData);
 
     if (UISound::manager) UISound::manager->PlayHorvest(true);
-    if (Farm::manager) Farm::manager->CreateGrowthParticle(transform().position());
+    if (farm) farm->CreateGrowthParticle(transform().position());
     scene().Destroy(&gameObject());
 }
 

@@ -8,6 +8,7 @@
 #include "game/core/ItemsManager.h"
 #include "game/core/PlayerLink.h"
 #include "game/core/SeedData.h"
+#include "game/core/Session.h"
 #include "game/inventory/Inventory.h"
 
 namespace game {
@@ -83,10 +84,11 @@ void Slot::UpdateSlotView() {
 
 void Slot::Select() {
     if (!_notAction) {
-        Inventory::SelectSlot(slotId);
+        if (auto* inventory = Session::Of(*this).Get<Inventory>()) inventory->SelectSlot(slotId);
         return;
     }
-    if (itemData) Inventory::SelectItemInInventory(itemData);
+    if (!itemData) return;
+    if (auto* inventory = Session::Of(*this).Get<Inventory>()) inventory->SelectItemInInventory(itemData);
 }
 
 void Slot::TargetStatus(bool state) {

@@ -1,6 +1,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -97,6 +98,32 @@ TEST(EconomyContentTest, SceneDataIsConsistent) {
             });
         }
     }
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// Rare harvest sells for more than ordinary harvest, and rainbow for more than gold.
+TEST(EconomyContentTest, ThePricingRewardsRareHarvest) {
+    eng::AssetLoader loader(GREENPLOT_CONTENT_DIR);
+    const auto doc = loader.LoadJson("Scene/Main/50-economy");
+    ASSERT_TRUE(doc && doc->is_array());
+    std::vector<nlohmann::json> pricings;
+    for (const auto& root : *doc) {
+        Walk(root, "", [&](const std::string&, const nlohmann::json& object) {
+            for (const auto& c : object.value("components", nlohmann::json::array()))
+                if (c.value("type", "") == "HarvestPricing") pricings.push_back(c);
+        });
+    }
+    ASSERT_EQ(1u, pricings.size());
+    const int gold = pricings[0].value("multiplySalePrice_gold", 0);
+    const int rainbow = pricings[0].value("multiplySalePrice_rainbow", 0);
+    EXPECT_GT(rainbow, gold);
+    EXPECT_GT(gold, 1);
+    EXPECT_EQ(0, pricings[0].value("stockMultiply", -1));
 }
 
 }  // namespace

@@ -67,7 +67,7 @@ protected:
     // Puts `record` into the hand (and, when asked, into the inventory).
     void Hold(ItemDataPtr record, bool inInventory = true) {
         if (inInventory) {
-            Inventory::AddItem(record, false);
+            inventory->AddItem(record, false);
             // The hand holds the inventory's own record, which may be a copy of the one given.
             ItemDataPtr own;
             for (const auto& r : inventory->items)
@@ -210,8 +210,8 @@ TEST_F(SellerTest, WholeHarvestIsPricedAndSoldTogether) {
     Start(0);
     auto* seller = MakeVegetableSeller();
     Frames(1);
-    Inventory::AddItem(Carrot(0.f), false);  // 25
-    Inventory::AddItem(Carrot(1.f), false);  // 50
+    inventory->AddItem(Carrot(0.f), false);  // 25
+    inventory->AddItem(Carrot(1.f), false);  // 50
     PageManager::OpenPageByName(kSalePage);
     seller->FindPriceInventory();
     EXPECT_EQ(speak->ShownText(), "All your harvest is worth 75$");
@@ -263,7 +263,7 @@ TEST_F(SellerTest, OnlyAHeldHarvestCanBePricedOrSold) {
         Start(0);
         auto* seller = MakeVegetableSeller();
         Frames(1);
-        if (c.held) Inventory::AddItem(c.held, false);
+        if (c.held) inventory->AddItem(c.held, false);
         if (c.slot) Hold(c.held, false);
         const size_t before = inventory->items.size();
         seller->FindPriceActiveItem();
@@ -287,7 +287,7 @@ TEST_F(SellerTest, SaleButtonsRunTheSellerOperations) {
     MakeVegetableSeller(buttons);
     Frames(1);
     Hold(Carrot(4.f));                       // 125
-    Inventory::AddItem(Carrot(0.f), false);  // 25
+    inventory->AddItem(Carrot(0.f), false);  // 25
 
     // Each button runs its own operation: pricing pays nothing, selling the hand leaves the rest.
     ASSERT_TRUE(buttons.priceHeld->Click());

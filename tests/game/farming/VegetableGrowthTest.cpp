@@ -281,7 +281,7 @@ TEST_F(VegetableGrowthTest, NoHarvestBeforeGrownOrWithAFullInventory) {
         auto tool = std::make_shared<game::ItemData>();
         tool->itemId = 5;
         tool->isNull = false;
-        game::Inventory::AddItem(tool, false);
+        inventory->AddItem(tool, false);
     }
     grown->Action();
     EXPECT_TRUE(Harvest(*inventory).empty());
