@@ -19,6 +19,15 @@ int64_t Now(const eng::Component& component) {
 }
 }  // namespace
 
+void DailyReward::OnCreate() {
+    // The calendar of the running game is found through the session (for the console's state).
+    Session::Of(*this).Attach(*this);
+}
+
+void DailyReward::OnDestroy() {
+    Session::Of(*this).Detach(*this);
+}
+
 void DailyReward::Initialization() {
     Saves* saves = Session::Of(*this).Get<Saves>();
     if (!saves) return;

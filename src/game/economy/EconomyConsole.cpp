@@ -84,11 +84,13 @@ void RegisterEconomyConsole(eng::Console& console) {
         return std::to_string(session ? ValueSystem::Balance(*session) : 0);
     });
     console.RegisterState("live", "seedShop", [] {
-        const Shop* shop = Shop::manager;
+        const Session* session = Session::Stepped();
+        const Shop* shop = session ? session->Get<Shop>() : nullptr;
         return Dump(ShopState(shop, shop ? Rows(shop->farmProducts) : nlohmann::json()));
     });
     console.RegisterState("live", "gadgetShop", [] {
-        const ShopGadget* shop = ShopGadget::manager;
+        const Session* session = Session::Stepped();
+        const ShopGadget* shop = session ? session->Get<ShopGadget>() : nullptr;
         return Dump(ShopState(shop, shop ? Rows(shop->gadgetProducts) : nlohmann::json()));
     });
     console.RegisterState("live", "sellers", [] {
@@ -109,7 +111,7 @@ void RegisterDailyRewardConsole(eng::Console& console) {
         const Saves* saves = session ? session->Get<Saves>() : nullptr;
         if (!saves) return out.dump();
         const auto& player = saves->Save.playerData;
-        auto* calendar = DailyReward::instance;
+        auto* calendar = session->Get<DailyReward>();
         out["currentDay"] = calendar ? calendar->currentDay : player.currentDay;
         nlohmann::json days = nlohmann::json::array();
         for (int i = 0; i < DailyReward::kDays; ++i) {

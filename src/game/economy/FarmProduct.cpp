@@ -36,11 +36,13 @@ int32_t FarmProduct::Price() const {
 }
 
 eng::Color FarmProduct::StockColor(bool notNull) const {
-    return Shop::GetStockColor(notNull);
+    const Shop* shop = Session::Of(*this).Get<Shop>();
+    return shop ? shop->GetStockColor(notNull) : eng::Color::White();
 }
 
 std::string FarmProduct::NoStockText() const {
-    return Shop::GetNoStockText();
+    const Shop* shop = Session::Of(*this).Get<Shop>();
+    return shop ? shop->GetNoStockText() : std::string();
 }
 
 bool FarmProduct::RollsAtStart() const {
@@ -74,7 +76,7 @@ void FarmProduct::Buy() {
     const Saves* saves = Session::Of(*this).Get<Saves>();
     if (saves && saves->Save.playerData.trainingState == 0 && s->id == kTutorialSeedId && Tutorial::instance)
         Tutorial::instance->NextStep();
-    if (Shop::manager) Shop::manager->SaveShop();
+    if (auto* shop = Session::Of(*this).Get<Shop>()) shop->SaveShop();
 }
 
 }  // namespace game

@@ -25,11 +25,13 @@ int32_t GadgetProduct::Price() const {
 }
 
 eng::Color GadgetProduct::StockColor(bool notNull) const {
-    return ShopGadget::GetStockColor(notNull);
+    const ShopGadget* shop = Session::Of(*this).Get<ShopGadget>();
+    return shop ? shop->GetStockColor(notNull) : eng::Color::White();
 }
 
 std::string GadgetProduct::NoStockText() const {
-    return ShopGadget::GetNoStockText();
+    const ShopGadget* shop = Session::Of(*this).Get<ShopGadget>();
+    return shop ? shop->GetNoStockText() : std::string();
 }
 
 void GadgetProduct::SetData() {
@@ -52,7 +54,7 @@ void GadgetProduct::Buy() {
     if (auto* inventory = Session::Of(*this).Get<Inventory>()) inventory->AddItem(record, true);
     UpdateUI();
     if (UISound::manager) UISound::manager->PlayBuy(false);
-    if (ShopGadget::manager) ShopGadget::manager->SaveShop();
+    if (auto* shop = Session::Of(*this).Get<ShopGadget>()) shop->SaveShop();
 }
 
 }  // namespace game

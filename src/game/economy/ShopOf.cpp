@@ -8,6 +8,16 @@
 namespace game {
 
 template <class Self, class Row>
+void ShopOf<Self, Row>::OnCreate() {
+    Session::Of(*this).Attach(static_cast<Self&>(*this));
+}
+
+template <class Self, class Row>
+void ShopOf<Self, Row>::OnDestroy() {
+    Session::Of(*this).Detach(static_cast<Self&>(*this));
+}
+
+template <class Self, class Row>
 void ShopOf<Self, Row>::InitializationShop() {
     Session& session = Session::Of(*this);
     Saves* saves = session.Get<Saves>();

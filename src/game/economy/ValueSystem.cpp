@@ -53,7 +53,7 @@ void ValueSystem::AddBalance(int32_t amount, ValueType valueType) {
         if (int32_t* coins = Coins(Session::Of(*this))) *coins = Saturate(int64_t{*coins} + amount);
     }
     UpdateBalance();
-    if (Shop::manager) Shop::manager->UpdatePriceColor();
+    if (auto* shop = Session::Of(*this).Get<Shop>()) shop->UpdatePriceColor();
     if (auto* data = Session::Of(*this).Get<SessionData>()) data->Save(false);
 }
 
@@ -77,9 +77,10 @@ void ValueSystem::InitializationBalance() {
 
 void ValueSystem::UpdateBalance() {
     if (eng::Label* label = _balanceView_coin.get()) label->SetText(FormatMoney(Balance()));
-    if (Shop::manager) Shop::manager->UpdatePriceColor();
+    Session& session = Session::Of(*this);
+    if (auto* shop = session.Get<Shop>()) shop->UpdatePriceColor();
     // The gadget prices follow the balance too, or a gadget the player can afford stays red.
-    if (ShopGadget::manager) ShopGadget::manager->UpdatePriceColor();
+    if (auto* shop = session.Get<ShopGadget>()) shop->UpdatePriceColor();
 }
 
 int32_t ValueSystem::Balance() const {
