@@ -45,7 +45,6 @@ GameBoot::GameBoot() = default;
 
 GameBoot::~GameBoot() {
     monetisation_.reset();
-    Preferences::Reset();
     if (eng::AssetLoader::instance == assets_.get()) eng::AssetLoader::instance = nullptr;
     ItemsManager::templateLookup = nullptr;
 }
@@ -82,15 +81,15 @@ bool GameBoot::Build(eng::Scene& scene, eng::Console& console, const BootOptions
     // this one).
     std::string timeUrl;
     if (store_->isOpen()) timeUrl = store_->GetString(kTimeServiceUrlKey).value_or("");
-    Preferences::read = [store = store_.get()](std::string_view key) -> std::optional<std::string> {
+    session.preferences.read = [store = store_.get()](std::string_view key) -> std::optional<std::string> {
         return store->isOpen() ? store->GetString(key) : std::nullopt;
     };
-    Preferences::write = [store = store_.get()](std::string_view key, std::string_view value) {
+    session.preferences.write = [store = store_.get()](std::string_view key, std::string_view value) {
         if (store->isOpen() && !store->SetString(key, value))
             eng::Log::Warning("the setting '{}' was not kept", key);
     };
     EnvironmentConst::Language =
-        LanguageChoice::Choose(options.language, Preferences::Get(LanguageChoice::kStoreKey),
+        LanguageChoice::Choose(options.language, session.preferences.Get(LanguageChoice::kStoreKey),
                                std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));
 
     fieldWeather_ = std::make_unique<FarmFieldWeather>(scene);

@@ -4,9 +4,7 @@
 // line).
 #include "game/core/EnvironmentConst.h"
 #include "game/core/ItemsManager.h"
-#include "game/core/MessageLine.h"
 #include "game/core/PlayerLink.h"
-#include "game/core/Preferences.h"
 #include "game/core/Texts.h"
 #include "game/core/UTF.h"
 
@@ -21,9 +19,7 @@ inline void ResetCoreGlobals() {
     ItemsManager::onCatalogueReady = nullptr;
     ItemsManager::templateLookup = nullptr;
     UTF::manager = nullptr;
-    MessageLine::show = nullptr;
     PlayerLink::Reset();
-    Preferences::Reset();
 }
 
 }  // namespace game

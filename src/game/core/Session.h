@@ -12,6 +12,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/SceneSystem.h"
 #include "game/core/GameClock.h"
+#include "game/core/MessageLine.h"
+#include "game/core/Preferences.h"
 
 namespace eng {
 class AssetLoader;
@@ -70,6 +72,10 @@ public:
     services::HttpClient* http = nullptr;
     // The absolute clock, shifted by --clock-offset and the console's `clock`.
     GameClock clock;
+    // The player's small choices in the store; start-up wires them, else nothing is kept.
+    Preferences preferences;
+    // The interface's message line for the subsystems below it; the interface sets it.
+    MessageLine messageLine;
 
 private:
     std::unordered_map<std::type_index, void*> managers_;

@@ -123,11 +123,11 @@ void WhileAwayCard::OnStart() {
 void WhileAwayCard::WriteNote() {
     const ServerTime* clock = Session::Of(*this).Get<ServerTime>();
     if (!clock) return;
-    Preferences::Set(kNoteKey, FormatNote({clock->CurrentServerTime(), CountField()}));
+    Session::Of(*this).preferences.Set(kNoteKey, FormatNote({clock->CurrentServerTime(), CountField()}));
 }
 
 eng::Routine WhileAwayCard::Run() {
-    const std::optional<std::string> kept = Preferences::Get(kNoteKey);
+    const std::optional<std::string> kept = Session::Of(*this).preferences.Get(kNoteKey);
     // The saved plants are rebuilt at start-up and catch up on their first frames.
     for (int i = 0; i < 3; ++i) co_await eng::NextFrame{};
     const ServerTime* clock = Session::Of(*this).Get<ServerTime>();

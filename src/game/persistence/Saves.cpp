@@ -130,7 +130,7 @@ void Saves::OnDestroy() {
 eng::Routine Saves::TellPlayerOfLoadProblem() {
     // After the first frame, once the message line is set up.
     co_await eng::NextFrame{};
-    MessageLine::Show(loadProblem());
+    Session::Of(*this).messageLine.Show(loadProblem());
 }
 
 std::optional<std::string> Saves::ReadKey(const char* key) {
@@ -374,7 +374,7 @@ void Saves::PollWriter() {
 }
 
 void Saves::TellPlayer(std::string text) {
-    MessageLine::Show(text);
+    Session::Of(*this).messageLine.Show(text);
 }
 
 std::string Saves::savingProblem() const {

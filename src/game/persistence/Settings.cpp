@@ -27,8 +27,8 @@ float ValueOf(const eng::Ref<eng::Slider>& slider, float otherwise) {
     return s ? s->value() : otherwise;
 }
 
-float StoredInterfaceScale(float otherwise) {
-    const auto text = Preferences::Get(Settings::kInterfaceScaleKey);
+float StoredInterfaceScale(const Preferences& preferences, float otherwise) {
+    const auto text = preferences.Get(Settings::kInterfaceScaleKey);
     if (!text) return otherwise;
     float value = otherwise;
     const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), value);
@@ -86,8 +86,8 @@ void Settings::InitializationSettings() {
         VOLUME = stored.volume;
         MUSICVOLUME = stored.musicVolume;
     }
-    INTERFACESCALE =
-        std::clamp(StoredInterfaceScale(INTERFACESCALE), interfaceScaleRange.min, interfaceScaleRange.max);
+    INTERFACESCALE = std::clamp(StoredInterfaceScale(Session::Of(*this).preferences, INTERFACESCALE),
+                                interfaceScaleRange.min, interfaceScaleRange.max);
     InitializationSliders();
     SetNewSettings();
 }
@@ -125,7 +125,7 @@ void Settings::WriteNewSettings() {
 void Settings::SaveSettings() {
     WriteNewSettings();
     SetNewSettings();
-    Preferences::Set(kInterfaceScaleKey, std::to_string(INTERFACESCALE));
+    Session::Of(*this).preferences.Set(kInterfaceScaleKey, std::to_string(INTERFACESCALE));
     if (auto* data = Session::Of(*this).Get<SessionData>()) data->Save(false);
     unsaved_ = false;
 }

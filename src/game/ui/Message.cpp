@@ -2,20 +2,20 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "game/core/MessageLine.h"
+#include "game/core/Session.h"
 #include "game/world/UISound.h"
 
 namespace game {
 
 void Message::OnCreate() {
     instance = this;
-    MessageLine::show = &Message::ShowMessage;
+    Session::Of(*this).messageLine.show = &Message::ShowMessage;
 }
 
 void Message::OnDestroy() {
     if (instance != this) return;
     instance = nullptr;
-    MessageLine::show = nullptr;
+    Session::Of(*this).messageLine.show = nullptr;
 }
 
 void Message::OnStart() {

@@ -36,7 +36,6 @@ TEST(GlobalsTest, OneResetPutsEveryGlobalTheTestsTouchBack) {
     EnvironmentConst::IsDesktop = true;
     Texts::Load(loader);
     ItemsManager::onCatalogueReady = [] {};
-    MessageLine::show = [](const std::string&) {};
     PlayerLink::setAimRay = [](bool) {};
     ASSERT_TRUE(eng::Input::GetKey(eng::Key::Space));
     ASSERT_TRUE(Texts::Has("save.fromPrevious"));
@@ -54,6 +53,5 @@ TEST(GlobalsTest, OneResetPutsEveryGlobalTheTestsTouchBack) {
     EXPECT_FALSE(EnvironmentConst::IsDesktop);
     EXPECT_FALSE(Texts::Has("save.fromPrevious"));
     EXPECT_FALSE(ItemsManager::onCatalogueReady);
-    EXPECT_FALSE(MessageLine::show);
     EXPECT_FALSE(PlayerLink::setAimRay);
 }

@@ -32,6 +32,7 @@ protected:
         scene.reset();
         scene = std::make_unique<eng::Scene>();
         game::Session::Of(*scene).store = &store;
+        game::Session::Of(*scene).messageLine = messageLine;
         game::Saves* saves = nullptr;
         scene->Load([&] { saves = scene->CreateObject("Saves")->AddComponent<game::Saves>(); });
         return *saves;
@@ -42,7 +43,9 @@ protected:
         return nlohmann::json::parse(*store.GetString("PlayerData"));
     }
 
-    TempFolder dir;  // its own per run: test processes run side by side
+    TempFolder dir;
+    // What each new scene's message line does (nothing unless a test says).
+    game::MessageLine messageLine;  // its own per run: test processes run side by side
     eng::SettingsStore store;
     std::unique_ptr<eng::Scene> scene;
 };

@@ -31,10 +31,9 @@ protected:
         eng::Log::SetPrinting(false);  // every case here logs its damage on purpose
         Texts::Clear();
         Texts::Load(loader);
-        game::MessageLine::show = [this](const std::string& text) { shown.push_back(text); };
+        messageLine.show = [this](const std::string& text) { shown.push_back(text); };
     }
     void TearDown() override {
-        game::MessageLine::show = nullptr;
         eng::Log::SetPrinting(true);
         PersistenceFixture::TearDown();
     }
