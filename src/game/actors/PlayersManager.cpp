@@ -11,12 +11,13 @@
 #include "engine/ui/Utf8.h"
 #include "game/actors/Player.h"
 #include "game/core/PlayerLink.h"
+#include "game/core/Session.h"
 
 namespace game {
 
 void PlayersManager::OnCreate() {
     instance = this;
-    PlayerLink::position = []() -> std::optional<eng::Vec3> {
+    Session::Of(*this).player.position = []() -> std::optional<eng::Vec3> {
         if (!instance || !instance->realPlayer) return std::nullopt;
         return instance->realPlayer->Root().transform().position();
     };
@@ -25,7 +26,7 @@ void PlayersManager::OnCreate() {
 void PlayersManager::OnDestroy() {
     if (instance == this) {
         instance = nullptr;
-        PlayerLink::position = nullptr;
+        Session::Of(*this).player.position = nullptr;
     }
 }
 

@@ -4,7 +4,6 @@
 // line).
 #include "game/core/EnvironmentConst.h"
 #include "game/core/ItemsManager.h"
-#include "game/core/PlayerLink.h"
 #include "game/core/Texts.h"
 #include "game/core/UTF.h"
 
@@ -19,7 +18,6 @@ inline void ResetCoreGlobals() {
     ItemsManager::onCatalogueReady = nullptr;
     ItemsManager::templateLookup = nullptr;
     UTF::manager = nullptr;
-    PlayerLink::Reset();
 }
 
 }  // namespace game

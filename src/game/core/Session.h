@@ -13,6 +13,7 @@
 #include "engine/core/SceneSystem.h"
 #include "game/core/GameClock.h"
 #include "game/core/MessageLine.h"
+#include "game/core/PlayerLink.h"
 #include "game/core/Preferences.h"
 
 namespace eng {
@@ -76,6 +77,8 @@ public:
     Preferences preferences;
     // The interface's message line for the subsystems below it; the interface sets it.
     MessageLine messageLine;
+    // The real player as the subsystems below the characters see it; the players' owner sets it.
+    PlayerLink player;
 
 private:
     std::unordered_map<std::type_index, void*> managers_;

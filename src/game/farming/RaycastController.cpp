@@ -20,7 +20,6 @@
 #include "game/core/EnvironmentConst.h"
 #include "game/core/Item.h"
 #include "game/core/ItemType.h"
-#include "game/core/PlayerLink.h"
 #include "game/core/Session.h"
 #include "game/core/SprinklerData.h"
 #include "game/core/SprinklerItem.h"
@@ -83,7 +82,7 @@ bool RaycastController::IsHoldingShovel() const {
 
 void RaycastController::OnCreate() {
     // The quick slots pause the field's rays while the pointer is over them.
-    PlayerLink::setAimRay = [this](bool state) { SetRayState(state); };
+    Session::Of(*this).player.setAimRay = [this](bool state) { SetRayState(state); };
     if (eng::Button* accept = _acceptButton.get())
         acceptListener_ = accept->onClick.Add([this] { MobilePlacementSprinkler(); });
     if (eng::Button* cancel = _cancelButton.get())
@@ -95,7 +94,7 @@ void RaycastController::OnStart() {
 }
 
 void RaycastController::OnDestroy() {
-    PlayerLink::setAimRay = nullptr;
+    Session::Of(*this).player.setAimRay = nullptr;
     if (eng::Button* accept = _acceptButton.get()) accept->onClick.Remove(acceptListener_);
     if (eng::Button* cancel = _cancelButton.get()) cancel->onClick.Remove(cancelListener_);
     if (eng::GameObject* phantom = _sprinklerPhantom.get()) scene().Destroy(phantom);

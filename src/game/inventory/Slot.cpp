@@ -6,7 +6,6 @@
 #include "engine/core/Log.h"
 #include "game/core/HarvestedVegetable.h"
 #include "game/core/ItemsManager.h"
-#include "game/core/PlayerLink.h"
 #include "game/core/SeedData.h"
 #include "game/core/Session.h"
 #include "game/inventory/Inventory.h"
@@ -92,7 +91,7 @@ void Slot::Select() {
 }
 
 void Slot::TargetStatus(bool state) {
-    if (PlayerLink::setAimRay) PlayerLink::setAimRay(state);
+    if (const PlayerLink& player = Session::Of(*this).player; player.setAimRay) player.setAimRay(state);
 }
 
 }  // namespace game

@@ -9,8 +9,6 @@
 #include "engine/input/InputEvent.h"
 #include "game/core/EnvironmentConst.h"
 #include "game/core/ItemsManager.h"
-#include "game/core/MessageLine.h"
-#include "game/core/PlayerLink.h"
 #include "game/core/Texts.h"
 #include "support/ResetAllGlobals.h"
 
@@ -36,7 +34,6 @@ TEST(GlobalsTest, OneResetPutsEveryGlobalTheTestsTouchBack) {
     EnvironmentConst::IsDesktop = true;
     Texts::Load(loader);
     ItemsManager::onCatalogueReady = [] {};
-    PlayerLink::setAimRay = [](bool) {};
     ASSERT_TRUE(eng::Input::GetKey(eng::Key::Space));
     ASSERT_TRUE(Texts::Has("save.fromPrevious"));
 
@@ -53,5 +50,4 @@ TEST(GlobalsTest, OneResetPutsEveryGlobalTheTestsTouchBack) {
     EXPECT_FALSE(EnvironmentConst::IsDesktop);
     EXPECT_FALSE(Texts::Has("save.fromPrevious"));
     EXPECT_FALSE(ItemsManager::onCatalogueReady);
-    EXPECT_FALSE(PlayerLink::setAimRay);
 }

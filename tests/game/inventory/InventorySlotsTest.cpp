@@ -319,9 +319,8 @@ TEST_F(InventorySlotsTest, ThePointerOverASlotHoldsThePlayersAimRayUntilItLeaves
     MakeSlot(*object, 7, true);
     pointer->onEnter.Invoke();  // no player yet: nothing to hold, nothing breaks
     std::vector<bool> aim;
-    PlayerLink::setAimRay = [&](bool on) { aim.push_back(on); };
+    Session::Of(*scene).player.setAimRay = [&](bool on) { aim.push_back(on); };
     pointer->onEnter.Invoke();
     pointer->onExit.Invoke();
-    PlayerLink::Reset();
     EXPECT_EQ((std::vector<bool>{false, true}), aim);
 }

@@ -169,13 +169,12 @@ TEST_F(TutorialTest, TheLineStartsAtTheRealPlayerWhileThereIsOne) {
     Build();
     EXPECT_EQ(line->points()[0], eng::Vec3{});
     std::optional<eng::Vec3> player = eng::Vec3{3.f, 1.f, -2.f};
-    PlayerLink::position = [&] { return player; };
+    Session::Of(scene).player.position = [&] { return player; };
     scene.Step(0.02);
     EXPECT_EQ(line->points()[0], (eng::Vec3{3.f, 1.5f, -2.f}));
     player.reset();  // the player is gone: the line keeps its last start
     scene.Step(0.02);
     EXPECT_EQ(line->points()[0], (eng::Vec3{3.f, 1.5f, -2.f}));
-    PlayerLink::Reset();
 }
 
 TEST_F(TutorialTest, WithoutASaveDocumentNextStepDoesNothing) {
