@@ -41,7 +41,7 @@ FarmBenchWorld::FarmBenchWorld(bool withColliders) : assets_(GREENPLOT_CONTENT_D
         items->allItems = catalogue_;
         farm_ = managers->AddComponent<game::Farm>();
     });
-    game::ItemsManager::onCatalogueReady = nullptr;  // no periodic save: the frame alone is measured
+    game::Session::Of(*scene_).onCatalogueReady = nullptr;  // no periodic save: the frame alone is measured
 }
 
 FarmBenchWorld::~FarmBenchWorld() {

@@ -46,7 +46,6 @@ GameBoot::GameBoot() = default;
 GameBoot::~GameBoot() {
     monetisation_.reset();
     if (eng::AssetLoader::instance == assets_.get()) eng::AssetLoader::instance = nullptr;
-    ItemsManager::templateLookup = nullptr;
 }
 
 std::string GameBoot::ContentProblem(const std::filesystem::path& content) {
@@ -118,9 +117,7 @@ bool GameBoot::Build(eng::Scene& scene, eng::Console& console, const BootOptions
     RegisterGameComponents(*registry_);
     templates_ = std::make_unique<eng::TemplateLibrary>(*registry_);
     templates_->LoadAll(*assets_);
-    ItemsManager::templateLookup = [lib = templates_.get()](std::string_view name) {
-        return lib->Find(name);
-    };
+    session.templateLookup = [lib = templates_.get()](std::string_view name) { return lib->Find(name); };
 
     scene.AddSystem(std::make_unique<eng::PhysicsWorld>());
     scene.AddSystem(std::make_unique<eng::AssetSystem>(*assets_));

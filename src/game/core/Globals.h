@@ -15,8 +15,6 @@ inline void ResetCoreGlobals() {
     EnvironmentConst::IsDesktop = false;
     Texts::Clear();
     ItemsManager::instance = nullptr;
-    ItemsManager::onCatalogueReady = nullptr;
-    ItemsManager::templateLookup = nullptr;
     UTF::manager = nullptr;
 }
 

@@ -5,11 +5,11 @@
 #include "engine/assets/AssetLoader.h"
 #include "engine/core/Log.h"
 #include "game/core/Catalogue.h"
+#include "game/core/Session.h"
 
 namespace game {
 
 ItemsManager* ItemsManager::instance = nullptr;
-std::function<void()> ItemsManager::onCatalogueReady;
 
 void ItemsManager::OnCreate() {
     instance = this;
@@ -32,7 +32,7 @@ void ItemsManager::InitializationItems() {
 
 void ItemsManager::InitializationItems(const std::vector<eng::AssetEntry>& entries) {
     allItems = BuildCatalogue(entries);
-    if (templateLookup) ResolveTemplates(templateLookup);
+    if (const auto& lookup = Session::Of(*this).templateLookup) ResolveTemplates(lookup);
     SotringAllItems();
 }
 
@@ -50,7 +50,8 @@ void ItemsManager::SotringAllItems() {
         }
     }
     eng::Log::Info("[ItemsManager] {} catalogue entries", allItems.size());
-    if (onCatalogueReady) onCatalogueReady();
+    // A copy: the hook may replace itself.
+    if (const auto ready = Session::Of(*this).onCatalogueReady) ready();
 }
 
 Item* ItemsManager::GetItemById(int id) {

@@ -6,6 +6,9 @@
 // scene for what they need, so nothing is reached through a global and a new scene is a new game
 // with nothing left over from the last one.
 #include <cassert>
+#include <functional>
+#include <memory>
+#include <string_view>
 #include <typeindex>
 #include <unordered_map>
 
@@ -20,6 +23,7 @@ namespace eng {
 class AssetLoader;
 class Scene;
 class SettingsStore;
+class Template;
 }  // namespace eng
 
 namespace services {
@@ -69,6 +73,12 @@ public:
 
     // The settings store the game runs on; null or closed: the game runs unsaved.
     eng::SettingsStore* store = nullptr;
+    // Where the catalogue entries' object templates are found (the game's template library); used
+    // when the catalogue loads, before anyone can instantiate an entry's template.
+    std::function<std::shared_ptr<const eng::Template>(std::string_view name)> templateLookup;
+    // Called once the ordered catalogue is usable (the farm rebuilds its saved plants then, never
+    // earlier). The farm sets it when it is created and clears it when it goes.
+    std::function<void()> onCatalogueReady;
     // The HTTP client the optional time service is asked through; null: no network.
     services::HttpClient* http = nullptr;
     // The absolute clock, shifted by --clock-offset and the console's `clock`.

@@ -83,7 +83,7 @@ Specimen DrawSpecimen(const Vegetable& v, float goldChance, float rainbowChance,
 void Farm::OnCreate() {
     Session::Of(*this).Attach(*this);
     // The saved field is rebuilt the moment the catalogue becomes usable, never earlier.
-    ItemsManager::onCatalogueReady = [this] { InitializationVegetablesPlanted(); };
+    Session::Of(*this).onCatalogueReady = [this] { InitializationVegetablesPlanted(); };
 }
 
 void Farm::OnTick() {
@@ -126,7 +126,7 @@ void Farm::OnDestroy() {
     Session& session = Session::Of(*this);
     if (session.Get<Farm>() != this) return;
     session.Detach(*this);
-    ItemsManager::onCatalogueReady = nullptr;
+    session.onCatalogueReady = nullptr;
 }
 
 std::string Farm::NextPlantName() {

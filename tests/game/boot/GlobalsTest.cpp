@@ -8,7 +8,6 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputEvent.h"
 #include "game/core/EnvironmentConst.h"
-#include "game/core/ItemsManager.h"
 #include "game/core/Texts.h"
 #include "support/ResetAllGlobals.h"
 
@@ -33,7 +32,6 @@ TEST(GlobalsTest, OneResetPutsEveryGlobalTheTestsTouchBack) {
     EnvironmentConst::Language = "tr";
     EnvironmentConst::IsDesktop = true;
     Texts::Load(loader);
-    ItemsManager::onCatalogueReady = [] {};
     ASSERT_TRUE(eng::Input::GetKey(eng::Key::Space));
     ASSERT_TRUE(Texts::Has("save.fromPrevious"));
 
@@ -49,5 +47,4 @@ TEST(GlobalsTest, OneResetPutsEveryGlobalTheTestsTouchBack) {
     EXPECT_EQ(EnvironmentConst::Language, "en");
     EXPECT_FALSE(EnvironmentConst::IsDesktop);
     EXPECT_FALSE(Texts::Has("save.fromPrevious"));
-    EXPECT_FALSE(ItemsManager::onCatalogueReady);
 }

@@ -8,6 +8,7 @@
 #include "game/core/Catalogue.h"
 #include "game/core/ItemsManager.h"
 #include "game/core/Seed.h"
+#include "game/core/Session.h"
 #include "game/core/SprinklerItem.h"
 #include "game/core/Vegetable.h"
 
@@ -230,7 +231,7 @@ TEST_F(CatalogueTest, ReferencesToMissingOrWrongKindsStayEmptyWithAWarning) {
 
 TEST_F(CatalogueTest, TheFarmHookRunsOnceTheOrderedCatalogueIsUsable) {
     std::vector<int> seen;
-    ItemsManager::onCatalogueReady = [&] {
+    Session::Of(*manager).onCatalogueReady = [&] {
         for (int k = 0; k < 6; ++k) seen.push_back(ItemsManager::GetItemById(k) ? k : -1);
     };
     auto entries = SmallCatalogue();
