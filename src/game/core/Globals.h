@@ -14,7 +14,6 @@ inline void ResetCoreGlobals() {
     EnvironmentConst::PlayerName = "anonymous";
     EnvironmentConst::IsDesktop = false;
     Texts::Clear();
-    ItemsManager::instance = nullptr;
     UTF::manager = nullptr;
 }
 

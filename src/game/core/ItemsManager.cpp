@@ -9,14 +9,12 @@
 
 namespace game {
 
-ItemsManager* ItemsManager::instance = nullptr;
-
 void ItemsManager::OnCreate() {
-    instance = this;
+    Session::Of(*this).Attach(*this);
 }
 
 void ItemsManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    Session::Of(*this).Detach(*this);
 }
 
 void ItemsManager::InitializationItems() {
@@ -54,15 +52,16 @@ void ItemsManager::SotringAllItems() {
     if (const auto ready = Session::Of(*this).onCatalogueReady) ready();
 }
 
-Item* ItemsManager::GetItemById(int id) {
-    if (!instance) {
+Item* ItemsManager::GetItemById(const Session& session, int id) {
+    const ItemsManager* catalogue = session.Get<ItemsManager>();
+    if (!catalogue) {
         eng::Log::Error("[ItemsManager] item {} asked for before the catalogue exists", id);
         return nullptr;
     }
-    return instance->_GetItemById(id);
+    return catalogue->GetItemById(id);
 }
 
-Item* ItemsManager::_GetItemById(int id) const {
+Item* ItemsManager::GetItemById(int id) const {
     if (id >= 0 && static_cast<size_t>(id) < allItems.size() && allItems[id]->id == id)
         return allItems[id].get();
     eng::Log::Warning("[ItemsManager] no catalogue entry with id {}", id);

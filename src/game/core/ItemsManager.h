@@ -13,10 +13,10 @@
 
 namespace game {
 
+class Session;
+
 class ItemsManager : public eng::Component {
 public:
-    static ItemsManager* instance;
-
     std::vector<std::shared_ptr<Item>> allItems;
 
     void OnCreate() override;
@@ -31,8 +31,9 @@ public:
     void SotringAllItems();
 
     // The entry of that id, or nullptr (with a warning) when there is none.
-    static Item* GetItemById(int id);
-    Item* _GetItemById(int id) const;
+    Item* GetItemById(int id) const;
+    // The same through the session's catalogue; null (with an error) before the catalogue exists.
+    static Item* GetItemById(const Session& session, int id);
 
     // Looks up every entry's object templates by name (the template library's Find); returns how
     // many names were not found (each is logged).

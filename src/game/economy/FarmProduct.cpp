@@ -23,7 +23,7 @@ constexpr int32_t kTutorialSeedId = 1;
 Seed* FarmProduct::SeedEntry() const {
     if (seed.entry) return seed.entry;
     if (!seed.named()) return nullptr;
-    return dynamic_cast<Seed*>(ItemsManager::GetItemById(seed.id));
+    return dynamic_cast<Seed*>(ItemsManager::GetItemById(Session::Of(*this), seed.id));
 }
 
 Item* FarmProduct::ProductItem() const {

@@ -16,7 +16,7 @@ namespace game {
 Item* GadgetProduct::ProductItem() const {
     if (item.entry) return item.entry;
     if (!item.named()) return nullptr;
-    return ItemsManager::GetItemById(item.id);
+    return ItemsManager::GetItemById(Session::Of(*this), item.id);
 }
 
 int32_t GadgetProduct::Price() const {

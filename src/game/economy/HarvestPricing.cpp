@@ -50,7 +50,8 @@ int32_t HarvestPricing::GetPriceHarvest(const HarvestedVegetable& harvestedVeget
     if (harvestedVegetable.isGold) m = multiplySalePrice_gold;
     if (harvestedVegetable.isRainbow) m = multiplySalePrice_rainbow;
 
-    const auto* entry = dynamic_cast<const Vegetable*>(ItemsManager::GetItemById(harvestedVegetable.itemId));
+    const auto* entry = dynamic_cast<const Vegetable*>(
+        ItemsManager::GetItemById(Session::Of(*this), harvestedVegetable.itemId));
     const int32_t base = entry ? entry->salePrice : 0;
 
     const float price = static_cast<float>(base) * (harvestedVegetable.weight + 1.f) * static_cast<float>(m);

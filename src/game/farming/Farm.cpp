@@ -200,7 +200,8 @@ eng::GameObject* Farm::SetVegetable(const VegetableDataPtr& vegetableData, eng::
 
 eng::GameObject* Farm::CreatePlant(const VegetableDataPtr& vegetableData, eng::Vec3 position,
                                    eng::Vec3 rotation, bool needSave, const std::string& name) {
-    auto* entry = dynamic_cast<Vegetable*>(ItemsManager::GetItemById(vegetableData->itemId));
+    auto* entry =
+        dynamic_cast<Vegetable*>(ItemsManager::GetItemById(Session::Of(*this), vegetableData->itemId));
     if (!entry) {
         eng::Log::Warning("farm: planted record {} names no vegetable; it is kept but not shown",
                           vegetableData->itemId);
@@ -282,7 +283,8 @@ VegetableDataPtr Farm::GenerateFetusData(Vegetable* vegetable) {
 
 void Farm::PlaceSprinkler(eng::Vec3 point, const SprinklerDataPtr& sprinklerData, bool needSave) {
     if (!sprinklerData) return;
-    auto* entry = dynamic_cast<SprinklerItem*>(ItemsManager::GetItemById(sprinklerData->itemId));
+    auto* entry =
+        dynamic_cast<SprinklerItem*>(ItemsManager::GetItemById(Session::Of(*this), sprinklerData->itemId));
     if (!entry) return;
     eng::Log::Info("[{}] placing at ({}, {}, {})", entry->itemName.en, point.x, point.y, point.z);
     if (!entry->prefabInWorldTemplate) {

@@ -15,9 +15,9 @@ namespace game {
 
 void Sprinkler::SetData(SprinklerDataPtr _sprinklerData) {
     sprinklerData = std::move(_sprinklerData);
-    sprinklerItem = sprinklerData
-                        ? dynamic_cast<SprinklerItem*>(ItemsManager::GetItemById(sprinklerData->itemId))
-                        : nullptr;
+    sprinklerItem = sprinklerData ? dynamic_cast<SprinklerItem*>(
+                                        ItemsManager::GetItemById(Session::Of(*this), sprinklerData->itemId))
+                                  : nullptr;
     init = true;
 }
 

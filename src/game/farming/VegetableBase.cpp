@@ -65,7 +65,7 @@ void VegetableBase::SetData(VegetableDataPtr _vegetableData, bool deferSavedFrui
     UpdateVisualStageImmediately();
     if (_vegetableView && _vegetableView->stageCount() > 0) transform().SetLocalScale(d.weight);
 
-    _vegetable = dynamic_cast<Vegetable*>(ItemsManager::GetItemById(d.itemId));
+    _vegetable = dynamic_cast<Vegetable*>(ItemsManager::GetItemById(Session::Of(*this), d.itemId));
     // From now on this plant grows the record, and the save keeps its stamp in step.
     if (_vegetable && _vegetableView) d.keptAsRead = false;
     SyncGrowth();

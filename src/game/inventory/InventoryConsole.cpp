@@ -47,8 +47,8 @@ eng::CommandResult GiveCommand(const eng::CommandArgs& args) {
     Inventory* inventory = SteppedInventory();
     if (!inventory) return eng::CommandResult::Error("no inventory in the scene");
     const auto id = eng::CommandArgs::ParseInteger(args[0]);
-    if (!id || *id < 0 || *id > INT32_MAX || !ItemsManager::instance ||
-        !ItemsManager::instance->_GetItemById(static_cast<int>(*id)))
+    const ItemsManager* catalogue = Session::Stepped() ? Session::Stepped()->Get<ItemsManager>() : nullptr;
+    if (!id || *id < 0 || *id > INT32_MAX || !catalogue || !catalogue->GetItemById(static_cast<int>(*id)))
         return eng::CommandResult::Error(fmt::format("no catalogue item with id '{}'", args[0]));
     int64_t amount = Inventory::kGiveAmount;
     if (args.size() == 2) {

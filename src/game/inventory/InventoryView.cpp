@@ -8,6 +8,7 @@
 #include "game/core/HarvestedVegetable.h"
 #include "game/core/ItemsManager.h"
 #include "game/core/RareLook.h"
+#include "game/core/Session.h"
 #include "game/core/UTF.h"
 #include "game/inventory/Inventory.h"
 
@@ -137,7 +138,7 @@ void Inventory::UpdateInventory() {
     DestroyChildren(*container);
     if (!_slotPrefab) return;
     for (const ItemDataPtr& entry : items) {
-        const Item* item = entry ? ItemsManager::GetItemById(entry->itemId) : nullptr;
+        const Item* item = entry ? ItemsManager::GetItemById(Session::Of(*this), entry->itemId) : nullptr;
         if (!item || item->hideInMainInventory) continue;
         eng::GameObject* cell = _slotPrefab->Instantiate(scene(), container);
         if (!cell) continue;

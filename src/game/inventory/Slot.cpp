@@ -35,7 +35,7 @@ void Slot::OnDestroy() {
 
 void Slot::SetData(ItemDataPtr data) {
     itemData = std::move(data);
-    item = itemData ? ItemsManager::GetItemById(itemData->itemId) : nullptr;
+    item = itemData ? ItemsManager::GetItemById(Session::Of(*this), itemData->itemId) : nullptr;
     UpdateSlotView();
 }
 

@@ -217,10 +217,14 @@ TEST_F(InventoryModelTest, LoadingSkipsPlaceholderRecords) {
 TEST_F(InventoryModelTest, DefineTypeItemFollowsTheCatalogueClass) {
     StartEmpty();
     EXPECT_EQ(ItemType::Default, Inventory::DefineTypeItem(nullptr));
-    EXPECT_EQ(ItemType::Vegetable, Inventory::DefineTypeItem(ItemsManager::GetItemById(kCarrot)));
-    EXPECT_EQ(ItemType::Seed, Inventory::DefineTypeItem(ItemsManager::GetItemById(kCarrotSeeds)));
-    EXPECT_EQ(ItemType::Default, Inventory::DefineTypeItem(ItemsManager::GetItemById(kWateringCan)));
-    EXPECT_EQ(ItemType::Sprinkler, Inventory::DefineTypeItem(ItemsManager::GetItemById(kSprinkler)));
+    EXPECT_EQ(ItemType::Vegetable,
+              Inventory::DefineTypeItem(ItemsManager::GetItemById(Session::Of(*scene), kCarrot)));
+    EXPECT_EQ(ItemType::Seed,
+              Inventory::DefineTypeItem(ItemsManager::GetItemById(Session::Of(*scene), kCarrotSeeds)));
+    EXPECT_EQ(ItemType::Default,
+              Inventory::DefineTypeItem(ItemsManager::GetItemById(Session::Of(*scene), kWateringCan)));
+    EXPECT_EQ(ItemType::Sprinkler,
+              Inventory::DefineTypeItem(ItemsManager::GetItemById(Session::Of(*scene), kSprinkler)));
 }
 
 TEST_F(InventoryModelTest, TheDebugGiveTakesOnlyAWholeNumber) {

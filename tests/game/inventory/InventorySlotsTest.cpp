@@ -4,6 +4,7 @@
 #include "engine/input/InputEvent.h"
 #include "engine/ui/PointerEvents.h"
 #include "game/core/PlayerLink.h"
+#include "game/core/Session.h"
 #include "game/farming/Farm.h"
 #include "game/farming/VegetableView.h"
 
@@ -300,8 +301,9 @@ TEST_F(InventorySlotsTest, AHeldGoldOrRainbowVegetableWearsItsEffect) {
             farm->goldArea = HandModel("GoldArea");
             farm->rainbowArea = HandModel("RainbowArea");
         });
-        ItemsManager::GetItemById(kCarrot)->handPrefabTemplate = std::make_shared<eng::Template>(
-            "Hand/Carrot", [](eng::GameObject& root) { root.AddComponent<VegetableView>(); });
+        ItemsManager::GetItemById(Session::Of(*scene), kCarrot)->handPrefabTemplate =
+            std::make_shared<eng::Template>(
+                "Hand/Carrot", [](eng::GameObject& root) { root.AddComponent<VegetableView>(); });
         inventory->AddItem(Harvest(kCarrot, 0.5f, c.gold, c.rainbow), true);
         inventory->SelectSlot(0);
         const auto models = HandModels();
