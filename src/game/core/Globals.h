@@ -1,9 +1,7 @@
 #pragma once
 // The game's shared state below every subsystem back to start-up: the environment constants, the text
-// table, the catalogue's callbacks, the kept preferences, and the seams to higher subsystems (player, message
-// line).
+// table and the text services' object.
 #include "game/core/EnvironmentConst.h"
-#include "game/core/ItemsManager.h"
 #include "game/core/Texts.h"
 #include "game/core/UTF.h"
 
