@@ -30,7 +30,7 @@ void GreenplotGame::OnFocusChanged(bool focused) {
     game::PauseManager* pause = scene_ ? game::Session::Of(*scene_).Get<game::PauseManager>() : nullptr;
     if (!focused) {
         // Now, not at the end of a frame: an unfocused game may step no more frames for a while.
-        if (game::Saves* saves = game::Saves::Instance) {
+        if (game::Saves* saves = SaveKeeper()) {
             saves->SaveProgress();
             saves->FlushSaves();
         }
@@ -46,7 +46,11 @@ void GreenplotGame::OnFocusChanged(bool focused) {
 }
 
 void GreenplotGame::OnQuit() {
-    if (game::Saves::Instance) game::Saves::Instance->SaveProgress();
+    if (game::Saves* saves = SaveKeeper()) saves->SaveProgress();
+}
+
+game::Saves* GreenplotGame::SaveKeeper() const {
+    return scene_ ? game::Session::Of(*scene_).Get<game::Saves>() : nullptr;
 }
 
 }  // namespace app

@@ -5,6 +5,10 @@
 #include "app/IGame.h"
 #include "game/boot/GameBoot.h"
 
+namespace game {
+class Saves;
+}
+
 namespace app {
 
 class GreenplotGame : public IGame {
@@ -15,6 +19,9 @@ public:
     bool ok() const { return ok_; }
 
 private:
+    // The built scene's save keeper, or null.
+    game::Saves* SaveKeeper() const;
+
     game::GameBoot boot_;
     eng::Scene* scene_ = nullptr;
     bool ok_ = false;

@@ -152,9 +152,9 @@ void BM_Frame(benchmark::State& state, Field field, int plants) {
                 state.SkipWithError("the farm has not eight plots");
                 return;
             }
-            game::GrownPlants::Plant(plants, {4}, plots, 3);  // tomato bushes
+            game::GrownPlants::Plant(scene, plants, {4}, plots, 3);  // tomato bushes
         } else {
-            game::GrownPlants::Plant(plants, game::GrownPlants::kMixedKinds,
+            game::GrownPlants::Plant(scene, plants, game::GrownPlants::kMixedKinds,
                                      game::GrownPlants::PlotCentres(scene), 0);
         }
         scene.Step(1.0 / 60.0);

@@ -24,6 +24,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/UiSystem.h"
 #include "game/audio/UISound.h"
+#include "game/core/Session.h"
 #include "game/economy/ValueSystem.h"
 #include "game/persistence/Saves.h"
 #include "game/ui/Message.h"
@@ -41,13 +42,9 @@ protected:
         bool ui = false;
     };
 
-    void SetUp() override {
-        ASSERT_TRUE(store.Open(dir / "settings.db"));
-        game::Saves::store = &store;
-    }
+    void SetUp() override { ASSERT_TRUE(store.Open(dir / "settings.db")); }
     void TearDown() override {
         scene.reset();
-        game::Saves::store = nullptr;
         store.Close();
     }
 
@@ -56,6 +53,8 @@ protected:
         scene.reset();
         null = nullptr;
         scene = std::make_unique<eng::Scene>();
+        game::Session::Of(*scene).store = &store;
+        game::Session::Of(*scene).clock = gameClock;
         if (systems.physics) scene->AddSystem(std::make_unique<eng::PhysicsWorld>());
         if (systems.audio) {
             auto backend = std::make_unique<eng::NullAudioBackend>();
@@ -127,13 +126,15 @@ protected:
     // The save document as written to the store (null when nothing was written).
     nlohmann::json Stored() {
         // Saves reach the file on the store writer's thread.
-        if (game::Saves::Instance) game::Saves::Instance->WaitForSaves();
+        if (auto* saves = game::Session::Of(*scene).Get<game::Saves>()) saves->WaitForSaves();
         const auto text = store.GetString(game::Saves::PlayerDataKey);
         return text ? nlohmann::json::parse(*text) : nlohmann::json();
     }
 
     TempFolder dir;
     eng::SettingsStore store;
+    // The clock each new scene starts from: what the device's clock is from one start to the next.
+    game::GameClock gameClock;
     std::unique_ptr<eng::Scene> scene;
     eng::NullAudioBackend* null = nullptr;
 };

@@ -23,6 +23,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/store/SettingsStore.h"
+#include "game/core/Session.h"
 #include "game/persistence/Saves.h"
 
 namespace {
@@ -59,9 +60,9 @@ fs::path FarmStore(int plants) {
     eng::Log::SetPrintLevel(eng::LogLevel::Error);
     eng::SettingsStore store;
     if (!store.Open(path)) return {};
-    game::Saves::store = &store;
     {
         eng::Scene scene;
+        game::Session::Of(scene).store = &store;
         game::Saves* saves = nullptr;
         scene.Load([&] { saves = scene.CreateObject("Saves")->AddComponent<game::Saves>(); });
         auto& player = saves->Save.playerData;
@@ -100,7 +101,6 @@ fs::path FarmStore(int plants) {
         saves->SaveProgress();
         saves->WaitForSaves();
     }
-    game::Saves::store = nullptr;
     store.Close();
     return path;
 }

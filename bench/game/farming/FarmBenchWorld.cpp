@@ -7,6 +7,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "game/core/Catalogue.h"
 #include "game/core/ItemsManager.h"
+#include "game/core/Session.h"
 #include "game/farming/Farm.h"
 #include "game/farming/FarmingComponents.h"
 #include "game/farming/FieldComponents.h"
@@ -30,8 +31,7 @@ FarmBenchWorld::FarmBenchWorld(bool withColliders) : assets_(GREENPLOT_CONTENT_D
     for (const auto& item : catalogue_)
         item->ResolveTemplates([this](std::string_view n) { return templates_.Find(n); });
 
-    game::Saves::store = nullptr;  // nothing is written
-    scene_ = std::make_unique<eng::Scene>();
+    scene_ = std::make_unique<eng::Scene>();  // with no store: nothing is written
     if (withColliders) scene_->AddSystem(std::make_unique<eng::PhysicsWorld>());
     scene_->Load([&] {
         eng::GameObject* managers = scene_->CreateObject("Managers");
@@ -41,7 +41,7 @@ FarmBenchWorld::FarmBenchWorld(bool withColliders) : assets_(GREENPLOT_CONTENT_D
         items->allItems = catalogue_;
         farm_ = managers->AddComponent<game::Farm>();
     });
-    game::ItemsManager::onCatalogueReady = nullptr;  // no periodic save: the frame alone is measured
+    game::Session::Of(*scene_).onCatalogueReady = nullptr;  // no periodic save: the frame alone is measured
 }
 
 FarmBenchWorld::~FarmBenchWorld() {
@@ -55,7 +55,7 @@ game::VegetableDataPtr FarmBenchWorld::GrowingRecord(int itemId) const {
     d->totalGrowthTime = 1e6f;
     d->progress = 0.1f;
     d->weight = 0.5f;
-    d->plantedTime = game::ServerTime::Instance->CurrentServerTime() - 100000;
+    d->plantedTime = game::Session::Of(*scene_).clock.Now() - 100000;
     return d;
 }
 

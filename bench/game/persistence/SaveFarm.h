@@ -15,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/store/SettingsStore.h"
+#include "game/core/Session.h"
 #include "game/persistence/Saves.h"
 
 namespace bench {
@@ -28,14 +29,13 @@ public:
                ("greenplot-savebench-" + std::to_string(::getpid()) + "-" + std::to_string(serial++));
         std::filesystem::remove_all(dir_);
         if (!store_.Open(dir_ / "settings.db")) return;
-        game::Saves::store = &store_;
         scene_ = std::make_unique<eng::Scene>();
+        game::Session::Of(*scene_).store = &store_;
         scene_->Load([&] { saves_ = scene_->CreateObject("Saves")->AddComponent<game::Saves>(); });
         Fill(plants);
     }
     ~SaveFarm() {
         scene_.reset();
-        game::Saves::store = nullptr;
         store_.Close();
         std::error_code ignored;
         std::filesystem::remove_all(dir_, ignored);

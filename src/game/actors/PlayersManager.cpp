@@ -17,7 +17,7 @@ namespace game {
 
 void PlayersManager::OnCreate() {
     Session::Of(*this).Attach(*this);
-    PlayerLink::position = [this]() -> std::optional<eng::Vec3> {
+    Session::Of(*this).player.position = [this]() -> std::optional<eng::Vec3> {
         if (!realPlayer) return std::nullopt;
         return realPlayer->Root().transform().position();
     };
@@ -27,7 +27,7 @@ void PlayersManager::OnDestroy() {
     Session& session = Session::Of(*this);
     if (session.Get<PlayersManager>() == this) {
         session.Detach(*this);
-        PlayerLink::position = nullptr;
+        session.player.position = nullptr;
     }
 }
 

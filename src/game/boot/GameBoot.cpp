@@ -45,12 +45,7 @@ GameBoot::GameBoot() = default;
 
 GameBoot::~GameBoot() {
     monetisation_.reset();
-    if (Saves::store == store_.get()) Saves::store = nullptr;
-    Preferences::Reset();
     if (eng::AssetLoader::instance == assets_.get()) eng::AssetLoader::instance = nullptr;
-    if (ServerTime::http == http_.get()) ServerTime::http = nullptr;
-    ItemsManager::templateLookup = nullptr;
-    if (FieldWeather::current == &FarmFieldWeather::Instance()) FieldWeather::current = nullptr;
 }
 
 std::string GameBoot::ContentProblem(const std::filesystem::path& content) {
@@ -70,7 +65,9 @@ std::string GameBoot::ContentProblem(const std::filesystem::path& content) {
 
 bool GameBoot::Build(eng::Scene& scene, eng::Console& console, const BootOptions& options) {
     EnvironmentConst::IsDesktop = !options.touch;
-    ServerTime::offsetMilliseconds = static_cast<int64_t>(std::llround(options.clockOffsetSeconds * 1000.0));
+    Session& session = Session::Of(scene);
+    session.clock.offsetMilliseconds =
+        static_cast<int64_t>(std::llround(options.clockOffsetSeconds * 1000.0));
 
     store_ = std::make_unique<eng::SettingsStore>();
     // Held for the run: a second game on the same store runs unsaved and says so.
@@ -78,26 +75,27 @@ bool GameBoot::Build(eng::Scene& scene, eng::Console& console, const BootOptions
         eng::Log::Error("progress cannot be saved: the settings file '{}' did not open",
                         options.store.string());
     }
-    Saves::store = store_.get();
+    session.store = store_.get();
     // Read before the scene (the save writer keeps a connection of its own; the preferences below use
     // this one).
     std::string timeUrl;
     if (store_->isOpen()) timeUrl = store_->GetString(kTimeServiceUrlKey).value_or("");
-    Preferences::read = [store = store_.get()](std::string_view key) -> std::optional<std::string> {
+    session.preferences.read = [store = store_.get()](std::string_view key) -> std::optional<std::string> {
         return store->isOpen() ? store->GetString(key) : std::nullopt;
     };
-    Preferences::write = [store = store_.get()](std::string_view key, std::string_view value) {
+    session.preferences.write = [store = store_.get()](std::string_view key, std::string_view value) {
         if (store->isOpen() && !store->SetString(key, value))
             eng::Log::Warning("the setting '{}' was not kept", key);
     };
     EnvironmentConst::Language =
-        LanguageChoice::Choose(options.language, Preferences::Get(LanguageChoice::kStoreKey),
+        LanguageChoice::Choose(options.language, session.preferences.Get(LanguageChoice::kStoreKey),
                                std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));
 
-    FieldWeather::current = &FarmFieldWeather::Instance();
+    fieldWeather_ = std::make_unique<FarmFieldWeather>(scene);
+    session.Attach<FieldWeather>(*fieldWeather_);
 
     http_ = services::MakeHttpClient();
-    ServerTime::http = http_.get();
+    session.http = http_.get();
 
     assets_ = std::make_unique<eng::AssetLoader>(options.content);
     // The engine's own content readers (sounds named in scene files, authored widgets) still find
@@ -122,9 +120,7 @@ bool GameBoot::Build(eng::Scene& scene, eng::Console& console, const BootOptions
     RegisterGameComponents(*registry_);
     templates_ = std::make_unique<eng::TemplateLibrary>(*registry_);
     templates_->LoadAll(*assets_);
-    ItemsManager::templateLookup = [lib = templates_.get()](std::string_view name) {
-        return lib->Find(name);
-    };
+    session.templateLookup = [lib = templates_.get()](std::string_view name) { return lib->Find(name); };
 
     scene.AddSystem(std::make_unique<eng::PhysicsWorld>());
     scene.AddSystem(std::make_unique<eng::AssetSystem>(*assets_));
@@ -149,9 +145,9 @@ bool GameBoot::Build(eng::Scene& scene, eng::Console& console, const BootOptions
         return false;
     }
 
-    if (ServerTime::Instance && !timeUrl.empty()) {
-        ServerTime::Instance->timeUrl = timeUrl;
-        ServerTime::Instance->StartRoutine(ServerTime::Instance->RequestTimePeriodically());
+    if (auto* clock = session.Get<ServerTime>(); clock && !timeUrl.empty()) {
+        clock->timeUrl = timeUrl;
+        clock->StartRoutine(clock->RequestTimePeriodically());
     }
     return true;
 }

@@ -23,6 +23,7 @@ class HttpClient;
 
 namespace game {
 
+class FarmFieldWeather;
 class MonetisationServices;
 
 struct BootOptions {
@@ -65,6 +66,7 @@ private:
     std::unique_ptr<eng::TemplateLibrary> templates_;
     std::unique_ptr<services::HttpClient> http_;
     std::unique_ptr<MonetisationServices> monetisation_;
+    std::unique_ptr<FarmFieldWeather> fieldWeather_;
 };
 
 }  // namespace game

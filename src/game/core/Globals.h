@@ -1,14 +1,7 @@
 #pragma once
 // The game's shared state below every subsystem back to start-up: the environment constants, the text
-// table, the catalogue's callbacks, the kept preferences, and the seams to higher subsystems (player, message
-// line, market, field weather).
+// table and the text services' object.
 #include "game/core/EnvironmentConst.h"
-#include "game/core/FieldWeather.h"
-#include "game/core/HarvestMarket.h"
-#include "game/core/ItemsManager.h"
-#include "game/core/MessageLine.h"
-#include "game/core/PlayerLink.h"
-#include "game/core/Preferences.h"
 #include "game/core/Texts.h"
 #include "game/core/UTF.h"
 
@@ -19,15 +12,7 @@ inline void ResetCoreGlobals() {
     EnvironmentConst::PlayerName = "anonymous";
     EnvironmentConst::IsDesktop = false;
     Texts::Clear();
-    ItemsManager::instance = nullptr;
-    ItemsManager::onCatalogueReady = nullptr;
-    ItemsManager::templateLookup = nullptr;
     UTF::manager = nullptr;
-    HarvestMarket::current = nullptr;
-    FieldWeather::current = nullptr;
-    MessageLine::show = nullptr;
-    PlayerLink::Reset();
-    Preferences::Reset();
 }
 
 }  // namespace game

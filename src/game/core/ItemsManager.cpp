@@ -6,18 +6,16 @@
 #include "engine/assets/AssetLoader.h"
 #include "engine/core/Log.h"
 #include "game/core/Catalogue.h"
+#include "game/core/Session.h"
 
 namespace game {
 
-ItemsManager* ItemsManager::instance = nullptr;
-std::function<void()> ItemsManager::onCatalogueReady;
-
 void ItemsManager::OnCreate() {
-    instance = this;
+    Session::Of(*this).Attach(*this);
 }
 
 void ItemsManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    Session::Of(*this).Detach(*this);
 }
 
 void ItemsManager::InitializationItems() {
@@ -33,7 +31,7 @@ void ItemsManager::InitializationItems() {
 
 void ItemsManager::InitializationItems(const std::vector<eng::AssetEntry>& entries) {
     allItems = BuildCatalogue(entries);
-    if (templateLookup) ResolveTemplates(templateLookup);
+    if (const auto& lookup = Session::Of(*this).templateLookup) ResolveTemplates(lookup);
     SotringAllItems();
 }
 
@@ -51,18 +49,20 @@ void ItemsManager::SotringAllItems() {
         }
     }
     eng::Log::Info("[ItemsManager] {} catalogue entries", allItems.size());
-    if (onCatalogueReady) onCatalogueReady();
+    // A copy: the hook may replace itself.
+    if (const auto ready = Session::Of(*this).onCatalogueReady) ready();
 }
 
-Item* ItemsManager::GetItemById(int id) {
-    if (!instance) {
+Item* ItemsManager::GetItemById(const Session& session, int id) {
+    const ItemsManager* catalogue = session.Get<ItemsManager>();
+    if (!catalogue) {
         eng::Log::Error("[ItemsManager] item {} asked for before the catalogue exists", id);
         return nullptr;
     }
-    return instance->_GetItemById(id);
+    return catalogue->GetItemById(id);
 }
 
-Item* ItemsManager::_GetItemById(int id) const {
+Item* ItemsManager::GetItemById(int id) const {
     if (id >= 0 && static_cast<size_t>(id) < allItems.size() && allItems[id]->id == id)
         return allItems[id].get();
     eng::Log::Warning("[ItemsManager] no catalogue entry with id {}", id);

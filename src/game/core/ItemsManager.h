@@ -16,33 +16,27 @@ struct AssetEntry;
 
 namespace game {
 
+class Session;
+
 class ItemsManager : public eng::Component {
 public:
-    static ItemsManager* instance;
-
-    // Called once the ordered catalogue is usable (the farm rebuilds its saved plants then, never
-    // earlier). The farm sets it when it is created and clears it when it goes.
-    static std::function<void()> onCatalogueReady;
-
-    // Where the entries' object templates are found (the game's template library); set at start-up,
-    // used when the catalogue loads, before anyone can instantiate an entry's template.
-    static inline TemplateLookup templateLookup;
-
     std::vector<std::shared_ptr<Item>> allItems;
 
     void OnCreate() override;
     void OnDestroy() override;
 
     // Asks the asset loader for every catalogue entry under "GameData/Items", then SotringAllItems().
+    // The session's templateLookup resolves the entries' templates on the way.
     void InitializationItems();
     // The same from entries already at hand.
     void InitializationItems(const std::vector<eng::AssetEntry>& entries);
-    // Orders allItems by ascending id (stable), then runs onCatalogueReady.
+    // Orders allItems by ascending id (stable), then runs the session's onCatalogueReady.
     void SotringAllItems();
 
     // The entry of that id, or nullptr (with a warning) when there is none.
-    static Item* GetItemById(int id);
-    Item* _GetItemById(int id) const;
+    Item* GetItemById(int id) const;
+    // The same through the session's catalogue; null (with an error) before the catalogue exists.
+    static Item* GetItemById(const Session& session, int id);
 
     // Looks up every entry's object templates by name (the template library's Find); returns how
     // many names were not found (each is logged).

@@ -7,9 +7,9 @@
 namespace game {
 
 struct MessageLine {
-    static inline std::function<void(const std::string&)> show;
+    std::function<void(const std::string&)> show;
 
-    static void Show(const std::string& text) {
+    void Show(const std::string& text) const {
         if (show) show(text);
     }
 };

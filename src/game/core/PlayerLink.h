@@ -11,14 +11,9 @@ namespace game {
 
 struct PlayerLink {
     // Where the real player stands; empty while there is none.
-    static inline std::function<std::optional<eng::Vec3>()> position;
+    std::function<std::optional<eng::Vec3>()> position;
     // Lets the player's aim ray pick the world (true), or holds it while the pointer is on a slot.
-    static inline std::function<void(bool)> setAimRay;
-
-    static void Reset() {
-        position = nullptr;
-        setAimRay = nullptr;
-    }
+    std::function<void(bool)> setAimRay;
 };
 
 }  // namespace game

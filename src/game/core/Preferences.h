@@ -10,16 +10,12 @@
 namespace game {
 
 struct Preferences {
-    static inline std::function<std::optional<std::string>(std::string_view key)> read;
-    static inline std::function<void(std::string_view key, std::string_view value)> write;
+    std::function<std::optional<std::string>(std::string_view key)> read;
+    std::function<void(std::string_view key, std::string_view value)> write;
 
-    static std::optional<std::string> Get(std::string_view key) { return read ? read(key) : std::nullopt; }
-    static void Set(std::string_view key, std::string_view value) {
+    std::optional<std::string> Get(std::string_view key) const { return read ? read(key) : std::nullopt; }
+    void Set(std::string_view key, std::string_view value) const {
         if (write) write(key, value);
-    }
-    static void Reset() {
-        read = nullptr;
-        write = nullptr;
     }
 };
 

@@ -15,4 +15,9 @@ Session* Session::Find(const eng::Scene& scene) {
     return scene.GetSystem<Session>();
 }
 
+Session* Session::Stepped() {
+    const eng::Scene* scene = eng::Scene::Current();
+    return scene ? Find(*scene) : nullptr;
+}
+
 }  // namespace game

@@ -6,17 +6,29 @@
 // scene for what they need, so nothing is reached through a global and a new scene is a new game
 // with nothing left over from the last one.
 #include <cassert>
+#include <functional>
+#include <memory>
+#include <string_view>
 #include <typeindex>
 #include <unordered_map>
 
 #include "engine/core/Component.h"
 #include "engine/core/SceneSystem.h"
+#include "game/core/GameClock.h"
+#include "game/core/MessageLine.h"
+#include "game/core/PlayerLink.h"
+#include "game/core/Preferences.h"
 
 namespace eng {
 class AssetLoader;
 class Scene;
 class SettingsStore;
+class Template;
 }  // namespace eng
+
+namespace services {
+class HttpClient;
+}
 
 namespace game {
 
@@ -27,6 +39,9 @@ public:
     static Session& Of(const eng::Component& component) { return Of(component.scene()); }
     // Null when the scene has none yet (nothing attached, nothing handed in).
     static Session* Find(const eng::Scene& scene);
+    // The session of the scene being stepped: what console commands and state act on. Null when
+    // there is no scene or it has no session.
+    static Session* Stepped();
 
     // The attached manager of a kind, or null.
     template <class T>
@@ -58,6 +73,22 @@ public:
 
     // The settings store the game runs on; null or closed: the game runs unsaved.
     eng::SettingsStore* store = nullptr;
+    // Where the catalogue entries' object templates are found (the game's template library); used
+    // when the catalogue loads, before anyone can instantiate an entry's template.
+    std::function<std::shared_ptr<const eng::Template>(std::string_view name)> templateLookup;
+    // Called once the ordered catalogue is usable (the farm rebuilds its saved plants then, never
+    // earlier). The farm sets it when it is created and clears it when it goes.
+    std::function<void()> onCatalogueReady;
+    // The HTTP client the optional time service is asked through; null: no network.
+    services::HttpClient* http = nullptr;
+    // The absolute clock, shifted by --clock-offset and the console's `clock`.
+    GameClock clock;
+    // The player's small choices in the store; start-up wires them, else nothing is kept.
+    Preferences preferences;
+    // The interface's message line for the subsystems below it; the interface sets it.
+    MessageLine messageLine;
+    // The real player as the subsystems below the characters see it; the players' owner sets it.
+    PlayerLink player;
 
 private:
     std::unordered_map<std::type_index, void*> managers_;

@@ -8,22 +8,30 @@
 #include "game/economy/ValueSystem.h"
 #include "game/inventory/Inventory.h"
 #include "game/persistence/Saves.h"
-#include "game/persistence/ServerTime.h"
 #include "game/ui/NotificationManager.h"
 #include "game/ui/PageManager.h"
 
 namespace game {
 
 namespace {
-int64_t Now() {
-    return ServerTime::Instance ? ServerTime::Instance->CurrentServerTime()
-                                : ServerTime::DeviceMilliseconds() + ServerTime::offsetMilliseconds;
+int64_t Now(const eng::Component& component) {
+    return Session::Of(component).clock.Now();
 }
 }  // namespace
 
+void DailyReward::OnCreate() {
+    // The calendar of the running game is found through the session (for the console's state).
+    Session::Of(*this).Attach(*this);
+}
+
+void DailyReward::OnDestroy() {
+    Session::Of(*this).Detach(*this);
+}
+
 void DailyReward::Initialization() {
-    if (!Saves::Instance) return;
-    auto& player = Saves::Instance->Save.playerData;
+    Saves* saves = Session::Of(*this).Get<Saves>();
+    if (!saves) return;
+    auto& player = saves->Save.playerData;
     lastRewardTime = player.lastRewardTime;
     currentDay = player.currentDay;
     if (currentDay < 0 || currentDay >= kDays) {
@@ -36,7 +44,7 @@ void DailyReward::Initialization() {
         eng::Log::Warning("daily reward: saved day {} is outside the week; the calendar stands on day {}",
                           currentDay, repaired);
         currentDay = repaired;
-        Saves::Instance->Save.playerData.currentDay = repaired;
+        player.currentDay = repaired;
     }
     // Day button i claims day i + 1.
     for (int i = 0; i < kDays; ++i) {
@@ -49,72 +57,84 @@ void DailyReward::Initialization() {
 }
 
 void DailyReward::CheckRewards() {
-    if (!Saves::Instance) return;
+    Saves* saves = Session::Of(*this).Get<Saves>();
+    if (!saves) return;
     // A clock set back gives a negative difference: less than a day.
-    if (Now() - lastRewardTime < kDayMilliseconds) return;
-    auto& days = Saves::Instance->Save.playerData.rewardGiveDays;
+    if (Now(*this) - lastRewardTime < kDayMilliseconds) return;
+    auto& days = saves->Save.playerData.rewardGiveDays;
     if (!days[currentDay]) {
         if (auto* pages = Session::Of(*this).Get<PageManager>()) pages->OpenPageByName("DailyReward");
         return;
     }
     days[currentDay] = true;
-    Saves::Instance->SaveProgress();
+    saves->SaveProgress();
     currentDay = (currentDay + 1) % kDays;
 }
 
 bool DailyReward::CanAcceptReward(int day) const {
-    if (!Saves::Instance || day < 0 || day >= kDays) return false;
-    return day == currentDay && !Saves::Instance->Save.playerData.rewardGiveDays[day];
+    const Saves* saves = Session::Of(*this).Get<Saves>();
+    if (!saves || day < 0 || day >= kDays) return false;
+    return day == currentDay && !saves->Save.playerData.rewardGiveDays[day];
 }
 
 void DailyReward::DrawRewards() {
-    if (!Saves::Instance) return;
-    const auto& days = Saves::Instance->Save.playerData.rewardGiveDays;
+    const Saves* saves = Session::Of(*this).Get<Saves>();
+    if (!saves) return;
+    const auto& days = saves->Save.playerData.rewardGiveDays;
     for (int i = 0; i < kDays; ++i) {
         if (auto* view = _dailyRewardViews[i].get()) view->UpdateView(CanAcceptReward(i), days[i]);
     }
 }
 
 void DailyReward::ClaimReward(int day) {
-    if (!Saves::Instance) return;
+    Saves* saves = Session::Of(*this).Get<Saves>();
+    if (!saves) return;
     if (day < 1 || day > kDays) {
         eng::Log::Warning("daily reward: no day {}", day);
         return;
     }
+    ValueSystem* wallet = Session::Of(*this).Get<ValueSystem>();
+    const auto earn = [wallet](int32_t coins) {
+        if (wallet) wallet->AddBalance(coins, ValueType::Coin);
+    };
+    Inventory* inventory = Session::Of(*this).Get<Inventory>();
+    const auto seeds = [inventory](int32_t id, int32_t amount) {
+        if (inventory) inventory->AddNewSeed(id, amount);
+    };
     switch (day) {
         case 1:
-            Inventory::AddNewSeed(1, 2);
+            seeds(1, 2);
             break;
         case 2:
-            ValueSystem::AddBalance(5000, ValueType::Coin);
+            earn(5000);
             break;
         case 3:
-            Inventory::AddNewSeed(10, 2);
+            seeds(10, 2);
             break;
         case 4:
-            ValueSystem::AddBalance(15000, ValueType::Coin);
+            earn(15000);
             break;
         case 5:
-            Inventory::AddNewSeed(13, 3);
+            seeds(13, 3);
             break;
         case 6:
-            ValueSystem::AddBalance(30000, ValueType::Coin);
+            earn(30000);
             break;
         case 7:
-            Inventory::AddNewSeed(5, 5);
-            ValueSystem::AddBalance(50000, ValueType::Coin);
-            Inventory::AddNewSeed(10, 5);
+            seeds(5, 5);
+            earn(50000);
+            seeds(10, 5);
             break;
     }
     if (auto* cards = Session::Of(*this).Get<NotificationManager>())
         cards->SetNotification(UTF::ReadLanguageDirectory(_notificationAcceptMessage),
                                _notificationAcceptIcon, MessageType::Succses);
-    auto& player = Saves::Instance->Save.playerData;
+    auto& player = saves->Save.playerData;
     player.rewardGiveDays[day - 1] = true;
-    lastRewardTime = Now();
+    lastRewardTime = Now(*this);
     player.lastRewardTime = lastRewardTime;
     player.currentDay = currentDay;
-    Saves::Instance->SaveProgress();
+    saves->SaveProgress();
     if (auto* sound = Session::Of(*this).Get<UISound>()) sound->PlayReward(false);
     DrawRewards();
 }

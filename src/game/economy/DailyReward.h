@@ -16,8 +16,6 @@ namespace game {
 
 class DailyReward : public eng::Component {
 public:
-    // The calendar of the running game (for the console's state).
-    static inline DailyReward* instance = nullptr;
     static constexpr int64_t kDayMilliseconds = 86'400'000;
     static constexpr int kDays = 7;
 
@@ -29,10 +27,8 @@ public:
     int64_t lastRewardTime = 0;
     int32_t currentDay = 0;
 
-    void OnCreate() override { instance = this; }
-    void OnDestroy() override {
-        if (instance == this) instance = nullptr;
-    }
+    void OnCreate() override;
+    void OnDestroy() override;
     void OnStart() override { Initialization(); }
 
     void Initialization();

@@ -8,6 +8,7 @@
 #include "game/economy/FarmProduct.h"
 #include "game/economy/GadgetProduct.h"
 #include "game/economy/GadgetSeller.h"
+#include "game/economy/HarvestPricing.h"
 #include "game/economy/MoneyRewardView.h"
 #include "game/economy/SeedSeller.h"
 #include "game/economy/Shop.h"
@@ -27,6 +28,7 @@ void RegisterEconomyComponents(eng::ComponentRegistry& registry) {
     registry.Register<GadgetProduct>("GadgetProduct");
     registry.Register<SeedSeller>("SeedSeller");
     registry.Register<GadgetSeller>("GadgetSeller");
+    registry.Register<HarvestPricing>("HarvestPricing");
     registry.Register<VegetableSeller>("VegetableSeller");
     registry.Register<VegetableSellerInterface>("VegetableSellerInterface");
     registry.Register<DailyReward>("DailyReward");

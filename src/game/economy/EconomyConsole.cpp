@@ -9,6 +9,7 @@
 
 #include "engine/console/Console.h"
 #include "engine/core/Scene.h"
+#include "game/core/Session.h"
 #include "game/economy/DailyReward.h"
 #include "game/economy/GadgetSeller.h"
 #include "game/economy/SeedSeller.h"
@@ -32,14 +33,15 @@ eng::CommandResult Coins(const eng::CommandArgs& args) {
     const auto wanted = eng::CommandArgs::ParseInteger(args[0]);
     if (!wanted || *wanted < 0 || *wanted > std::numeric_limits<int32_t>::max())
         return eng::CommandResult::Error("expected a whole number of coins from 0 to 2147483647");
-    ValueSystem* wallet = ValueSystem::instance;
+    Session* session = Session::Stepped();
+    ValueSystem* wallet = session ? session->Get<ValueSystem>() : nullptr;
     if (!wallet) return eng::CommandResult::Error("the wallet is not running");
     // Through the earning operation, so the label, the seed prices and the save all follow.
-    int64_t delta = *wanted - int64_t{ValueSystem::Balance()};
+    int64_t delta = *wanted - int64_t{wallet->Balance()};
     do {
         const auto step = static_cast<int32_t>(std::clamp<int64_t>(delta, std::numeric_limits<int32_t>::min(),
                                                                    std::numeric_limits<int32_t>::max()));
-        wallet->_AddBalance(step, ValueType::Coin);
+        wallet->AddBalance(step, ValueType::Coin);
         delta -= step;
     } while (delta != 0);
     return eng::CommandResult::Ok();
@@ -77,13 +79,18 @@ void AddSellers(const eng::Scene& scene, nlohmann::json& out) {
 
 void RegisterEconomyConsole(eng::Console& console) {
     console.Register("coins", "coins N", Coins);
-    console.RegisterState("live", "coins", [] { return std::to_string(ValueSystem::Balance()); });
+    console.RegisterState("live", "coins", [] {
+        const Session* session = Session::Stepped();
+        return std::to_string(session ? ValueSystem::Balance(*session) : 0);
+    });
     console.RegisterState("live", "seedShop", [] {
-        const Shop* shop = Shop::manager;
+        const Session* session = Session::Stepped();
+        const Shop* shop = session ? session->Get<Shop>() : nullptr;
         return Dump(ShopState(shop, shop ? Rows(shop->farmProducts) : nlohmann::json()));
     });
     console.RegisterState("live", "gadgetShop", [] {
-        const ShopGadget* shop = ShopGadget::manager;
+        const Session* session = Session::Stepped();
+        const ShopGadget* shop = session ? session->Get<ShopGadget>() : nullptr;
         return Dump(ShopState(shop, shop ? Rows(shop->gadgetProducts) : nlohmann::json()));
     });
     console.RegisterState("live", "sellers", [] {
@@ -100,9 +107,11 @@ void RegisterEconomyConsole(eng::Console& console) {
 void RegisterDailyRewardConsole(eng::Console& console) {
     console.RegisterState("live", "dailyReward", [] {
         nlohmann::json out = nlohmann::json::object();
-        if (!Saves::Instance) return out.dump();
-        const auto& player = Saves::Instance->Save.playerData;
-        auto* calendar = DailyReward::instance;
+        Session* session = Session::Stepped();
+        const Saves* saves = session ? session->Get<Saves>() : nullptr;
+        if (!saves) return out.dump();
+        const auto& player = saves->Save.playerData;
+        auto* calendar = session->Get<DailyReward>();
         out["currentDay"] = calendar ? calendar->currentDay : player.currentDay;
         nlohmann::json days = nlohmann::json::array();
         for (int i = 0; i < DailyReward::kDays; ++i) {

@@ -23,7 +23,7 @@ constexpr int32_t kTutorialSeedId = 1;
 Seed* FarmProduct::SeedEntry() const {
     if (seed.entry) return seed.entry;
     if (!seed.named()) return nullptr;
-    return dynamic_cast<Seed*>(ItemsManager::GetItemById(seed.id));
+    return dynamic_cast<Seed*>(ItemsManager::GetItemById(Session::Of(*this), seed.id));
 }
 
 Item* FarmProduct::ProductItem() const {
@@ -36,15 +36,18 @@ int32_t FarmProduct::Price() const {
 }
 
 eng::Color FarmProduct::StockColor(bool notNull) const {
-    return Shop::GetStockColor(notNull);
+    const Shop* shop = Session::Of(*this).Get<Shop>();
+    return shop ? shop->GetStockColor(notNull) : eng::Color::White();
 }
 
 std::string FarmProduct::NoStockText() const {
-    return Shop::GetNoStockText();
+    const Shop* shop = Session::Of(*this).Get<Shop>();
+    return shop ? shop->GetNoStockText() : std::string();
 }
 
 bool FarmProduct::RollsAtStart() const {
-    return !Saves::Instance || Saves::Instance->Save.playerData.purchased.defaultShopTimer <= 0.f;
+    const Saves* saves = Session::Of(*this).Get<Saves>();
+    return !saves || saves->Save.playerData.purchased.defaultShopTimer <= 0.f;
 }
 
 void FarmProduct::SetData() {
@@ -59,21 +62,22 @@ void FarmProduct::SetData() {
 void FarmProduct::Buy() {
     const Seed* s = SeedEntry();
     if (!s || amount <= 0) return;
-    if (!ValueSystem::SubstractionBalance(s->price, ValueType::Coin)) return;
+    ValueSystem* wallet = Session::Of(*this).Get<ValueSystem>();
+    if (!wallet || !wallet->SubstractionBalance(s->price, ValueType::Coin)) return;
     auto record = std::make_shared<SeedData>();
     record->itemId = s->id;
     record->amount = 1;
     record->isSeed = true;
     record->isNull = false;
     --amount;
-    Inventory::AddItem(record, true);
+    if (auto* inventory = Session::Of(*this).Get<Inventory>()) inventory->AddItem(record, true);
     UpdateUI();
     if (auto* sound = Session::Of(*this).Get<UISound>()) sound->PlayBuy(false);
     auto* tutorial = Session::Of(*this).Get<Tutorial>();
-    if (Saves::Instance && Saves::Instance->Save.playerData.trainingState == 0 && s->id == kTutorialSeedId &&
-        tutorial)
+    const Saves* saves = Session::Of(*this).Get<Saves>();
+    if (saves && saves->Save.playerData.trainingState == 0 && s->id == kTutorialSeedId && tutorial)
         tutorial->NextStep();
-    if (Shop::manager) Shop::manager->SaveShop();
+    if (auto* shop = Session::Of(*this).Get<Shop>()) shop->SaveShop();
 }
 
 }  // namespace game

@@ -16,7 +16,7 @@ namespace game {
 Item* GadgetProduct::ProductItem() const {
     if (item.entry) return item.entry;
     if (!item.named()) return nullptr;
-    return ItemsManager::GetItemById(item.id);
+    return ItemsManager::GetItemById(Session::Of(*this), item.id);
 }
 
 int32_t GadgetProduct::Price() const {
@@ -25,11 +25,13 @@ int32_t GadgetProduct::Price() const {
 }
 
 eng::Color GadgetProduct::StockColor(bool notNull) const {
-    return ShopGadget::GetStockColor(notNull);
+    const ShopGadget* shop = Session::Of(*this).Get<ShopGadget>();
+    return shop ? shop->GetStockColor(notNull) : eng::Color::White();
 }
 
 std::string GadgetProduct::NoStockText() const {
-    return ShopGadget::GetNoStockText();
+    const ShopGadget* shop = Session::Of(*this).Get<ShopGadget>();
+    return shop ? shop->GetNoStockText() : std::string();
 }
 
 void GadgetProduct::SetData() {
@@ -42,16 +44,17 @@ void GadgetProduct::SetData() {
 void GadgetProduct::Buy() {
     const Item* entry = ProductItem();
     if (!entry || amount <= 0) return;
-    if (!ValueSystem::SubstractionBalance(entry->mainPrice, ValueType::Coin)) return;
+    ValueSystem* wallet = Session::Of(*this).Get<ValueSystem>();
+    if (!wallet || !wallet->SubstractionBalance(entry->mainPrice, ValueType::Coin)) return;
     auto record = std::make_shared<ItemData>();
     record->itemId = entry->id;
     record->amount = buyAmount;
     record->isNull = false;
     --amount;
-    Inventory::AddItem(record, true);
+    if (auto* inventory = Session::Of(*this).Get<Inventory>()) inventory->AddItem(record, true);
     UpdateUI();
     if (auto* sound = Session::Of(*this).Get<UISound>()) sound->PlayBuy(false);
-    if (ShopGadget::manager) ShopGadget::manager->SaveShop();
+    if (auto* shop = Session::Of(*this).Get<ShopGadget>()) shop->SaveShop();
 }
 
 }  // namespace game

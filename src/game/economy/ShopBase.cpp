@@ -14,7 +14,7 @@
 
 namespace game {
 
-eng::Color ShopBase::_GetStockColor(bool notNull) const {
+eng::Color ShopBase::GetStockColor(bool notNull) const {
     const size_t index = notNull ? 0 : 1;
     if (index < _stockColors.size()) {
         if (auto color = eng::Color::Parse(_stockColors[index])) return *color;
@@ -22,7 +22,7 @@ eng::Color ShopBase::_GetStockColor(bool notNull) const {
     return eng::Color::White();
 }
 
-std::string ShopBase::_GetNoStockText() const {
+std::string ShopBase::GetNoStockText() const {
     return UTF::ReadLanguageDirectory(_noStock);
 }
 

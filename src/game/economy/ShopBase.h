@@ -34,8 +34,8 @@ public:
     float currentTime = 0.f;
     bool isRunning = false;
 
-    eng::Color _GetStockColor(bool notNull) const;
-    std::string _GetNoStockText() const;
+    eng::Color GetStockColor(bool notNull) const;
+    std::string GetNoStockText() const;
 
     virtual void InitializationShop() = 0;
     // Copies the countdown and every row's stock into the save document (memory only).

@@ -1,5 +1,6 @@
 #include "game/economy/ShopOf.h"
 
+#include "game/core/Session.h"
 #include "game/economy/Shop.h"
 #include "game/economy/ShopGadget.h"
 #include "game/persistence/Saves.h"
@@ -7,8 +8,20 @@
 namespace game {
 
 template <class Self, class Row>
+void ShopOf<Self, Row>::OnCreate() {
+    Session::Of(*this).Attach(static_cast<Self&>(*this));
+}
+
+template <class Self, class Row>
+void ShopOf<Self, Row>::OnDestroy() {
+    Session::Of(*this).Detach(static_cast<Self&>(*this));
+}
+
+template <class Self, class Row>
 void ShopOf<Self, Row>::InitializationShop() {
-    save::Purchased* saved = Saves::Instance ? &Saves::Instance->Save.playerData.purchased : nullptr;
+    Session& session = Session::Of(*this);
+    Saves* saves = session.Get<Saves>();
+    save::Purchased* saved = saves ? &saves->Save.playerData.purchased : nullptr;
     if (saved && Self::SavedTimer(*saved) > 0.f) {
         // A saved countdown longer than a whole period cannot come from this shop; keep it in range.
         currentTime = std::min(Self::SavedTimer(*saved), initialTime);
@@ -34,8 +47,10 @@ void ShopOf<Self, Row>::InitializationShop() {
 
 template <class Self, class Row>
 void ShopOf<Self, Row>::SaveShop() {
-    if (!Saves::Instance) return;
-    save::Purchased& saved = Saves::Instance->Save.playerData.purchased;
+    Session& session = Session::Of(*this);
+    Saves* saves = session.Get<Saves>();
+    if (!saves) return;
+    save::Purchased& saved = saves->Save.playerData.purchased;
     Self::SavedTimer(saved) = currentTime;
     auto& stock = Self::SavedStock(saved);
     auto& all = rows();

@@ -18,23 +18,14 @@ namespace game {
 template <class Self, class Row>
 class ShopOf : public ShopBase {
 public:
-    // The shop of this kind in the scene.
-    static inline Self* manager = nullptr;
-
-    static eng::Color GetStockColor(bool notNull) {
-        return manager ? manager->_GetStockColor(notNull) : eng::Color::White();
-    }
-    static std::string GetNoStockText() { return manager ? manager->_GetNoStockText() : std::string(); }
-
     // Applies the saved stock and countdown when there is one (saved timer > 0), else rolls afresh.
     void InitializationShop() override;
     void SaveShop() override;
     void UpdatePriceColor() override;
 
-    void OnCreate() override { manager = static_cast<Self*>(this); }
-    void OnDestroy() override {
-        if (manager == this) manager = nullptr;
-    }
+    // The shop of this kind is found through the scene's session.
+    void OnCreate() override;
+    void OnDestroy() override;
 
     BOOST_DESCRIBE_CLASS(ShopOf, (ShopBase), (), (), ())
 

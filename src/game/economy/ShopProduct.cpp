@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/core/Item.h"
+#include "game/core/Session.h"
 #include "game/core/UTF.h"
 #include "game/economy/ValueSystem.h"
 #include "game/inventory/Inventory.h"
@@ -33,13 +34,16 @@ void ShopProduct::InitializationProduct() {
     }
     if (eng::Image* icon = _icon.get()) icon->sprite = eng::Sprite{item->icon};
     if (eng::Label* name = _name.get()) name->SetText(UTF::ReadLanguageDirectory(item->itemName));
-    if (eng::Image* badge = _rareImage.get()) badge->SetColor(Inventory::GetRareColor(item->rareType));
-    if (eng::Label* rarity = _rareText.get()) rarity->SetText(Inventory::GetRareName(item->rareType));
+    const Inventory* inventory = Session::Of(*this).Get<Inventory>();
+    if (eng::Image* badge = _rareImage.get())
+        badge->SetColor(inventory ? inventory->GetRareColor(item->rareType) : eng::Color::White());
+    if (eng::Label* rarity = _rareText.get())
+        rarity->SetText(inventory ? inventory->GetRareName(item->rareType) : std::string());
     if (RollsAtStart()) SetData();
 }
 
 bool ShopProduct::Affordable() const {
-    return ValueSystem::Balance() >= Price();
+    return ValueSystem::Balance(Session::Of(*this)) >= Price();
 }
 
 void ShopProduct::CheckPriceColor() {

@@ -22,8 +22,9 @@ namespace game {
 
 namespace {
 
-int32_t* Coins() {
-    return Saves::Instance ? &Saves::Instance->Save.playerData.coins : nullptr;
+int32_t* Coins(const Session& session) {
+    Saves* saves = session.Get<Saves>();
+    return saves ? &saves->Save.playerData.coins : nullptr;
 }
 
 // Balances stop at the int32 limits instead of wrapping round.
@@ -35,7 +36,7 @@ int32_t Saturate(int64_t value) {
 }  // namespace
 
 void ValueSystem::OnCreate() {
-    instance = this;
+    Session::Of(*this).Attach(*this);
 }
 
 void ValueSystem::OnStart() {
@@ -43,27 +44,19 @@ void ValueSystem::OnStart() {
 }
 
 void ValueSystem::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    Session::Of(*this).Detach(*this);
 }
 
 void ValueSystem::AddBalance(int32_t amount, ValueType valueType) {
-    if (instance) instance->_AddBalance(amount, valueType);
+    if (valueType == ValueType::Coin) {
+        if (int32_t* coins = Coins(Session::Of(*this))) *coins = Saturate(int64_t{*coins} + amount);
+    }
+    UpdateBalance();
+    if (auto* data = Session::Of(*this).Get<SessionData>()) data->Save();
 }
 
 bool ValueSystem::SubstractionBalance(int32_t amount, ValueType valueType) {
-    return instance && instance->_SubstractionBalance(amount, valueType);
-}
-
-void ValueSystem::_AddBalance(int32_t amount, ValueType valueType) {
-    if (valueType == ValueType::Coin) {
-        if (int32_t* coins = Coins()) *coins = Saturate(int64_t{*coins} + amount);
-    }
-    UpdateBalance();
-    SessionData::Save();
-}
-
-bool ValueSystem::_SubstractionBalance(int32_t amount, ValueType valueType) {
-    int32_t* coins = Coins();
+    int32_t* coins = Coins(Session::Of(*this));
     // Widened, so a huge or negative amount cannot wrap the comparison.
     if (valueType == ValueType::Coin && coins && int64_t{*coins} - amount >= 0) {
         *coins = Saturate(int64_t{*coins} - amount);
@@ -82,13 +75,18 @@ void ValueSystem::InitializationBalance() {
 
 void ValueSystem::UpdateBalance() {
     if (eng::Label* label = _balanceView_coin.get()) label->SetText(FormatMoney(Balance()));
-    if (Shop::manager) Shop::manager->UpdatePriceColor();
+    Session& session = Session::Of(*this);
+    if (auto* shop = session.Get<Shop>()) shop->UpdatePriceColor();
     // The gadget prices follow the balance too, or a gadget the player can afford stays red.
-    if (ShopGadget::manager) ShopGadget::manager->UpdatePriceColor();
+    if (auto* shop = session.Get<ShopGadget>()) shop->UpdatePriceColor();
 }
 
-int32_t ValueSystem::Balance() {
-    const int32_t* coins = Coins();
+int32_t ValueSystem::Balance() const {
+    return Balance(Session::Of(*this));
+}
+
+int32_t ValueSystem::Balance(const Session& session) {
+    const int32_t* coins = Coins(session);
     return coins ? *coins : 0;
 }
 

@@ -19,10 +19,10 @@
 
 namespace game {
 
+class Session;
+
 class ValueSystem : public eng::Component {
 public:
-    static inline ValueSystem* instance = nullptr;
-
     eng::Ref<eng::Label> _balanceView_coin;
 
     // The coin-flight effect (no game event launches it yet; AnimateCoin is ready for one).
@@ -40,12 +40,10 @@ public:
 
     // Earning: adds (saturating at the int32 limits), refreshes the label and the seed shop's
     // price colours, writes the save document at once.
-    static void AddBalance(int32_t amount, ValueType valueType);
-    void _AddBalance(int32_t amount, ValueType valueType);
+    void AddBalance(int32_t amount, ValueType valueType);
     // Spending: true when the balance covered the amount and it was taken (in memory only);
     // otherwise the not-enough-funds message in the current language and false.
-    static bool SubstractionBalance(int32_t amount, ValueType valueType);
-    bool _SubstractionBalance(int32_t amount, ValueType valueType);
+    bool SubstractionBalance(int32_t amount, ValueType valueType);
 
     // Start-up: shows the balance.
     void InitializationBalance();
@@ -53,7 +51,9 @@ public:
     void UpdateBalance();
 
     // The balance in the live document (0 without one).
-    static int32_t Balance();
+    int32_t Balance() const;
+    // The same for a session, with or without a wallet in it.
+    static int32_t Balance(const Session& session);
     // "1234$", "-5$".
     static std::string FormatMoney(int64_t amount);
 

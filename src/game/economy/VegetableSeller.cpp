@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "game/audio/UISound.h"
-#include "game/core/HarvestMarket.h"
 #include "game/core/Session.h"
 #include "game/core/UTF.h"
+#include "game/economy/HarvestPricing.h"
 #include "game/inventory/Inventory.h"
 #include "game/ui/PageManager.h"
 
@@ -14,14 +14,6 @@ namespace game {
 
 namespace {
 constexpr const char* kSalePage = "VegetableSellerInterface";
-
-int32_t PriceOf(const HarvestedVegetablePtr& harvest) {
-    return HarvestMarket::current ? HarvestMarket::current->GetPriceHarvest(harvest) : 0;
-}
-
-int32_t PriceOfAll() {
-    return HarvestMarket::current ? HarvestMarket::current->GetPriceAllHarvests() : 0;
-}
 
 void PaidSale(const eng::Component& seller) {
     if (auto* sound = Session::Of(seller).Get<UISound>()) sound->PlayGetMoney(false);
@@ -77,7 +69,8 @@ void VegetableSeller::Speak(const std::string& text) {
 }
 
 HarvestedVegetablePtr VegetableSeller::HeldHarvest() {
-    const Slot* slot = Inventory::instance ? Inventory::instance->currentSlot.get() : nullptr;
+    const Inventory* inventory = Session::Of(*this).Get<Inventory>();
+    const Slot* slot = inventory ? inventory->Held() : nullptr;
     if (!slot) {
         Speak(UTF::ReadLanguageDirectory(_handEmpty));
         return nullptr;
@@ -85,6 +78,20 @@ HarvestedVegetablePtr VegetableSeller::HeldHarvest() {
     auto harvest = std::dynamic_pointer_cast<HarvestedVegetable>(slot->itemData);
     if (!harvest) Speak(UTF::ReadLanguageDirectory(_itCantBeSold));
     return harvest;
+}
+
+HarvestPricing* VegetableSeller::Pricing() const {
+    return Session::Of(*this).Get<HarvestPricing>();
+}
+
+int32_t VegetableSeller::PriceOf(const HarvestedVegetablePtr& harvest) const {
+    const HarvestPricing* pricing = Pricing();
+    return pricing ? pricing->GetPriceHarvest(harvest) : 0;
+}
+
+int32_t VegetableSeller::PriceOfAll() const {
+    const HarvestPricing* pricing = Pricing();
+    return pricing ? pricing->GetPriceAllHarvests() : 0;
 }
 
 void VegetableSeller::FindPriceActiveItem() {
@@ -107,7 +114,7 @@ void VegetableSeller::SellActiveItem() {
     const int32_t price = PriceOf(harvest);
     Speak(price < 1 ? UTF::ReadLanguageDirectory(_inventoryEmpty)
                     : PriceLine(UTF::ReadLanguageDirectory(_findPriceActiveItem), price));
-    if (HarvestMarket::current) HarvestMarket::current->SellHarvest(harvest, true);
+    if (HarvestPricing* pricing = Pricing()) pricing->SellHarvest(harvest, true);
     if (price >= 1) {
         PaidSale(*this);
         keepClosed_ = true;
@@ -118,7 +125,7 @@ void VegetableSeller::SellAllItems() {
     const int32_t total = PriceOfAll();
     Speak(total < 1 ? UTF::ReadLanguageDirectory(_inventoryEmpty)
                     : PriceLine(UTF::ReadLanguageDirectory(_findpriceInventory), total));
-    if (HarvestMarket::current) HarvestMarket::current->SellAllHarvest();
+    if (HarvestPricing* pricing = Pricing()) pricing->SellAllHarvest();
     if (total >= 1) {
         PaidSale(*this);
         keepClosed_ = true;

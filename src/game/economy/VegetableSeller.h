@@ -1,7 +1,7 @@
 #pragma once
 // The vegetable seller: using it speaks the greeting, which opens the sale page
 // "VegetableSellerInterface". The page's four buttons ask the price of the held vegetable or of the
-// whole harvest, or sell them; the seller speaks the answer. The farm prices and sells.
+// whole harvest, or sell them; the seller speaks the answer. The harvest pricing prices and sells.
 #include <cstdint>
 #include <string>
 
@@ -16,6 +16,8 @@
 #include "game/ui/AnimateText.h"
 
 namespace game {
+
+class HarvestPricing;
 
 class VegetableSeller : public Interaction {
 public:
@@ -58,6 +60,10 @@ public:
 private:
     // The held harvested vegetable; otherwise speaks why there is none and returns null.
     HarvestedVegetablePtr HeldHarvest();
+    // The scene's pricing, or null; prices are 0 without it.
+    HarvestPricing* Pricing() const;
+    int32_t PriceOf(const HarvestedVegetablePtr& harvest) const;
+    int32_t PriceOfAll() const;
     void Speak(const std::string& text);
     void Wire(eng::Ref<eng::Button>& button, eng::ListenerId& id, void (VegetableSeller::*op)());
     void Unwire(eng::Ref<eng::Button>& button, eng::ListenerId& id);

@@ -16,7 +16,6 @@
 #include "game/core/Session.h"
 #include "game/core/SprinklerItem.h"
 #include "game/core/Vegetable.h"
-#include "game/economy/ValueSystem.h"
 #include "game/farming/Sprinkler.h"
 #include "game/farming/VegetableBase.h"
 #include "game/inventory/Inventory.h"
@@ -29,20 +28,26 @@ namespace {
 
 const eng::Quat kNoRotation{1.f, 0.f, 0.f, 0.f};
 
-void Save() {
-    if (Saves::Instance) Saves::Instance->SaveProgress();
+Saves* SavesOf(const eng::Component& component) {
+    return Session::Of(component).Get<Saves>();
 }
 
-int TrainingState() {
-    return Saves::Instance ? Saves::Instance->Save.playerData.trainingState : -1;
+void Save(const eng::Component& component) {
+    if (Saves* saves = SavesOf(component)) saves->SaveProgress();
+}
+
+int TrainingState(const eng::Component& component) {
+    const Saves* saves = SavesOf(component);
+    return saves ? saves->Save.playerData.trainingState : -1;
 }
 
 void NextTutorialStep(const eng::Component& from) {
     if (auto* tutorial = Session::Of(from).Get<Tutorial>()) tutorial->NextStep();
 }
 
-const save::Purchased* Bought() {
-    return Saves::Instance ? &Saves::Instance->Save.playerData.purchased : nullptr;
+const save::Purchased* Bought(const eng::Component& component) {
+    const Saves* saves = SavesOf(component);
+    return saves ? &saves->Save.playerData.purchased : nullptr;
 }
 
 // Growth time, big, gold, rainbow and weight, drawn in this order for every new plant and fruit.
@@ -54,13 +59,13 @@ struct Specimen {
     float weight = 0.f;
 };
 
-Specimen DrawSpecimen(const Vegetable& v, float goldChance, float rainbowChance) {
+Specimen DrawSpecimen(const Vegetable& v, float goldChance, float rainbowChance,
+                      const save::Purchased* bought) {
     Specimen s;
     s.totalGrowthTime = eng::Random::Range(v.minGrowthTime, v.maxGrowthTime);
     s.isBig = eng::Random::Range(0.f, 100.f) <= v.chanceBigVegetable;
     bool goldHit = false, rainbowHit = false;
     if (!v.isFertile) {
-        const save::Purchased* bought = Bought();
         const float g = eng::Random::Range(0.f, 100.f);
         const float h = eng::Random::Range(0.f, 100.f);
         goldHit = g <= goldChance + (bought ? bought->bonusGoldenChance : 0.f);
@@ -76,10 +81,9 @@ Specimen DrawSpecimen(const Vegetable& v, float goldChance, float rainbowChance)
 }  // namespace
 
 void Farm::OnCreate() {
-    manager = this;
-    HarvestMarket::current = this;
+    Session::Of(*this).Attach(*this);
     // The saved field is rebuilt the moment the catalogue becomes usable, never earlier.
-    ItemsManager::onCatalogueReady = [this] { InitializationVegetablesPlanted(); };
+    Session::Of(*this).onCatalogueReady = [this] { InitializationVegetablesPlanted(); };
 }
 
 void Farm::OnTick() {
@@ -119,10 +123,10 @@ void Farm::OnDestroy() {
     savedFruitQueue_.clear();
     savedFruitNext_ = 0;
     growth_.Clear();
-    if (manager != this) return;
-    manager = nullptr;
-    if (HarvestMarket::current == this) HarvestMarket::current = nullptr;
-    ItemsManager::onCatalogueReady = nullptr;
+    Session& session = Session::Of(*this);
+    if (session.Get<Farm>() != this) return;
+    session.Detach(*this);
+    session.onCatalogueReady = nullptr;
 }
 
 std::string Farm::NextPlantName() {
@@ -134,9 +138,9 @@ std::string Farm::NextSprinklerName() {
 }
 
 void Farm::InitializationVegetablesPlanted() {
-    if (Saves::Instance) {
+    if (const Saves* saves = SavesOf(*this)) {
         // The queue is a copy: creating the objects must not be disturbed by edits of the list.
-        const std::vector<VegetableDataPtr>& planted = Saves::Instance->plantedVegetables;
+        const std::vector<VegetableDataPtr>& planted = saves->plantedVegetables;
         plantQueue_.clear();
         plantQueueNext_ = 0;
         plantQueue_.reserve(planted.size());
@@ -164,8 +168,9 @@ void Farm::InitializationVegetablesPlanted() {
 }
 
 void Farm::InitializationSprinklersPlaced() {
-    if (!Saves::Instance) return;
-    const auto placed = Saves::Instance->Save.farmData.sprinklersData;
+    const Saves* saves = SavesOf(*this);
+    if (!saves) return;
+    const auto placed = saves->Save.farmData.sprinklersData;
     for (const auto& record : placed) {
         if (record) PlaceSprinkler(record->position, record, false);
     }
@@ -195,7 +200,8 @@ eng::GameObject* Farm::SetVegetable(const VegetableDataPtr& vegetableData, eng::
 
 eng::GameObject* Farm::CreatePlant(const VegetableDataPtr& vegetableData, eng::Vec3 position,
                                    eng::Vec3 rotation, bool needSave, const std::string& name) {
-    auto* entry = dynamic_cast<Vegetable*>(ItemsManager::GetItemById(vegetableData->itemId));
+    auto* entry =
+        dynamic_cast<Vegetable*>(ItemsManager::GetItemById(Session::Of(*this), vegetableData->itemId));
     if (!entry) {
         eng::Log::Warning("farm: planted record {} names no vegetable; it is kept but not shown",
                           vegetableData->itemId);
@@ -230,8 +236,8 @@ eng::GameObject* Farm::CreatePlant(const VegetableDataPtr& vegetableData, eng::V
 
     if (needSave) {
         if (_visualGrowth) _visualGrowth->Instantiate(scene(), position, q);
-        if (Saves::Instance) Saves::Instance->plantedVegetables.push_back(vegetableData);
-        Save();
+        if (Saves* saves = SavesOf(*this)) saves->plantedVegetables.push_back(vegetableData);
+        Save(*this);
     }
     return plant;
 }
@@ -247,7 +253,7 @@ bool Farm::PlaceSeed(eng::Vec3 point, Seed* seed) {
     record->position = point;
     eng::Log::Info("farm: planting vegetable {}", v->id);
 
-    const Specimen s = DrawSpecimen(*v, goldChance, rainbowChance);
+    const Specimen s = DrawSpecimen(*v, goldChance, rainbowChance, Bought(*this));
     record->totalGrowthTime = s.totalGrowthTime;
     record->isBig = s.isBig;
     record->weight = s.weight;
@@ -258,7 +264,7 @@ bool Farm::PlaceSeed(eng::Vec3 point, Seed* seed) {
 
     if (auto* sound = Session::Of(*this).Get<UISound>()) sound->PlayGrowth(true);
     eng::Log::Info("Set Vegetable");
-    if (TrainingState() == 1 && seed->id == 1) NextTutorialStep(*this);
+    if (TrainingState(*this) == 1 && seed->id == 1) NextTutorialStep(*this);
     return true;
 }
 
@@ -266,7 +272,7 @@ VegetableDataPtr Farm::GenerateFetusData(Vegetable* vegetable) {
     if (!vegetable) return nullptr;
     auto record = std::make_shared<VegetableData>();
     record->itemId = vegetable->id;
-    const Specimen s = DrawSpecimen(*vegetable, goldChance, rainbowChance);
+    const Specimen s = DrawSpecimen(*vegetable, goldChance, rainbowChance, Bought(*this));
     record->totalGrowthTime = s.totalGrowthTime;
     record->weight = s.weight;
     record->isGold = s.isGold;
@@ -277,7 +283,8 @@ VegetableDataPtr Farm::GenerateFetusData(Vegetable* vegetable) {
 
 void Farm::PlaceSprinkler(eng::Vec3 point, const SprinklerDataPtr& sprinklerData, bool needSave) {
     if (!sprinklerData) return;
-    auto* entry = dynamic_cast<SprinklerItem*>(ItemsManager::GetItemById(sprinklerData->itemId));
+    auto* entry =
+        dynamic_cast<SprinklerItem*>(ItemsManager::GetItemById(Session::Of(*this), sprinklerData->itemId));
     if (!entry) return;
     eng::Log::Info("[{}] placing at ({}, {}, {})", entry->itemName.en, point.x, point.y, point.z);
     if (!entry->prefabInWorldTemplate) {
@@ -293,26 +300,26 @@ void Farm::PlaceSprinkler(eng::Vec3 point, const SprinklerDataPtr& sprinklerData
     if (auto* sprinkler = object->GetComponent<Sprinkler>()) sprinkler->SetData(sprinklerData);
 
     if (needSave) {
-        if (Saves::Instance) Saves::Instance->Save.farmData.sprinklersData.push_back(sprinklerData);
-        Save();
+        if (Saves* saves = SavesOf(*this)) saves->Save.farmData.sprinklersData.push_back(sprinklerData);
+        Save(*this);
         eng::Log::Info("[SprinklersData]: {}", sprinklerData->lifeTime);
     }
 }
 
 void Farm::RemoveVegetable(const VegetableDataPtr& vegetableData) {
-    if (Saves::Instance) {
-        auto& list = Saves::Instance->plantedVegetables;
+    if (Saves* saves = SavesOf(*this)) {
+        auto& list = saves->plantedVegetables;
         list.erase(std::remove(list.begin(), list.end(), vegetableData), list.end());
     }
-    Save();
+    Save(*this);
 }
 
 void Farm::RemoveSprinkler(const SprinklerDataPtr& sprinklerData) {
-    if (Saves::Instance) {
-        auto& list = Saves::Instance->Save.farmData.sprinklersData;
+    if (Saves* saves = SavesOf(*this)) {
+        auto& list = saves->Save.farmData.sprinklersData;
         list.erase(std::remove(list.begin(), list.end(), sprinklerData), list.end());
     }
-    Save();
+    Save(*this);
 }
 
 void Farm::RemoveVegetableBase(VegetableBase* vegetableBase) {
@@ -320,8 +327,9 @@ void Farm::RemoveVegetableBase(VegetableBase* vegetableBase) {
     VegetableBase* target = vegetableBase->parent ? vegetableBase->parent.get() : vegetableBase;
     if (!target->gameObject().alive()) return;
     // A plant dug twice in one frame (its object goes at the frame's end) gives its seed back once.
-    if (Saves::Instance && target->vegetableData) {
-        const auto& list = Saves::Instance->plantedVegetables;
+    Saves* saves = SavesOf(*this);
+    if (saves && target->vegetableData) {
+        const auto& list = saves->plantedVegetables;
         if (std::find(list.begin(), list.end(), target->vegetableData) == list.end()) return;
     }
 
@@ -332,15 +340,15 @@ void Farm::RemoveVegetableBase(VegetableBase* vegetableBase) {
         seed->amount = 1;
         seed->isNull = false;
         seed->isSeed = true;
-        Inventory::AddItem(seed, true);
+        if (auto* inventory = Session::Of(*this).Get<Inventory>()) inventory->AddItem(seed, true);
     }
     scene().Destroy(&target->gameObject());
-    if (Saves::Instance && target->vegetableData) {
-        auto& list = Saves::Instance->plantedVegetables;
+    if (saves && target->vegetableData) {
+        auto& list = saves->plantedVegetables;
         list.erase(std::remove(list.begin(), list.end(), target->vegetableData), list.end());
     }
     if (auto* sound = Session::Of(*this).Get<UISound>()) sound->PlayShovelDig(true);
-    Save();
+    Save(*this);
 }
 
 void Farm::CreateGrowthParticle(eng::Vec3 position) {
@@ -350,75 +358,9 @@ void Farm::CreateGrowthParticle(eng::Vec3 position) {
     }
 }
 
-int32_t Farm::GetPriceHarvest(const HarvestedVegetable& harvestedVegetable) const {
-    const save::Purchased* bought = Bought();
-    int32_t m = (bought ? bought->multiplySell : 1) + stockMultiply;
-    if (harvestedVegetable.isGold) m = multiplySalePrice_gold;
-    if (harvestedVegetable.isRainbow) m = multiplySalePrice_rainbow;
-
-    const auto* entry = dynamic_cast<const Vegetable*>(ItemsManager::GetItemById(harvestedVegetable.itemId));
-    const int32_t base = entry ? entry->salePrice : 0;
-
-    const float price = static_cast<float>(base) * (harvestedVegetable.weight + 1.f) * static_cast<float>(m);
-    // Halfway values go to the even neighbour (the default rounding mode); a price beyond the coin
-    // range is held at its edge rather than wrapping.
-    const float rounded = std::nearbyint(price);
-    if (!(rounded == rounded)) return 0;
-    if (rounded >= 2147483520.f) return std::numeric_limits<int32_t>::max();
-    if (rounded <= -2147483648.f) return std::numeric_limits<int32_t>::min();
-    return static_cast<int32_t>(rounded);
-}
-
-int32_t Farm::GetPriceHarvest(const HarvestedVegetablePtr& harvestedVegetable) const {
-    return harvestedVegetable ? GetPriceHarvest(*harvestedVegetable) : 0;
-}
-
-namespace {
-
-std::vector<HarvestedVegetablePtr> CollectHarvest() {
-    std::vector<HarvestedVegetablePtr> out;
-    if (!Inventory::instance) return out;
-    for (const auto& item : Inventory::instance->items) {
-        if (auto harvested = std::dynamic_pointer_cast<HarvestedVegetable>(item)) {
-            eng::Log::Info("farm: harvest {} of {:.2f} kg", harvested->itemId, harvested->weight);
-            out.push_back(std::move(harvested));
-        }
-    }
-    return out;
-}
-
-}  // namespace
-
-int32_t Farm::GetPriceAllHarvests() const {
-    int64_t sum = 0;
-    for (const auto& harvested : CollectHarvest()) sum += GetPriceHarvest(*harvested);
-    return static_cast<int32_t>(
-        std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
-
-void Farm::SellHarvest(const HarvestedVegetablePtr& harvestedVegetable, bool needUpdateInventory) {
-    if (!harvestedVegetable) return;
-    const int32_t price = GetPriceHarvest(*harvestedVegetable);
-    eng::Log::Info("farm: selling {} for {}$", harvestedVegetable->itemId, price);
-    ValueSystem::AddBalance(price, ValueType::Coin);
-    Inventory::RemoveItem(harvestedVegetable, needUpdateInventory);
-    if (TrainingState() == 3) NextTutorialStep(*this);
-    if (needUpdateInventory) Inventory::SaveInventory();
-}
-
-void Farm::SellAllHarvest() {
-    for (const auto& harvested : CollectHarvest()) SellHarvest(harvested, false);
-    if (Inventory::instance) Inventory::instance->SortingInventory();
-    Inventory::SaveInventory();
-}
-
-void Farm::SetStockMultiplyPrice(int _multiply) {
-    stockMultiply = _multiply;
-}
-
 eng::Routine Farm::ExecuteEvery5Seconds() {
     while (true) {
-        Save();
+        Save(*this);
         co_await eng::GameSeconds{kSaveInterval};
     }
 }

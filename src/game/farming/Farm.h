@@ -1,9 +1,8 @@
 #pragma once
 // The registry of everything that stands on the field. It rebuilds the saved plants and sprinklers
 // when the catalogue is ready, creates new plants and sprinklers, draws the random properties of every
-// new plant and fruit, digs plants up, saves every 5 seconds of game time, and prices and sells the
-// harvest. The lists themselves live in the save store: Saves::plantedVegetables and the document's
-// farmData.sprinklersData.
+// new plant and fruit, digs plants up and saves every 5 seconds of game time. The lists themselves live in
+// the save store: Saves::plantedVegetables and the document's farmData.sprinklersData.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -15,8 +14,6 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Template.h"
-#include "game/core/HarvestMarket.h"
-#include "game/core/HarvestedVegetable.h"
 #include "game/core/SprinklerData.h"
 #include "game/core/VegetableData.h"
 #include "game/farming/FarmGrowth.h"
@@ -32,10 +29,8 @@ class Seed;
 class Vegetable;
 class VegetableBase;
 
-class Farm : public eng::Component, public HarvestMarket {
+class Farm : public eng::Component {
 public:
-    static inline Farm* manager = nullptr;
-
     static constexpr float kSaveInterval = 5.f;
     static constexpr float kGrowthParticleSeconds = 3.f;
 
@@ -49,10 +44,6 @@ public:
     // Attached to gold and rainbow specimens.
     eng::TemplatePtr goldArea;
     eng::TemplatePtr rainbowArea;
-    int32_t multiplySalePrice_gold = 1;
-    int32_t multiplySalePrice_rainbow = 1;
-    // Added to the bought sale factor for a normal specimen; the weather sets it (2 in a blood night).
-    int32_t stockMultiply = 0;
     // Shown where a plant or fruit has been harvested.
     eng::TemplatePtr _growthParticle;
 
@@ -74,12 +65,6 @@ public:
     void RemoveVegetableBase(VegetableBase* vegetableBase);
     void RemoveSprinkler(const SprinklerDataPtr& sprinklerData);
     void CreateGrowthParticle(eng::Vec3 position);
-    int32_t GetPriceHarvest(const HarvestedVegetable& harvestedVegetable) const;
-    int32_t GetPriceHarvest(const HarvestedVegetablePtr& harvestedVegetable) const override;
-    int32_t GetPriceAllHarvests() const override;
-    void SellHarvest(const HarvestedVegetablePtr& harvestedVegetable, bool needUpdateInventory) override;
-    void SellAllHarvest() override;
-    void SetStockMultiplyPrice(int _multiply);
     eng::Routine ExecuteEvery5Seconds();
 
     // The unique object names of the next plant ("Plant-1", "Plant-2", ...) and sprinkler.
@@ -108,8 +93,7 @@ public:
 
     BOOST_DESCRIBE_CLASS(Farm, (eng::Component),
                          (_visualGrowth, goldChance, rainbowChance, goldMaterial, rainbowMaterial, goldArea,
-                          rainbowArea, multiplySalePrice_gold, multiplySalePrice_rainbow, stockMultiply,
-                          _growthParticle),
+                          rainbowArea, _growthParticle),
                          (), ())
 
 private:

@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/Physics.h"
 #include "engine/serial/Json.h"
+#include "game/core/Session.h"
 #include "game/farming/Farm.h"
 #include "game/farming/FieldActions.h"
 #include "game/farming/GrownPlants.h"
@@ -49,7 +50,9 @@ eng::CommandResult Plant(const eng::CommandArgs& a) {
     } else {
         return eng::CommandResult::BadUsage();
     }
-    const auto outcome = FieldActions::TryPlantAt(point, hit);
+    Session* session = Session::Stepped();
+    if (!session) return eng::CommandResult::NotAvailable();
+    const auto outcome = FieldActions::TryPlantAt(*session, point, hit);
     if (outcome != FieldActions::Outcome::Done)
         return eng::CommandResult::Error(FieldActions::Describe(outcome));
     return eng::CommandResult::Ok();
@@ -62,11 +65,13 @@ eng::CommandResult Grow(const eng::CommandArgs& a) {
         return eng::CommandResult::Error(
             fmt::format("expected a number of plants from 1 to {}, got '{}'", kMostGrown, a[0]));
     eng::Scene* scene = eng::Scene::Current();
-    if (!scene || !Saves::Instance || !Farm::manager) return eng::CommandResult::Error("not available yet");
+    Session* session = Session::Stepped();
+    Saves* saves = session ? session->Get<Saves>() : nullptr;
+    if (!scene || !saves || !session->Get<Farm>()) return eng::CommandResult::Error("not available yet");
     const auto plots = GrownPlants::UnlockAllPlots(*scene);
     if (plots.empty()) return eng::CommandResult::Error("the farm has no plots");
-    GrownPlants::Plant(static_cast<int>(*count), GrownPlants::kMixedKinds, plots, 0);
-    Saves::Instance->SaveProgress();
+    GrownPlants::Plant(*scene, static_cast<int>(*count), GrownPlants::kMixedKinds, plots, 0);
+    saves->SaveProgress();
     return eng::CommandResult::Ok();
 }
 

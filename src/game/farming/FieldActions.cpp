@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "game/core/Item.h"
 #include "game/core/Seed.h"
+#include "game/core/Session.h"
 #include "game/farming/Farm.h"
 #include "game/farming/Garden.h"
 #include "game/farming/VegetableBase.h"
@@ -14,9 +15,13 @@ namespace game {
 
 namespace {
 
-Item* HeldItem() {
-    if (!Inventory::instance) return nullptr;
-    Slot* slot = Inventory::instance->currentSlot.get();
+const Slot* HeldSlot(const Session& session) {
+    const Inventory* inventory = session.Get<Inventory>();
+    return inventory ? inventory->Held() : nullptr;
+}
+
+Item* HeldItem(const Session& session) {
+    const Slot* slot = HeldSlot(session);
     return slot ? slot->item : nullptr;
 }
 
@@ -28,36 +33,36 @@ bool IsUnlockedPlot(eng::GameObject* object) {
 
 }  // namespace
 
-ItemDataPtr FieldActions::HeldItemData() {
-    if (!Inventory::instance) return nullptr;
-    Slot* slot = Inventory::instance->currentSlot.get();
+ItemDataPtr FieldActions::HeldItemData(const Session& session) {
+    const Slot* slot = HeldSlot(session);
     return slot ? slot->itemData : nullptr;
 }
 
-Seed* FieldActions::HeldSeed() {
-    return dynamic_cast<Seed*>(HeldItem());
+Seed* FieldActions::HeldSeed(const Session& session) {
+    return dynamic_cast<Seed*>(HeldItem(session));
 }
 
-bool FieldActions::IsHoldingShovel() {
-    Item* item = HeldItem();
+bool FieldActions::IsHoldingShovel(const Session& session) {
+    Item* item = HeldItem(session);
     return item && item->id == kShovelId;
 }
 
-bool FieldActions::IsHoldingWateringCan() {
-    Item* item = HeldItem();
+bool FieldActions::IsHoldingWateringCan(const Session& session) {
+    Item* item = HeldItem(session);
     return item && item->id == kWateringCanId;
 }
 
-FieldActions::Outcome FieldActions::TryPlantAt(eng::Vec3 point, eng::GameObject* hitObject,
+FieldActions::Outcome FieldActions::TryPlantAt(Session& session, eng::Vec3 point, eng::GameObject* hitObject,
                                                const eng::TemplatePtr& particleGrowth) {
     if (!IsUnlockedPlot(hitObject)) return Outcome::NotUnlockedPlot;
-    Seed* seed = HeldSeed();
-    ItemDataPtr held = HeldItemData();
+    Seed* seed = HeldSeed(session);
+    ItemDataPtr held = HeldItemData(session);
     if (!seed || !held) return Outcome::NoSeedHeld;
-    if (!Farm::manager) return Outcome::NoFarm;
+    Farm* farm = session.Get<Farm>();
+    if (!farm) return Outcome::NoFarm;
     // A seed whose plant cannot be made is kept.
-    if (!Farm::manager->PlaceSeed(point, seed)) return Outcome::NoFarm;
-    Inventory::SubstractionItem(held);
+    if (!farm->PlaceSeed(point, seed)) return Outcome::NoFarm;
+    if (auto* inventory = session.Get<Inventory>()) inventory->SubstractionItem(held);
     if (particleGrowth) {
         if (eng::Scene* scene = eng::Scene::Current())
             particleGrowth->Instantiate(*scene, point, eng::Quat(1.f, 0.f, 0.f, 0.f));
@@ -65,12 +70,13 @@ FieldActions::Outcome FieldActions::TryPlantAt(eng::Vec3 point, eng::GameObject*
     return Outcome::Done;
 }
 
-FieldActions::Outcome FieldActions::TryDigAt(eng::GameObject* hitObject) {
-    if (!IsHoldingShovel()) return Outcome::NoShovelHeld;
+FieldActions::Outcome FieldActions::TryDigAt(Session& session, eng::GameObject* hitObject) {
+    if (!IsHoldingShovel(session)) return Outcome::NoShovelHeld;
     auto* plant = hitObject ? hitObject->GetComponentInParent<VegetableBase>() : nullptr;
     if (!plant) return Outcome::NoPlant;
-    if (!Farm::manager) return Outcome::NoFarm;
-    Farm::manager->RemoveVegetableBase(plant);
+    Farm* farm = session.Get<Farm>();
+    if (!farm) return Outcome::NoFarm;
+    farm->RemoveVegetableBase(plant);
     return Outcome::Done;
 }
 

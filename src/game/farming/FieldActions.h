@@ -1,7 +1,7 @@
 #pragma once
 // The field steps that use the item in the hand on a point the player chose: planting the held seed
 // on an unlocked plot and digging a plant out with the shovel. The pointer actions and the console's
-// `plant` run the same steps, so both check and spend exactly alike.
+// `plant` run the same steps, so both check and spend exactly alike. Each acts on the session given.
 #include "engine/core/Math.h"
 #include "engine/core/Template.h"
 #include "game/core/ItemData.h"
@@ -13,6 +13,7 @@ class GameObject;
 namespace game {
 
 class Seed;
+class Session;
 
 class FieldActions {
 public:
@@ -30,18 +31,18 @@ public:
 
     // Plants the held seed at `point` when `hitObject` carries an unlocked Garden: the farm makes the
     // plant, the hand loses one seed, and `particleGrowth` (when given) appears at the point.
-    static Outcome TryPlantAt(eng::Vec3 point, eng::GameObject* hitObject,
+    static Outcome TryPlantAt(Session& session, eng::Vec3 point, eng::GameObject* hitObject,
                               const eng::TemplatePtr& particleGrowth = nullptr);
     // With the shovel held, removes the whole plant found on `hitObject` or its parents (a fruit
     // takes its plant along) and hands one seed back. The shovel is not used up.
-    static Outcome TryDigAt(eng::GameObject* hitObject);
+    static Outcome TryDigAt(Session& session, eng::GameObject* hitObject);
 
     // The held catalogue entry as a seed, or null.
-    static Seed* HeldSeed();
+    static Seed* HeldSeed(const Session& session);
     // The stack in the hand, or null.
-    static ItemDataPtr HeldItemData();
-    static bool IsHoldingShovel();
-    static bool IsHoldingWateringCan();
+    static ItemDataPtr HeldItemData(const Session& session);
+    static bool IsHoldingShovel(const Session& session);
+    static bool IsHoldingWateringCan(const Session& session);
 
     // A line for the player or the console.
     static const char* Describe(Outcome outcome);

@@ -21,7 +21,8 @@ void Garden::CheckInformation() {
     // An id outside the saved array is authored wrongly: such a plot stays locked rather than read
     // past the array.
     if (!hasValidId()) eng::Log::Error("garden '{}': id {} is not 0 ... 7", gameObject().name(), gardenId);
-    isUnlocked = hasValidId() && Saves::Instance && Saves::Instance->Save.farmData.gardens[gardenId];
+    const Saves* saves = Session::Of(*this).Get<Saves>();
+    isUnlocked = hasValidId() && saves && saves->Save.farmData.gardens[gardenId];
 
     if (eng::Label* label = _information.get()) label->gameObject().SetActive(!isUnlocked);
     if (eng::GameObject* trigger = _buyTrigger.get()) trigger->SetActive(!isUnlocked);
@@ -37,11 +38,13 @@ void Garden::CheckInformation() {
 
 void Garden::Action() {
     // Without a valid id or a document the purchase could not be kept, so no coins are taken.
-    if (!hasValidId() || !Saves::Instance) return;
-    if (!ValueSystem::SubstractionBalance(price, ValueType::Coin)) return;
+    Saves* saves = Session::Of(*this).Get<Saves>();
+    if (!hasValidId() || !saves) return;
+    ValueSystem* wallet = Session::Of(*this).Get<ValueSystem>();
+    if (!wallet || !wallet->SubstractionBalance(price, ValueType::Coin)) return;
     if (auto* sound = Session::Of(*this).Get<UISound>()) sound->PlayBuy(false);
-    Saves::Instance->Save.farmData.gardens[gardenId] = true;
-    Saves::Instance->SaveProgress();
+    saves->Save.farmData.gardens[gardenId] = true;
+    saves->SaveProgress();
     CheckInformation();
 }
 

@@ -5,11 +5,11 @@
 #include <memory>
 
 #include "engine/core/Scene.h"
+#include "game/core/Session.h"
 #include "game/core/VegetableData.h"
 #include "game/farming/Farm.h"
 #include "game/farming/Garden.h"
 #include "game/persistence/Saves.h"
-#include "game/persistence/ServerTime.h"
 
 namespace game {
 
@@ -41,18 +41,20 @@ std::vector<eng::Vec3> GrownPlants::PlotCentres(eng::Scene& scene) {
 }
 
 std::vector<eng::Vec3> GrownPlants::UnlockAllPlots(eng::Scene& scene) {
+    Saves* saves = Session::Of(scene).Get<Saves>();
     for (Garden* garden : PlotsInIdOrder(scene)) {
-        if (Saves::Instance) Saves::Instance->Save.farmData.gardens[garden->gardenId] = true;
+        if (saves) saves->Save.farmData.gardens[garden->gardenId] = true;
         garden->CheckInformation();
     }
     return PlotCentres(scene);
 }
 
-void GrownPlants::Plant(int count, const std::vector<int>& kinds, const std::vector<eng::Vec3>& plots,
-                        int fruits) {
-    if (count <= 0 || kinds.empty() || plots.empty() || !Farm::manager || !Saves::Instance ||
-        !ServerTime::Instance)
-        return;
+void GrownPlants::Plant(eng::Scene& scene, int count, const std::vector<int>& kinds,
+                        const std::vector<eng::Vec3>& plots, int fruits) {
+    Session& session = Session::Of(scene);
+    Farm* farm = session.Get<Farm>();
+    Saves* saves = session.Get<Saves>();
+    if (count <= 0 || kinds.empty() || plots.empty() || !farm || !saves) return;
     const int plotCount = static_cast<int>(plots.size());
     const int perPlot = (count + plotCount - 1) / plotCount;
     const int side = std::max(1, static_cast<int>(std::ceil(std::sqrt(static_cast<double>(perPlot)))));
@@ -68,7 +70,7 @@ void GrownPlants::Plant(int count, const std::vector<int>& kinds, const std::vec
         d->totalGrowthTime = kGrowthSeconds;
         d->progress = 1.f;
         d->weight = 0.5f + 0.1f * static_cast<float>(i % 5);
-        d->plantedTime = ServerTime::Instance->CurrentServerTime();
+        d->plantedTime = session.clock.Now();
         for (int f = 0; f < fruits; ++f) {
             auto fruit = std::make_shared<VegetableData>();
             fruit->itemId = kTomato;
@@ -79,8 +81,8 @@ void GrownPlants::Plant(int count, const std::vector<int>& kinds, const std::vec
             fruit->rotation = {0.f, static_cast<float>(f * 120), 0.f};
             d->fetusData.push_back(fruit);
         }
-        Saves::Instance->plantedVegetables.push_back(d);
-        Farm::manager->SetVegetable(d, at, eng::Vec3{0.f, static_cast<float>(i * 37 % 360), 0.f}, false);
+        saves->plantedVegetables.push_back(d);
+        farm->SetVegetable(d, at, eng::Vec3{0.f, static_cast<float>(i * 37 % 360), 0.f}, false);
     }
 }
 

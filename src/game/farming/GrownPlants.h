@@ -23,8 +23,8 @@ public:
 
     // `count` grown plants of `kinds` in turn, spread in a grid over the plots centred at `plots`,
     // each bearing `fruits` ripe fruits (fertile kinds only). Kept in the save document.
-    static void Plant(int count, const std::vector<int>& kinds, const std::vector<eng::Vec3>& plots,
-                      int fruits);
+    static void Plant(eng::Scene& scene, int count, const std::vector<int>& kinds,
+                      const std::vector<eng::Vec3>& plots, int fruits);
 };
 
 }  // namespace game

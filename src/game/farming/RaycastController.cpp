@@ -21,7 +21,6 @@
 #include "game/core/EnvironmentConst.h"
 #include "game/core/Item.h"
 #include "game/core/ItemType.h"
-#include "game/core/PlayerLink.h"
 #include "game/core/Session.h"
 #include "game/core/SprinklerData.h"
 #include "game/core/SprinklerItem.h"
@@ -51,9 +50,9 @@ constexpr eng::Color kRingLate{0.85f, 0.2f, 0.15f, 1.f};
 // Seconds a late ring takes to fade out.
 constexpr float kRingFade = 0.5f;
 
-Item* HeldItem() {
-    if (!Inventory::instance) return nullptr;
-    Slot* slot = Inventory::instance->currentSlot.get();
+Item* HeldItem(const Session& session) {
+    const Inventory* inventory = session.Get<Inventory>();
+    const Slot* slot = inventory ? inventory->Held() : nullptr;
     return slot ? slot->item : nullptr;
 }
 
@@ -64,27 +63,27 @@ bool IsUnlockedGarden(const eng::GameObject* object) {
 
 }  // namespace
 
-bool RaycastController::IsHoldingSeed() {
-    Item* item = HeldItem();
+bool RaycastController::IsHoldingSeed() const {
+    Item* item = HeldItem(Session::Of(*this));
     return item && Inventory::DefineTypeItem(item) == ItemType::Seed;
 }
 
-bool RaycastController::IsHoldingSprinkler() {
-    Item* item = HeldItem();
+bool RaycastController::IsHoldingSprinkler() const {
+    Item* item = HeldItem(Session::Of(*this));
     return item && Inventory::DefineTypeItem(item) == ItemType::Sprinkler;
 }
 
-bool RaycastController::IsHoldingWateringCan() {
-    return FieldActions::IsHoldingWateringCan();
+bool RaycastController::IsHoldingWateringCan() const {
+    return FieldActions::IsHoldingWateringCan(Session::Of(*this));
 }
 
-bool RaycastController::IsHoldingShovel() {
-    return FieldActions::IsHoldingShovel();
+bool RaycastController::IsHoldingShovel() const {
+    return FieldActions::IsHoldingShovel(Session::Of(*this));
 }
 
 void RaycastController::OnCreate() {
     // The quick slots pause the field's rays while the pointer is over them.
-    PlayerLink::setAimRay = [this](bool state) { SetRayState(state); };
+    Session::Of(*this).player.setAimRay = [this](bool state) { SetRayState(state); };
     if (eng::Button* accept = _acceptButton.get())
         acceptListener_ = accept->onClick.Add([this] { MobilePlacementSprinkler(); });
     if (eng::Button* cancel = _cancelButton.get())
@@ -96,7 +95,7 @@ void RaycastController::OnStart() {
 }
 
 void RaycastController::OnDestroy() {
-    PlayerLink::setAimRay = nullptr;
+    Session::Of(*this).player.setAimRay = nullptr;
     if (eng::Button* accept = _acceptButton.get()) accept->onClick.Remove(acceptListener_);
     if (eng::Button* cancel = _cancelButton.get()) cancel->onClick.Remove(cancelListener_);
     if (eng::GameObject* phantom = _sprinklerPhantom.get()) scene().Destroy(phantom);
@@ -262,23 +261,26 @@ void RaycastController::RegularClick(eng::Vec2 screenPoint, bool timedTouch) {
         }
         return;
     }
-    if (IsHoldingShovel()) FieldActions::TryDigAt(object);
+    if (IsHoldingShovel()) FieldActions::TryDigAt(Session::Of(*this), object);
 }
 
 void RaycastController::PlantAt(eng::Vec3 point) {
-    Seed* seed = FieldActions::HeldSeed();
-    ItemDataPtr held = FieldActions::HeldItemData();
-    if (!seed || !held || !Farm::manager) return;
+    Session& session = Session::Of(*this);
+    Seed* seed = FieldActions::HeldSeed(session);
+    ItemDataPtr held = FieldActions::HeldItemData(session);
+    Farm* farm = session.Get<Farm>();
+    if (!seed || !held || !farm) return;
     // A seed whose plant cannot be made is kept.
-    if (!Farm::manager->PlaceSeed(point, seed)) return;
-    Inventory::SubstractionItem(held);
+    if (!farm->PlaceSeed(point, seed)) return;
+    if (auto* inventory = session.Get<Inventory>()) inventory->SubstractionItem(held);
     if (_particleGrowth) _particleGrowth->Instantiate(scene(), point, kNoRotation);
 }
 
 void RaycastController::WaterAt(eng::Vec3 point) {
-    ItemDataPtr held = FieldActions::HeldItemData();
+    Session& session = Session::Of(*this);
+    ItemDataPtr held = FieldActions::HeldItemData(session);
     if (!held) return;
-    Inventory::SubstractionItem(held);
+    if (auto* inventory = session.Get<Inventory>()) inventory->SubstractionItem(held);
     // The splash carries the growth boost of the plants around it.
     if (_visualWater) _visualWater->Instantiate(scene(), point, kNoRotation);
 }
@@ -286,7 +288,7 @@ void RaycastController::WaterAt(eng::Vec3 point) {
 void RaycastController::BeginSprinklerPlacement() {
     if (!EnvironmentConst::IsDesktop && mobileOpenAcceptPage) return;
     if (!IsHoldingSprinkler()) return;
-    auto* item = dynamic_cast<SprinklerItem*>(HeldItem());
+    auto* item = dynamic_cast<SprinklerItem*>(HeldItem(Session::Of(*this)));
     if (!item || !item->prefabForPlaceTemplate) return;
     _isPlacingSprinkler = true;
     // A ghost left by an earlier placement that was never finished goes first.
@@ -327,7 +329,7 @@ void RaycastController::FinishSprinklerPlacement() {
         CleanupPlacement();
         return;
     }
-    Item* item = HeldItem();
+    Item* item = HeldItem(Session::Of(*this));
     if (eng::Image* icon = _sprinklerIcon.get()) icon->sprite = eng::Sprite{item->icon};
     if (eng::Label* name = _sprinklerName.get()) name->SetText(UTF::ReadLanguageDirectory(item->itemName));
     mobileOpenAcceptPage = true;
@@ -345,15 +347,17 @@ void RaycastController::MobileClearSprinklerPlacement() {
 
 void RaycastController::PlaceSprinkler() {
     // The page may have been answered after the hand changed.
-    auto* item = dynamic_cast<SprinklerItem*>(HeldItem());
-    ItemDataPtr held = FieldActions::HeldItemData();
-    if (!item || !held || !item->prefabInWorldTemplate || !Farm::manager) return;
+    Session& session = Session::Of(*this);
+    auto* item = dynamic_cast<SprinklerItem*>(HeldItem(session));
+    ItemDataPtr held = FieldActions::HeldItemData(session);
+    Farm* farm = session.Get<Farm>();
+    if (!item || !held || !item->prefabInWorldTemplate || !farm) return;
     auto record = std::make_shared<SprinklerData>();
     record->itemId = item->id;
     record->lifeTime = item->lifeTime;
     record->position = _lastValidPosition;
-    Farm::manager->PlaceSprinkler(_lastValidPosition, record, true);
-    Inventory::SubstractionItem(held);
+    farm->PlaceSprinkler(_lastValidPosition, record, true);
+    if (auto* inventory = session.Get<Inventory>()) inventory->SubstractionItem(held);
 }
 
 void RaycastController::CleanupPlacement() {

@@ -73,10 +73,10 @@ public:
     bool mobileOpenAcceptPage = false;
     bool showRadius = false;
 
-    static bool IsHoldingSeed();
-    static bool IsHoldingSprinkler();
-    static bool IsHoldingWateringCan();
-    static bool IsHoldingShovel();
+    bool IsHoldingSeed() const;
+    bool IsHoldingSprinkler() const;
+    bool IsHoldingWateringCan() const;
+    bool IsHoldingShovel() const;
 
     void SetRayState(bool state);
     // The accept and cancel buttons of the "SprinklerAccept" page.

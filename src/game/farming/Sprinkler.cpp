@@ -5,6 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "game/core/ItemsManager.h"
+#include "game/core/Session.h"
 #include "game/core/SprinklerItem.h"
 #include "game/farming/Farm.h"
 #include "game/farming/Radius.h"
@@ -15,9 +16,9 @@ namespace game {
 
 void Sprinkler::SetData(SprinklerDataPtr _sprinklerData) {
     sprinklerData = std::move(_sprinklerData);
-    sprinklerItem = sprinklerData
-                        ? dynamic_cast<SprinklerItem*>(ItemsManager::GetItemById(sprinklerData->itemId))
-                        : nullptr;
+    sprinklerItem = sprinklerData ? dynamic_cast<SprinklerItem*>(
+                                        ItemsManager::GetItemById(Session::Of(*this), sprinklerData->itemId))
+                                  : nullptr;
     init = true;
 }
 
@@ -33,7 +34,7 @@ void Sprinkler::OnTick() {
     sprinklerData->lifeTime -= eng::Time::deltaTime();
     if (sprinklerData->lifeTime > 0.f) return;
     removed_ = true;
-    if (Farm::manager) Farm::manager->RemoveSprinkler(sprinklerData);
+    if (Farm* farm = Session::Of(*this).Get<Farm>()) farm->RemoveSprinkler(sprinklerData);
     scene().Destroy(&gameObject());
 }
 

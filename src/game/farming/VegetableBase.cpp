@@ -17,21 +17,20 @@
 #include "game/farming/VegetableView.h"
 #include "game/inventory/Inventory.h"
 #include "game/persistence/Saves.h"
-#include "game/persistence/ServerTime.h"
 #include "game/ui/Tutorial.h"
 
 namespace game {
 
 namespace {
 
-// The game's absolute clock; without its component (a bare test scene) the same reading it would give.
-int64_t Now() {
-    return ServerTime::Instance ? ServerTime::Instance->CurrentServerTime()
-                                : ServerTime::DeviceMilliseconds() + ServerTime::offsetMilliseconds;
+// The game's absolute clock.
+int64_t Now(const eng::Component& component) {
+    return Session::Of(component).clock.Now();
 }
 
-int TrainingState() {
-    return Saves::Instance ? Saves::Instance->Save.playerData.trainingState : -1;
+int TrainingState(const eng::Component& component) {
+    const Saves* saves = Session::Of(component).Get<Saves>();
+    return saves ? saves->Save.playerData.trainingState : -1;
 }
 
 // Follows the fruit naming of the plant: "Plant-3" bears "Fruit-3-1", "Fruit-3-2", ...
@@ -55,14 +54,14 @@ void VegetableBase::SetData(VegetableDataPtr _vegetableData, bool deferSavedFrui
     VegetableData& d = *vegetableData;
 
     if (d.plantedTime == 0) {
-        d.plantedTime = Now();
+        d.plantedTime = Now(*this);
         eng::Log::Debug("vegetable {}: planted at {}", d.itemId, d.plantedTime);
     }
 
     UpdateVisualStageImmediately();
     if (_vegetableView && _vegetableView->stageCount() > 0) transform().SetLocalScale(d.weight);
 
-    _vegetable = dynamic_cast<Vegetable*>(ItemsManager::GetItemById(d.itemId));
+    _vegetable = dynamic_cast<Vegetable*>(ItemsManager::GetItemById(Session::Of(*this), d.itemId));
     // From now on this plant grows the record, and the save keeps its stamp in step.
     if (_vegetable && _vegetableView) d.keptAsRead = false;
     SyncGrowth();
@@ -140,7 +139,11 @@ void VegetableBase::CheckFruitPoints() {
 }
 
 void VegetableBase::SyncGrowth() {
-    FarmGrowth* table = growth_ ? growth_ : (Farm::manager ? &Farm::manager->growth() : nullptr);
+    FarmGrowth* table = growth_;
+    if (!table) {
+        Farm* farm = Session::Of(*this).Get<Farm>();
+        table = farm ? &farm->growth() : nullptr;
+    }
     if (table) table->Sync(*this);
 }
 
@@ -169,7 +172,7 @@ void VegetableBase::CatchUpWithFruits() {
 void VegetableBase::CheckOfflineGrowth() {
     if (!vegetableData || !_vegetable || !_vegetableView) return;
     VegetableData& d = *vegetableData;
-    const int64_t now = Now();
+    const int64_t now = Now(*this);
     if (d.plantedTime == 0) {
         d.plantedTime = now;
         eng::Log::Debug("vegetable {}: stamped at {}", d.itemId, now);
@@ -284,10 +287,11 @@ void VegetableBase::CheckSpawnFetus() {
     // The saved fruits' places are taken, though their objects are not made yet.
     if (savedFruitsPending_) return;
     if (!isGrown || !_vegetable || !_vegetable->isFertile || !_vegetableView) return;
-    if (!Farm::manager || !_vegetable->fetus.get() || !_vegetable->fetusPrefabTemplate) return;
+    Farm* farm = Session::Of(*this).Get<Farm>();
+    if (!farm || !_vegetable->fetus.get() || !_vegetable->fetusPrefabTemplate) return;
     for (FetusPoint& point : _vegetableView->fetusPoints) {
         if (!point.empty() || !point.point) continue;
-        VegetableDataPtr record = Farm::manager->GenerateFetusData(_vegetable->fetus.get());
+        VegetableDataPtr record = farm->GenerateFetusData(_vegetable->fetus.get());
         if (record) SetFetus(record, point, true);
     }
 }
@@ -313,7 +317,7 @@ void VegetableBase::SetFetus(const VegetableDataPtr& fetusData, FetusPoint& fetu
 
     if (needSave) {
         AddFets(fetusData);
-        if (Saves::Instance) Saves::Instance->SaveProgress();
+        if (auto* saves = Session::Of(*this).Get<Saves>()) saves->SaveProgress();
     }
 }
 
@@ -332,8 +336,10 @@ void VegetableBase::RemoveFetus(const VegetableDataPtr& _vegetableData) {
 void VegetableBase::Action() {
     // Without an inventory the harvest would be lost; a plant already harvested this frame (its
     // object goes at the frame's end) must not give a second specimen.
-    if (!isGrown || !vegetableData || harvested_ || !Inventory::instance) return;
-    if (Inventory::instance->CheckInventoryFull()) return;
+    Session& session = Session::Of(*this);
+    Inventory* inventory = session.Get<Inventory>();
+    if (!isGrown || !vegetableData || harvested_ || !inventory) return;
+    if (inventory->CheckInventoryFull()) return;
     harvested_ = true;
     canInteraction = false;
 
@@ -345,15 +351,16 @@ void VegetableBase::Action() {
     harvested->isGold = vegetableData->isGold;
     harvested->isRainbow = vegetableData->isRainbow;
 
-    if (auto* tutorial = Session::Of(*this).Get<Tutorial>(); TrainingState() == 2 && tutorial)
+    if (auto* tutorial = Session::Of(*this).Get<Tutorial>(); TrainingState(*this) == 2 && tutorial)
         tutorial->NextStep();
-    Inventory::AddItem(harvested, true);
+    inventory->AddItem(harvested, true);
 
     if (VegetableBase* plant = parent.get()) plant->RemoveFetus(vegetableData);
-    if (Farm::manager) Farm::manager->RemoveVegetable(vegetableData);
+    Farm* farm = session.Get<Farm>();
+    if (farm) farm->RemoveVegetable(vegetableData);
 
     if (auto* sound = Session::Of(*this).Get<UISound>()) sound->PlayHorvest(true);
-    if (Farm::manager) Farm::manager->CreateGrowthParticle(transform().position());
+    if (farm) farm->CreateGrowthParticle(transform().position());
     scene().Destroy(&gameObject());
 }
 

@@ -1,6 +1,7 @@
 #include "game/farming/VegetableView.h"
 
 #include "engine/core/Scene.h"
+#include "game/core/Session.h"
 #include "game/farming/Farm.h"
 
 namespace game {
@@ -20,28 +21,31 @@ void VegetableView::GrowthComplete() {
 }
 
 void VegetableView::SetGold() {
-    if (!Farm::manager) return;
-    ChangeMaterial(Farm::manager->goldMaterial, true, false);
+    const Farm* farm = Session::Of(*this).Get<Farm>();
+    if (!farm) return;
+    ChangeMaterial(farm->goldMaterial, true, false);
 }
 
 void VegetableView::SetRainbow() {
-    if (!Farm::manager) return;
-    ChangeMaterial(Farm::manager->rainbowMaterial, false, true);
+    const Farm* farm = Session::Of(*this).Get<Farm>();
+    if (!farm) return;
+    ChangeMaterial(farm->rainbowMaterial, false, true);
 }
 
 void VegetableView::ChangeMaterial(const MaterialRef& _material, bool isGold, bool isRainbow) {
     for (const auto& part : body) {
         if (part) part->material = _material;
     }
-    if (!Farm::manager) return;
+    const Farm* farm = Session::Of(*this).Get<Farm>();
+    if (!farm) return;
     auto attach = [this](const eng::TemplatePtr& effect) {
         if (!effect) return;
         eng::GameObject* area =
             effect->Instantiate(scene(), transform().position(), eng::Quat(1.f, 0.f, 0.f, 0.f));
         if (area) area->transform().SetParent(&transform(), true);
     };
-    if (isGold) attach(Farm::manager->goldArea);
-    if (isRainbow) attach(Farm::manager->rainbowArea);
+    if (isGold) attach(farm->goldArea);
+    if (isRainbow) attach(farm->rainbowArea);
 }
 
 }  // namespace game

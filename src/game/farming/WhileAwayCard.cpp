@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "game/core/EnvironmentConst.h"
 #include "game/core/Preferences.h"
+#include "game/core/Session.h"
 #include "game/farming/VegetableBase.h"
 #include "game/persistence/ServerTime.h"
 
@@ -120,17 +121,19 @@ void WhileAwayCard::OnStart() {
 }
 
 void WhileAwayCard::WriteNote() {
-    if (!ServerTime::Instance) return;
-    Preferences::Set(kNoteKey, FormatNote({ServerTime::Instance->CurrentServerTime(), CountField()}));
+    const ServerTime* clock = Session::Of(*this).Get<ServerTime>();
+    if (!clock) return;
+    Session::Of(*this).preferences.Set(kNoteKey, FormatNote({clock->CurrentServerTime(), CountField()}));
 }
 
 eng::Routine WhileAwayCard::Run() {
-    const std::optional<std::string> kept = Preferences::Get(kNoteKey);
+    const std::optional<std::string> kept = Session::Of(*this).preferences.Get(kNoteKey);
     // The saved plants are rebuilt at start-up and catch up on their first frames.
     for (int i = 0; i < 3; ++i) co_await eng::NextFrame{};
-    if (kept && ServerTime::Instance) {
+    const ServerTime* clock = Session::Of(*this).Get<ServerTime>();
+    if (kept && clock) {
         if (const auto note = ParseNote(*kept)) {
-            if (auto said = Describe(*note, ServerTime::Instance->CurrentServerTime(), CountField())) {
+            if (auto said = Describe(*note, clock->CurrentServerTime(), CountField())) {
                 if (eng::Label* l = title.get()) l->SetText(Pick(welcome));
                 if (eng::Label* l = text.get()) l->SetText(*said);
                 if (eng::GameObject* c = card.get()) c->SetActive(true);

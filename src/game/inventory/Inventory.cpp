@@ -72,11 +72,13 @@ eng::GameObject* FindDescendant(eng::GameObject& root, std::string_view name) {
 // --- lifecycle
 
 void Inventory::OnCreate() {
-    if (instance && instance != this) {
+    Session& session = Session::Of(*this);
+    if (Inventory* first = session.Get<Inventory>(); first && first != this) {
+        duplicate_ = true;
         scene().Destroy(&gameObject());
         return;
     }
-    instance = this;
+    session.Attach(*this);
     items.clear();
     FillTextsFromTable();
     Wire(_openButton, openListener_, [this] { OpenInventory(true); });
@@ -85,18 +87,18 @@ void Inventory::OnCreate() {
 }
 
 void Inventory::OnStart() {
-    if (instance != this) return;
+    if (duplicate_) return;
     LoadInventory();
     needUpdateInventory = true;
 }
 
 void Inventory::OnTick() {
-    if (instance != this) return;
+    if (duplicate_) return;
     for (int i = 0; i < kSlotKeys; ++i) {
         const auto main = static_cast<eng::Key>(static_cast<int>(eng::Key::Alpha1) + i);
         const auto keypad = static_cast<eng::Key>(static_cast<int>(eng::Key::Keypad1) + i);
         if (eng::Input::GetKeyDown(main) || eng::Input::GetKeyDown(keypad)) {
-            _SelectSlot(i);
+            SelectSlot(i);
             return;
         }
     }
@@ -121,14 +123,14 @@ void Inventory::StepSlot(int step) {
     const int next = current < 0 ? (step > 0 ? 0 : n - 1) : ((current + step) % n + n) % n;
     // Selecting the held slot again would empty the hand; one shown slot stays held.
     if (next == current) return;
-    _SelectSlot(shown[static_cast<size_t>(next)]);
+    SelectSlot(shown[static_cast<size_t>(next)]);
 }
 
 void Inventory::OnDestroy() {
     Unwire(_openButton, openListener_);
     Unwire(_closeButton, closeListener_);
     Unwire(_giveButton, giveListener_);
-    if (instance == this) instance = nullptr;
+    Session::Of(*this).Detach(*this);
 }
 
 void Inventory::FillTextsFromTable() {
@@ -159,43 +161,9 @@ void Inventory::Unwire(eng::Ref<eng::Button>& button, eng::ListenerId& id) {
 
 // --- static façades
 
-void Inventory::AddItem(const ItemDataPtr& newItem, bool needSave) {
-    if (instance) instance->_AddItem(newItem, needSave);
-}
-void Inventory::AddNewSeed(int32_t id, int32_t amount) {
-    if (instance) instance->_AddNewSeed(id, amount);
-}
-void Inventory::SubstractionItem(const ItemDataPtr& itemData) {
-    if (instance) instance->_SubstractionItem(itemData);
-}
-void Inventory::RemoveItem(const ItemDataPtr& itemData, bool updateInventory) {
-    if (instance) instance->_RemoveItem(itemData, updateInventory);
-}
-void Inventory::SaveInventory() {
-    if (instance) instance->_SaveInventory();
-}
-void Inventory::SelectSlot(int32_t slotId) {
-    if (instance) instance->_SelectSlot(slotId);
-}
-void Inventory::SelectItemInInventory(const ItemDataPtr& itemData) {
-    if (instance) instance->_SelectItemInInventory(itemData);
-}
-bool Inventory::CheckFreeSlots(int32_t count) {
-    return instance && instance->_CheckFreeSlots(count);
-}
-std::string Inventory::GetRareName(RareType rareType) {
-    return instance ? instance->_GetRareName(rareType) : std::string();
-}
-eng::Color Inventory::GetRareColor(RareType rareType) {
-    return instance ? instance->_GetRareColor(rareType) : eng::Color::White();
-}
-ItemType Inventory::DefineTypeItem(const Item* item) {
-    return instance ? instance->_DefineTypeItem(item) : ItemType::Default;
-}
-
 // --- the list
 
-void Inventory::_AddItem(const ItemDataPtr& newItem, bool needSave) {
+void Inventory::AddItem(const ItemDataPtr& newItem, bool needSave) {
     if (!newItem || newItem->isNull) return;
 
     ItemDataPtr entry = newItem;
@@ -232,17 +200,17 @@ void Inventory::_AddItem(const ItemDataPtr& newItem, bool needSave) {
     }
 
     if (!inventoryOpen) needUpdateInventory = true;
-    if (needSave) _SaveInventory();
+    if (needSave) SaveInventory();
     SortingInventory();
 }
 
-void Inventory::_AddNewSeed(int32_t id, int32_t amount) {
+void Inventory::AddNewSeed(int32_t id, int32_t amount) {
     auto seed = std::make_shared<SeedData>();
     seed->itemId = id;
     seed->amount = amount;
     seed->isNull = false;
     seed->isSeed = true;
-    _AddItem(seed, true);
+    AddItem(seed, true);
 }
 
 void Inventory::RemoveEntry(const ItemDataPtr& itemData) {
@@ -251,10 +219,10 @@ void Inventory::RemoveEntry(const ItemDataPtr& itemData) {
 }
 
 void Inventory::DeselectCurrent() {
-    if (Slot* current = currentSlot.get()) _SelectSlot(current->slotId);
+    if (Slot* current = currentSlot.get()) SelectSlot(current->slotId);
 }
 
-void Inventory::_SubstractionItem(const ItemDataPtr& itemData) {
+void Inventory::SubstractionItem(const ItemDataPtr& itemData) {
     if (!itemData) return;
     if (itemData->amount > 1) {
         --itemData->amount;
@@ -263,10 +231,10 @@ void Inventory::_SubstractionItem(const ItemDataPtr& itemData) {
         DeselectCurrent();
     }
     SortingInventory();
-    _SaveInventory();
+    SaveInventory();
 }
 
-void Inventory::_RemoveItem(const ItemDataPtr& itemData, bool updateInventory) {
+void Inventory::RemoveItem(const ItemDataPtr& itemData, bool updateInventory) {
     if (!itemData) return;
     eng::Log::Info("Inventory: remove {}", itemData->itemId);
     RemoveEntry(itemData);
@@ -307,8 +275,8 @@ void Inventory::UpdateSlots(const std::vector<ItemDataPtr>& list) {
     }
 }
 
-void Inventory::_SaveInventory() {
-    Saves* saves = Saves::Instance;
+void Inventory::SaveInventory() {
+    Saves* saves = Session::Of(*this).Get<Saves>();
     if (saves) {
         save::Inventory& record = saves->Save.inventory;
         record.defaultItem.clear();
@@ -331,7 +299,7 @@ void Inventory::_SaveInventory() {
 
 void Inventory::LoadInventory() {
     items.clear();
-    if (const Saves* saves = Saves::Instance) {
+    if (const Saves* saves = Session::Of(*this).Get<Saves>()) {
         const save::Inventory& record = saves->Save.inventory;
         for (const auto& seed : record.seeds) {
             if (seed && !seed->isNull) items.push_back(std::make_shared<SeedData>(*seed));
@@ -355,7 +323,7 @@ bool Inventory::CheckInventoryFull() {
     return true;
 }
 
-bool Inventory::_CheckFreeSlots(int32_t count) {
+bool Inventory::CheckFreeSlots(int32_t count) {
     if (static_cast<int64_t>(items.size()) + count <= static_cast<int64_t>(kCapacity)) return true;
     if (auto* line = Session::Of(*this).Get<Message>())
         line->ShowMessage(UTF::ReadLanguageDirectory(_notEnoughSpace));
@@ -364,19 +332,19 @@ bool Inventory::_CheckFreeSlots(int32_t count) {
 
 // --- rarity
 
-std::string Inventory::_GetRareName(RareType rareType) const {
+std::string Inventory::GetRareName(RareType rareType) const {
     const auto index = static_cast<size_t>(rareType);
     if (static_cast<int32_t>(rareType) < 0 || index >= rareNames.size()) return {};
     return UTF::ReadLanguageDirectory(rareNames[index]);
 }
 
-eng::Color Inventory::_GetRareColor(RareType rareType) const {
+eng::Color Inventory::GetRareColor(RareType rareType) const {
     const auto index = static_cast<size_t>(rareType);
     if (static_cast<int32_t>(rareType) < 0 || index >= rareColors.size()) return eng::Color::White();
     return rareColors[index];
 }
 
-ItemType Inventory::_DefineTypeItem(const Item* item) const {
+ItemType Inventory::DefineTypeItem(const Item* item) {
     if (!item) return ItemType::Default;
     if (dynamic_cast<const Seed*>(item)) return ItemType::Seed;
     if (dynamic_cast<const Vegetable*>(item)) return ItemType::Vegetable;
@@ -402,7 +370,7 @@ void Inventory::GiveItem(int32_t itemId, int32_t amount) {
     data->itemId = itemId;
     data->amount = amount;
     data->isNull = false;
-    _AddItem(data, true);
+    AddItem(data, true);
 }
 
 // --- the player

@@ -2,7 +2,7 @@
 // Everything the real player carries: one ordered list of stacks (default items first, then seeds,
 // then harvest, heaviest first), mirrored into the save document. It fills the quick slot row, builds
 // the inventory panel, puts the selected item into the character's hand and names it in the held-item
-// caption. Exactly one exists (`instance`); the static operations forward to it.
+// caption. The first of a scene is the one its session holds; a second removes itself.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -34,8 +34,6 @@ namespace game {
 
 class Inventory : public eng::Component {
 public:
-    static inline Inventory* instance = nullptr;
-
     // Stacks the inventory holds; amounts inside a stack do not count.
     static constexpr size_t kCapacity = 100;
     // Stack size of the debug give.
@@ -79,43 +77,30 @@ public:
     eng::Ref<eng::Button> _closeButton;
     eng::Ref<eng::Button> _giveButton;
 
-    // --- static façades (no-ops without an instance)
-    static void AddItem(const ItemDataPtr& newItem, bool needSave);
-    static void AddNewSeed(int32_t id, int32_t amount);
-    static void SubstractionItem(const ItemDataPtr& itemData);
-    static void RemoveItem(const ItemDataPtr& itemData, bool updateInventory);
-    static void SaveInventory();
-    static void SelectSlot(int32_t slotId);
-    static void SelectItemInInventory(const ItemDataPtr& itemData);
-    static bool CheckFreeSlots(int32_t count);
-    static std::string GetRareName(RareType rareType);
-    static eng::Color GetRareColor(RareType rareType);
-    static ItemType DefineTypeItem(const Item* item);
-
     // --- instance operations
     // Adds by the stacking rules (seeds of one id merge; harvest and default items never do).
     // Never refuses for capacity: ask CheckInventoryFull or CheckFreeSlots first.
-    void _AddItem(const ItemDataPtr& newItem, bool needSave);
-    void _AddNewSeed(int32_t id, int32_t amount);
+    void AddItem(const ItemDataPtr& newItem, bool needSave);
+    void AddNewSeed(int32_t id, int32_t amount);
     // Uses up one unit; the last unit removes the entry and empties the hand.
-    void _SubstractionItem(const ItemDataPtr& itemData);
+    void SubstractionItem(const ItemDataPtr& itemData);
     // Removes a whole entry (and deselects whatever was held); saves and re-sorts when asked.
-    void _RemoveItem(const ItemDataPtr& itemData, bool updateInventory);
-    void _SaveInventory();
+    void RemoveItem(const ItemDataPtr& itemData, bool updateInventory);
+    void SaveInventory();
     // Selects a quick slot, or deselects it when it is the current one; out of range is ignored.
-    void _SelectSlot(int32_t slotId);
+    void SelectSlot(int32_t slotId);
     // The next (+1) or previous (-1) shown quick slot becomes the held one.
     void StepSlot(int step);
     // A panel cell was chosen: its stack is held from the second quick slot.
-    void _SelectItemInInventory(const ItemDataPtr& itemData);
+    void SelectItemInInventory(const ItemDataPtr& itemData);
     // True (and the full message) at 100 stacks or more.
     bool CheckInventoryFull();
     // True when `count` more stacks fit; otherwise the not-enough-space message and false.
-    bool _CheckFreeSlots(int32_t count);
-    std::string _GetRareName(RareType rareType) const;
+    bool CheckFreeSlots(int32_t count);
+    std::string GetRareName(RareType rareType) const;
     // White for a rarity without a usable authored colour.
-    eng::Color _GetRareColor(RareType rareType) const;
-    ItemType _DefineTypeItem(const Item* item) const;
+    eng::Color GetRareColor(RareType rareType) const;
+    static ItemType DefineTypeItem(const Item* item);
 
     void OpenInventory(bool state);
     // The held-item caption: named and coloured for the held item, shown when `state` and the panel
@@ -133,6 +118,8 @@ public:
     // What Give does for an id already read: a default stack of `amount` of `itemId`, saved.
     void GiveItem(int32_t itemId, int32_t amount);
 
+    // The selected quick slot, whose stack is what the hand holds; null when nothing is held.
+    Slot* Held() const { return currentSlot.get(); }
     // The hand attachment point of `player`, or null.
     eng::GameObject* Hand() const;
     eng::Animator* PlayerAnimator() const;
@@ -159,6 +146,8 @@ private:
     void Wire(eng::Ref<eng::Button>& button, eng::ListenerId& id, std::function<void()> action);
     void Unwire(eng::Ref<eng::Button>& button, eng::ListenerId& id);
 
+    // A second inventory of the scene: it removes itself and does nothing meanwhile.
+    bool duplicate_ = false;
     eng::ListenerId openListener_ = 0;
     eng::ListenerId closeListener_ = 0;
     eng::ListenerId giveListener_ = 0;

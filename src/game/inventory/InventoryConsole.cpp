@@ -9,6 +9,7 @@
 #include "game/core/HarvestedVegetable.h"
 #include "game/core/ItemsManager.h"
 #include "game/core/SeedData.h"
+#include "game/core/Session.h"
 #include "game/inventory/Inventory.h"
 
 namespace game {
@@ -36,13 +37,18 @@ nlohmann::json Describe(const ItemData& data) {
     return out;
 }
 
+Inventory* SteppedInventory() {
+    Session* session = Session::Stepped();
+    return session ? session->Get<Inventory>() : nullptr;
+}
+
 eng::CommandResult GiveCommand(const eng::CommandArgs& args) {
     if (args.empty() || args.size() > 2) return eng::CommandResult::BadUsage();
-    Inventory* inventory = Inventory::instance;
+    Inventory* inventory = SteppedInventory();
     if (!inventory) return eng::CommandResult::Error("no inventory in the scene");
     const auto id = eng::CommandArgs::ParseInteger(args[0]);
-    if (!id || *id < 0 || *id > INT32_MAX || !ItemsManager::instance ||
-        !ItemsManager::instance->_GetItemById(static_cast<int>(*id)))
+    const ItemsManager* catalogue = Session::Stepped() ? Session::Stepped()->Get<ItemsManager>() : nullptr;
+    if (!id || *id < 0 || *id > INT32_MAX || !catalogue || !catalogue->GetItemById(static_cast<int>(*id)))
         return eng::CommandResult::Error(fmt::format("no catalogue item with id '{}'", args[0]));
     int64_t amount = Inventory::kGiveAmount;
     if (args.size() == 2) {
@@ -58,27 +64,27 @@ eng::CommandResult GiveCommand(const eng::CommandArgs& args) {
 
 eng::CommandResult SelectCommand(const eng::CommandArgs& args) {
     if (args.size() != 1) return eng::CommandResult::BadUsage();
-    Inventory* inventory = Inventory::instance;
+    Inventory* inventory = SteppedInventory();
     if (!inventory) return eng::CommandResult::Error("no inventory in the scene");
     const auto key = eng::CommandArgs::ParseInteger(args[0]);
     if (!key || *key < 1 || *key > Inventory::kSlotKeys)
         return eng::CommandResult::Error(
             fmt::format("slot key must be 1 to {}, not '{}'", Inventory::kSlotKeys, args[0]));
-    inventory->_SelectSlot(static_cast<int32_t>(*key - 1));
+    inventory->SelectSlot(static_cast<int32_t>(*key - 1));
     return eng::CommandResult::Ok();
 }
 
 nlohmann::json LiveState() {
     nlohmann::json state = nlohmann::json::object();
     nlohmann::json items = nlohmann::json::array();
-    Inventory* inventory = Inventory::instance;
+    Inventory* inventory = SteppedInventory();
     if (inventory) {
         for (const auto& entry : inventory->items) {
             if (entry) items.push_back(Describe(*entry));
         }
     }
     state["items"] = std::move(items);
-    const Slot* current = inventory ? inventory->currentSlot.get() : nullptr;
+    const Slot* current = inventory ? inventory->Held() : nullptr;
     state["selectedSlot"] = current ? current->slotId : -1;
     state["held"] = current && current->itemData ? Describe(*current->itemData) : nlohmann::json();
     state["caption"] = inventory ? inventory->CaptionText() : std::string();

@@ -8,6 +8,7 @@
 #include "game/core/HarvestedVegetable.h"
 #include "game/core/ItemsManager.h"
 #include "game/core/RareLook.h"
+#include "game/core/Session.h"
 #include "game/core/UTF.h"
 #include "game/inventory/Inventory.h"
 
@@ -26,7 +27,7 @@ const HarvestedVegetable* AsHarvest(const Slot* slot) {
 
 }  // namespace
 
-void Inventory::_SelectSlot(int32_t slotId) {
+void Inventory::SelectSlot(int32_t slotId) {
     if (slotId < 0 || static_cast<size_t>(slotId) >= slots.size()) return;
     if (Slot* current = currentSlot.get(); current && current->slotId == slotId) {
         currentSlot.reset();
@@ -51,7 +52,7 @@ void Inventory::_SelectSlot(int32_t slotId) {
     ShowTooltip(true);
 }
 
-void Inventory::_SelectItemInInventory(const ItemDataPtr& itemData) {
+void Inventory::SelectItemInInventory(const ItemDataPtr& itemData) {
     if (!itemData || slots.size() < 2) return;
     Slot* second = slots[1].get();
     if (!second) return;
@@ -59,7 +60,7 @@ void Inventory::_SelectItemInInventory(const ItemDataPtr& itemData) {
     // With a single entry the second slot is hidden; the chosen stack must still be seen in the row.
     second->gameObject().SetActive(true);
     currentSlot.reset();
-    _SelectSlot(1);
+    SelectSlot(1);
 }
 
 void Inventory::EquipItem() {
@@ -137,7 +138,7 @@ void Inventory::UpdateInventory() {
     DestroyChildren(*container);
     if (!_slotPrefab) return;
     for (const ItemDataPtr& entry : items) {
-        const Item* item = entry ? ItemsManager::GetItemById(entry->itemId) : nullptr;
+        const Item* item = entry ? ItemsManager::GetItemById(Session::Of(*this), entry->itemId) : nullptr;
         if (!item || item->hideInMainInventory) continue;
         eng::GameObject* cell = _slotPrefab->Instantiate(scene(), container);
         if (!cell) continue;

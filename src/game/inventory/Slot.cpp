@@ -6,8 +6,8 @@
 #include "engine/core/Log.h"
 #include "game/core/HarvestedVegetable.h"
 #include "game/core/ItemsManager.h"
-#include "game/core/PlayerLink.h"
 #include "game/core/SeedData.h"
+#include "game/core/Session.h"
 #include "game/inventory/Inventory.h"
 
 namespace game {
@@ -35,7 +35,7 @@ void Slot::OnDestroy() {
 
 void Slot::SetData(ItemDataPtr data) {
     itemData = std::move(data);
-    item = itemData ? ItemsManager::GetItemById(itemData->itemId) : nullptr;
+    item = itemData ? ItemsManager::GetItemById(Session::Of(*this), itemData->itemId) : nullptr;
     UpdateSlotView();
 }
 
@@ -83,14 +83,15 @@ void Slot::UpdateSlotView() {
 
 void Slot::Select() {
     if (!_notAction) {
-        Inventory::SelectSlot(slotId);
+        if (auto* inventory = Session::Of(*this).Get<Inventory>()) inventory->SelectSlot(slotId);
         return;
     }
-    if (itemData) Inventory::SelectItemInInventory(itemData);
+    if (!itemData) return;
+    if (auto* inventory = Session::Of(*this).Get<Inventory>()) inventory->SelectItemInInventory(itemData);
 }
 
 void Slot::TargetStatus(bool state) {
-    if (PlayerLink::setAimRay) PlayerLink::setAimRay(state);
+    if (const PlayerLink& player = Session::Of(*this).player; player.setAimRay) player.setAimRay(state);
 }
 
 }  // namespace game

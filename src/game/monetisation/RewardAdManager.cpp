@@ -71,10 +71,10 @@ void RewardAdManager::ShowAdResetGadgetShop() {
 
 void RewardAdManager::OnRewarded(const services::AdInfo& adInfo) {
     if (adInfo.placement == AdManager::PlacementName(AdManager::RewardPlacement::ResetSeedShop)) {
-        if (Shop::manager) Shop::manager->TimerFinished();
+        if (auto* shop = Session::Of(*this).Get<Shop>()) shop->TimerFinished();
         AdManager::Report("video_ads_success", AdReportText("rewarded", "ad_reset_seed_shop"));
     } else if (adInfo.placement == AdManager::PlacementName(AdManager::RewardPlacement::ResetGadgetShop)) {
-        if (ShopGadget::manager) ShopGadget::manager->TimerFinished();
+        if (auto* shop = Session::Of(*this).Get<ShopGadget>()) shop->TimerFinished();
         AdManager::Report("video_ads_success", AdReportText("rewarded", "ad_reset_gadget_shop"));
     }
     eng::Log::Info("[Rewarded] Reward success");

@@ -5,19 +5,26 @@
 #include <nlohmann/json.hpp>
 #include "engine/console/Console.h"
 
+#include "game/core/Session.h"
 #include "game/persistence/Saves.h"
-#include "game/persistence/ServerTime.h"
 
 namespace game {
+
+namespace {
+Saves* SteppedSaves() {
+    Session* session = Session::Stepped();
+    return session ? session->Get<Saves>() : nullptr;
+}
+}  // namespace
 
 void RegisterPersistenceConsole(eng::Console& console) {
     console.Register("save", "save", [](const eng::CommandArgs& args) {
         if (!args.empty()) return eng::CommandResult::BadUsage();
-        if (!Saves::Instance) return eng::CommandResult::NotAvailable();
+        Saves* saves = SteppedSaves();
+        if (!saves) return eng::CommandResult::NotAvailable();
         // A tester wants to know it reached the disk, so this one waits for it.
-        if (!Saves::Instance->SaveProgress() || !Saves::Instance->WaitForSaves())
-            return eng::CommandResult::Error("the document could not be written: " +
-                                             Saves::Instance->savingProblem());
+        if (!saves->SaveProgress() || !saves->WaitForSaves())
+            return eng::CommandResult::Error("the document could not be written: " + saves->savingProblem());
         return eng::CommandResult::Ok();
     });
     console.Register("clock", "clock +SECONDS", [](const eng::CommandArgs& args) {
@@ -26,12 +33,14 @@ void RegisterPersistenceConsole(eng::Console& console) {
         if (!seconds || *seconds < 0 || *seconds > 1e10) {
             return eng::CommandResult::Error("expected a number of seconds after '+', e.g. clock +3600");
         }
-        ServerTime::offsetMilliseconds += static_cast<int64_t>(std::llround(*seconds * 1000.0));
+        Session* session = Session::Stepped();
+        if (!session) return eng::CommandResult::NotAvailable();
+        session->clock.offsetMilliseconds += static_cast<int64_t>(std::llround(*seconds * 1000.0));
         return eng::CommandResult::Ok();
     });
     console.RegisterState("live", "saving", [] {
         nlohmann::json out = nlohmann::json::object();
-        const Saves* saves = Saves::Instance;
+        const Saves* saves = SteppedSaves();
         if (!saves) {
             out["state"] = "disabled";
             out["reason"] = "no save store";
@@ -44,7 +53,8 @@ void RegisterPersistenceConsole(eng::Console& console) {
         return out.dump();
     });
     console.RegisterState("save", "document", [] {
-        return Saves::Instance ? Saves::Instance->CurrentDocumentText() : std::string("{}");
+        Saves* saves = SteppedSaves();
+        return saves ? saves->CurrentDocumentText() : std::string("{}");
     });
 }
 

@@ -1,6 +1,7 @@
 #include "game/persistence/PlayTime.h"
 
 #include "engine/core/Time.h"
+#include "game/core/Session.h"
 #include "game/persistence/Saves.h"
 
 namespace game {
@@ -14,9 +15,10 @@ void PlayTime::OnTick() {
 }
 
 void PlayTime::AddTenToVariable() {
-    if (!Saves::Instance) return;
-    Saves::Instance->Save.playerData.playTime += 10.f;
-    Saves::Instance->SaveProgress();
+    Saves* saves = Session::Of(*this).Get<Saves>();
+    if (!saves) return;
+    saves->Save.playerData.playTime += 10.f;
+    saves->SaveProgress();
 }
 
 }  // namespace game

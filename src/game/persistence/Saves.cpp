@@ -13,6 +13,7 @@
 #include "engine/store/SettingsStore.h"
 #include "engine/store/StoreWriter.h"
 #include "game/core/MessageLine.h"
+#include "game/core/Session.h"
 #include "game/core/Texts.h"
 #include "game/persistence/SaveSnapshot.h"
 #include "game/persistence/SavedRanges.h"
@@ -89,20 +90,22 @@ Saves::Saves() = default;
 Saves::~Saves() = default;
 
 void Saves::OnCreate() {
-    Instance = this;
-    if (!store || !store->isOpen()) {
-        disabledReason_ = store ? fmt::format("{}: {}", store->path(), store->lastError())
-                                : std::string("no settings store");
+    Session& session = Session::Of(*this);
+    session.Attach(*this);
+    store_ = session.store;
+    if (!store_ || !store_->isOpen()) {
+        disabledReason_ = store_ ? fmt::format("{}: {}", store_->path(), store_->lastError())
+                                 : std::string("no settings store");
         eng::Log::Error("save: progress cannot be saved ({})", disabledReason_);
     }
     LoadSaves();
     if (savingDisabled()) return;
     // The writer's thread gets a connection of its own, so the store's owner keeps using theirs.
     eng::SettingsStore own;
-    if (own.Open(store->path())) {
+    if (own.Open(store_->path())) {
         writer_ = std::make_unique<eng::StoreWriter>(std::move(own));
     } else {
-        disabledReason_ = fmt::format("{}: {}", store->path(), own.lastError());
+        disabledReason_ = fmt::format("{}: {}", store_->path(), own.lastError());
         eng::Log::Error("save: progress cannot be saved ({})", disabledReason_);
     }
 }
@@ -121,25 +124,25 @@ void Saves::OnDestroy() {
     if (writer_ && !writer_->Drain())
         eng::Log::Error("save: the last save before quitting failed: {}", writer_->status().error);
     writer_.reset();
-    if (Instance == this) Instance = nullptr;
+    Session::Of(*this).Detach(*this);
 }
 
 eng::Routine Saves::TellPlayerOfLoadProblem() {
     // After the first frame, once the message line is set up.
     co_await eng::NextFrame{};
-    MessageLine::Show(loadProblem());
+    Session::Of(*this).messageLine.Show(loadProblem());
 }
 
 std::optional<std::string> Saves::ReadKey(const char* key) {
     if (writer_) return writer_->Read(key);
-    auto value = store->GetString(key);
-    if (!value && !store->lastError().empty() && readError_.empty()) readError_ = store->lastError();
+    auto value = store_->GetString(key);
+    if (!value && !store_->lastError().empty() && readError_.empty()) readError_ = store_->lastError();
     return value;
 }
 
 std::string Saves::KeepUnreadable(const std::string& text, const char* suffix, bool dropPrevious) {
     const std::string key =
-        fmt::format("{}{}{}", UnreadableDataKeyPrefix, ServerTime::DeviceMilliseconds(), suffix);
+        fmt::format("{}{}{}", UnreadableDataKeyPrefix, Session::Of(*this).clock.DeviceMilliseconds(), suffix);
     // A previous copy that cannot be read is moved, not copied: kept once, never again at each start.
     bool kept;
     if (writer_) {
@@ -150,7 +153,7 @@ std::string Saves::KeepUnreadable(const std::string& text, const char* suffix, b
     } else {
         std::vector<eng::KeyValue> values{{key, text}};
         if (dropPrevious) values.push_back({PreviousDataKey, {}, true});
-        kept = store->Write(values);
+        kept = store_->Write(values);
     }
     if (!kept) {
         eng::Log::Error("save: could not keep the unreadable document under '{}'", key);
@@ -191,7 +194,7 @@ void Saves::LoadSaves() {
     const auto previous = ReadKey(PreviousDataKey);
     if (!readError_.empty()) {
         // What is stored may be fine but could not be read now: saving over it could lose it.
-        disabledReason_ = fmt::format("{}: {}", store->path(), readError_);
+        disabledReason_ = fmt::format("{}: {}", store_->path(), readError_);
         eng::Log::Error("save: the stored document could not be read ({}); this run is not saved",
                         readError_);
         return;
@@ -285,8 +288,8 @@ void Saves::LoadSaves() {
     MarkKeptAsRead(plantedVegetables);
 }
 
-int64_t Saves::WritingClock() {
-    return ServerTime::DeviceMilliseconds() + ServerTime::offsetMilliseconds;
+int64_t Saves::WritingClock() const {
+    return Session::Of(*this).clock.Now();
 }
 
 void Saves::RestampGrowing() {
@@ -371,7 +374,7 @@ void Saves::PollWriter() {
 }
 
 void Saves::TellPlayer(std::string text) {
-    MessageLine::Show(text);
+    Session::Of(*this).messageLine.Show(text);
 }
 
 std::string Saves::savingProblem() const {

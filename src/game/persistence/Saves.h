@@ -31,11 +31,6 @@ namespace game {
 
 class Saves : public eng::Component {
 public:
-    static inline Saves* Instance = nullptr;
-    // The store the game runs on; set by the start-up code before the scene loads. Null or closed:
-    // the game runs unsaved and says so.
-    static inline eng::SettingsStore* store = nullptr;
-
     static constexpr const char* PlayerDataKey = "PlayerData";
     // The document before the last save; only ever one that was read or written whole.
     static constexpr const char* PreviousDataKey = "PlayerData.previous";
@@ -96,7 +91,7 @@ public:
 private:
     std::optional<std::string> ReadKey(const char* key);
     // The clock a save stamps growing records with.
-    static int64_t WritingClock();
+    int64_t WritingClock() const;
     void RestampGrowing();
     // Restamps the growing records and maps the live planted list into the document.
     void PrepareDocument();
@@ -109,6 +104,9 @@ private:
     eng::Routine TellPlayerOfLoadProblem();
     void PollWriter();
 
+    // The session's store, taken when the object is created. Null or closed: the game runs unsaved
+    // and says so.
+    eng::SettingsStore* store_ = nullptr;
     std::unique_ptr<eng::StoreWriter> writer_;
     // The last document read or saved whole: what the next save keeps as the previous copy. Read
     // and changed on the writer's thread once saving has begun.

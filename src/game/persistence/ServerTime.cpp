@@ -1,27 +1,23 @@
 #include "game/persistence/ServerTime.h"
 
-#include <chrono>
-
 #include "engine/core/Log.h"
 #include "engine/serial/Json.h"
+#include "game/core/Session.h"
 #include "game/persistence/ServerTimeResponse.h"
 #include "services/http/HttpClient.h"
 
 namespace game {
 
 void ServerTime::OnCreate() {
-    Instance = this;
+    Session::Of(*this).Attach(*this);
 }
 
 void ServerTime::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
+    Session::Of(*this).Detach(*this);
 }
 
-int64_t ServerTime::DeviceMilliseconds() {
-    if (heldDeviceMilliseconds) return *heldDeviceMilliseconds;
-    // system_clock counts UTC since the epoch; the zone never enters.
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+int64_t ServerTime::CurrentServerTime() const {
+    return Session::Of(*this).clock.Now();
 }
 
 }  // namespace game
@@ -36,6 +32,7 @@ eng::Routine ServerTime::RequestTimePeriodically() {
 }
 
 eng::Routine ServerTime::GetServerTime() {
+    services::HttpClient* http = Session::Of(*this).http;
     if (!http || timeUrl.empty()) co_return;
     auto request = http->Get(timeUrl + timePath, kMaxAnswerBytes);
     while (!request->done()) co_await eng::NextFrame{};

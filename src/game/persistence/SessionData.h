@@ -1,5 +1,5 @@
 #pragma once
-// The façade through which the wallet and the settings write the save document.
+// Asks for the save document to be saved on behalf of the wallet and the settings.
 #include <boost/describe.hpp>
 
 #include "engine/core/Component.h"
@@ -8,17 +8,10 @@ namespace game {
 
 class SessionData : public eng::Component {
 public:
-    static inline SessionData* instance = nullptr;
+    void OnCreate() override;
+    void OnDestroy() override;
 
-    void OnCreate() override { instance = this; }
-    void OnDestroy() override {
-        if (instance == this) instance = nullptr;
-    }
-
-    static void Save() {
-        if (instance) instance->_Save();
-    }
-    void _Save();
+    void Save();
 
 public:
     // Nothing authored: the scene only places it.

@@ -18,7 +18,7 @@ void KeyboardShortcuts::OnDestroy() {
 }
 
 void KeyboardShortcuts::OnStart() {
-    helpWaiting_ = !Preferences::Get(kHelpSeenKey);
+    helpWaiting_ = !Session::Of(*this).preferences.Get(kHelpSeenKey);
 }
 
 bool KeyboardShortcuts::helpShown() const {
@@ -32,7 +32,7 @@ void KeyboardShortcuts::ShowHelp(bool shown) {
     const bool was = h->activeSelf();
     helpWaiting_ = false;
     h->SetActive(shown);
-    if (was && !shown) Preferences::Set(kHelpSeenKey, "1");
+    if (was && !shown) Session::Of(*this).preferences.Set(kHelpSeenKey, "1");
 }
 
 bool KeyboardShortcuts::somethingOpen() const {

@@ -13,8 +13,9 @@
 
 namespace game {
 
-std::string LanguageButton::Pending() {
-    if (auto kept = Preferences::Get(LanguageChoice::kStoreKey); kept && LanguageChoice::IsKnown(*kept))
+std::string LanguageButton::Pending() const {
+    if (auto kept = Session::Of(*this).preferences.Get(LanguageChoice::kStoreKey);
+        kept && LanguageChoice::IsKnown(*kept))
         return *kept;
     return EnvironmentConst::Language;
 }
@@ -51,7 +52,7 @@ void LanguageButton::Choose() {
         return;
     }
     const bool changes = Pending() != language;
-    Preferences::Set(LanguageChoice::kStoreKey, language);
+    Session::Of(*this).preferences.Set(LanguageChoice::kStoreKey, language);
     for (LanguageButton* b : scene().FindObjectsOfType<LanguageButton>()) b->ShowFace();
     if (!changes) return;
     // Told in the language chosen: that is the one the player reads best.

@@ -25,7 +25,7 @@ public:
                              "Dil, oyunu bir sonraki açışınızda değişecek."};
 
     // The language the next start will use: the kept choice, else the one in use.
-    static std::string Pending();
+    std::string Pending() const;
     void Choose();
 
     void OnCreate() override;

@@ -3,21 +3,21 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "game/audio/UISound.h"
-#include "game/core/MessageLine.h"
 #include "game/core/Session.h"
 
 namespace game {
 
 void Message::OnCreate() {
-    Session::Of(*this).Attach(*this);
-    MessageLine::show = [this](const std::string& text) { ShowMessage(text); };
+    Session& session = Session::Of(*this);
+    session.Attach(*this);
+    session.messageLine.show = [this](const std::string& text) { ShowMessage(text); };
 }
 
 void Message::OnDestroy() {
     Session& session = Session::Of(*this);
     if (session.Get<Message>() != this) return;
     session.Detach(*this);
-    MessageLine::show = nullptr;
+    session.messageLine.show = nullptr;
 }
 
 void Message::OnStart() {

@@ -1,5 +1,6 @@
 #include "game/ui/SaveWarning.h"
 
+#include "game/core/Session.h"
 #include "game/persistence/Saves.h"
 
 namespace game {
@@ -10,7 +11,8 @@ void SaveWarning::OnStart() {
 }
 
 void SaveWarning::OnTick() {
-    Show(Saves::Instance ? Saves::Instance->savingProblem() : std::string());
+    const Saves* saves = Session::Of(*this).Get<Saves>();
+    Show(saves ? saves->savingProblem() : std::string());
 }
 
 void SaveWarning::Show(const std::string& text) {

@@ -15,6 +15,7 @@
 #include "engine/ui/UiSystem.h"
 #include "game/core/CameraSensitivityReceiver.h"
 #include "game/core/Preferences.h"
+#include "game/core/Session.h"
 #include "game/persistence/Saves.h"
 #include "game/persistence/SessionData.h"
 
@@ -26,8 +27,8 @@ float ValueOf(const eng::Ref<eng::Slider>& slider, float otherwise) {
     return s ? s->value() : otherwise;
 }
 
-float StoredInterfaceScale(float otherwise) {
-    const auto text = Preferences::Get(Settings::kInterfaceScaleKey);
+float StoredInterfaceScale(const Preferences& preferences, float otherwise) {
+    const auto text = preferences.Get(Settings::kInterfaceScaleKey);
     if (!text) return otherwise;
     float value = otherwise;
     const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), value);
@@ -75,8 +76,8 @@ void Settings::OnTick() {
 }
 
 void Settings::InitializationSettings() {
-    if (Saves::Instance) {
-        save::Settings& stored = Saves::Instance->Save.settings;
+    if (Saves* saves = Session::Of(*this).Get<Saves>()) {
+        save::Settings& stored = saves->Save.settings;
         // The sliders' ranges are authored here, so a saved value beyond them is brought back here.
         KeepWithin(stored.sensitivity, sensitivityRange, "settings.sensitivity");
         KeepWithin(stored.volume, volumeRange, "settings.volume");
@@ -85,15 +86,16 @@ void Settings::InitializationSettings() {
         VOLUME = stored.volume;
         MUSICVOLUME = stored.musicVolume;
     }
-    INTERFACESCALE =
-        std::clamp(StoredInterfaceScale(INTERFACESCALE), interfaceScaleRange.min, interfaceScaleRange.max);
+    INTERFACESCALE = std::clamp(StoredInterfaceScale(Session::Of(*this).preferences, INTERFACESCALE),
+                                interfaceScaleRange.min, interfaceScaleRange.max);
     InitializationSliders();
     SetNewSettings();
 }
 
 void Settings::InitializationSliders() {
-    if (!Saves::Instance) return;
-    const save::Settings& stored = Saves::Instance->Save.settings;
+    const Saves* saves = Session::Of(*this).Get<Saves>();
+    if (!saves) return;
+    const save::Settings& stored = saves->Save.settings;
     if (eng::Slider* s = sensitivity_slider.get()) s->SetValueWithoutNotify(stored.sensitivity);
     if (eng::Slider* s = volume_slider.get()) s->SetValueWithoutNotify(stored.volume);
     if (eng::Slider* s = musicVolume_slider.get()) s->SetValueWithoutNotify(stored.musicVolume);
@@ -123,14 +125,15 @@ void Settings::WriteNewSettings() {
 void Settings::SaveSettings() {
     WriteNewSettings();
     SetNewSettings();
-    Preferences::Set(kInterfaceScaleKey, std::to_string(INTERFACESCALE));
-    SessionData::Save();
+    Session::Of(*this).preferences.Set(kInterfaceScaleKey, std::to_string(INTERFACESCALE));
+    if (auto* data = Session::Of(*this).Get<SessionData>()) data->Save();
     unsaved_ = false;
 }
 
 void Settings::StoreFields() {
-    if (!Saves::Instance) return;
-    save::Settings& stored = Saves::Instance->Save.settings;
+    Saves* saves = Session::Of(*this).Get<Saves>();
+    if (!saves) return;
+    save::Settings& stored = saves->Save.settings;
     stored.sensitivity = SENSITIVITY;
     stored.volume = VOLUME;
     stored.musicVolume = MUSICVOLUME;

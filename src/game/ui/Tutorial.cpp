@@ -31,7 +31,8 @@ void Tutorial::OnDestroy() {
 }
 
 int Tutorial::currentStep() const {
-    return Saves::Instance ? Saves::Instance->Save.playerData.trainingState : 0;
+    const Saves* saves = Session::Of(*this).Get<Saves>();
+    return saves ? saves->Save.playerData.trainingState : 0;
 }
 
 void Tutorial::Initialize() {
@@ -39,10 +40,11 @@ void Tutorial::Initialize() {
 }
 
 void Tutorial::NextStep() {
-    if (!Saves::Instance) return;
-    int32_t& state = Saves::Instance->Save.playerData.trainingState;
+    Saves* saves = Session::Of(*this).Get<Saves>();
+    if (!saves) return;
+    int32_t& state = saves->Save.playerData.trainingState;
     ++state;
-    Saves::Instance->SaveProgress();
+    saves->SaveProgress();
     UpdateTutorialText(state);
     // The last step done: the player is told the walk-through is over, once.
     if (state == kStepCount) {

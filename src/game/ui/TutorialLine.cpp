@@ -3,7 +3,7 @@
 #include "engine/core/Camera.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "game/core/PlayerLink.h"
+#include "game/core/Session.h"
 
 namespace game {
 
@@ -30,8 +30,8 @@ void TutorialLine::SetPosition(eng::Vec3 position) {
 }
 
 void TutorialLine::FollowPlayer() {
-    if (PlayerLink::position) {
-        if (const auto position = PlayerLink::position()) {
+    if (const PlayerLink& player = Session::Of(*this).player; player.position) {
+        if (const auto position = player.position()) {
             points_[0] = Raised(*position);
             return;
         }

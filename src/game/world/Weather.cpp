@@ -161,15 +161,15 @@ float Weather::TimeLeft() const {
 
 void Weather::Action(WeatherType type) {
     NullActions();
+    FieldWeather* field = Session::Of(*this).Get<FieldWeather>();
     switch (type) {
         case WeatherType::Rain:
-            if (FieldWeather::current)
-                FieldWeather::current->AddFastGrowthToAll(currentWeather.weatherData.weatherDuration);
+            if (field) field->AddFastGrowthToAll(currentWeather.weatherData.weatherDuration);
             if (eng::GameObject* rain = _rain.get()) rain->SetActive(true);
             FadeAudio(true);
             break;
         case WeatherType::BloodNight:
-            if (FieldWeather::current) FieldWeather::current->SetStockMultiply(kBloodNightStockMultiply);
+            if (field) field->SetStockMultiply(kBloodNightStockMultiply);
             FadeAudio(false);
             break;
         case WeatherType::Day:
@@ -181,7 +181,7 @@ void Weather::Action(WeatherType type) {
 
 void Weather::NullActions() {
     if (eng::GameObject* rain = _rain.get()) rain->SetActive(false);
-    if (FieldWeather::current) FieldWeather::current->SetStockMultiply(0);
+    if (auto* field = Session::Of(*this).Get<FieldWeather>()) field->SetStockMultiply(0);
 }
 
 void Weather::FadeAudio(bool fadeIn) {

@@ -55,7 +55,8 @@ void RegisterWorldConsole(eng::Console& console, eng::Scene& scene) {
         out["timeLeft"] = w->TimeLeft();
         out["index"] = w->weatherIndex;
         out["sky"] = SkyJson(w->realtimeWeatherProperties);
-        out["stockMultiply"] = FieldWeather::current ? FieldWeather::current->StockMultiply() : 0;
+        const FieldWeather* field = Session::Of(*w).Get<FieldWeather>();
+        out["stockMultiply"] = field ? field->StockMultiply() : 0;
         const eng::AudioSource* rain = w->_rainAudioSource.get();
         out["rainVolume"] = rain ? rain->volume : 0.f;
         return out.dump();

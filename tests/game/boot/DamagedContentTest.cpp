@@ -10,6 +10,7 @@
 #include "engine/assets/AssetLoader.h"
 #include "engine/core/Template.h"
 #include "game/core/ItemsManager.h"
+#include "game/core/Session.h"
 
 namespace {
 
@@ -199,7 +200,7 @@ TEST_P(DamagedContent, IsToldWithItsFileAndNeverStopsTheGame) {
     if (std::string_view(c.kind) == "Templates") {
         const json original = json::parse(ReadAll(fs::path(GREENPLOT_CONTENT_DIR) / c.file));
         for (const auto& t : original) {
-            if (auto found = game::ItemsManager::templateLookup(t["name"].get<std::string>()))
+            if (auto found = game::Session::Of(run->scene).templateLookup(t["name"].get<std::string>()))
                 found->Instantiate(run->scene, {0.f, -50.f, 0.f}, eng::Quat{1.f, 0.f, 0.f, 0.f});
         }
     }

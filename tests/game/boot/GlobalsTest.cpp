@@ -8,11 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputEvent.h"
 #include "game/core/EnvironmentConst.h"
-#include "game/core/ItemsManager.h"
-#include "game/core/MessageLine.h"
-#include "game/core/PlayerLink.h"
 #include "game/core/Texts.h"
-#include "game/persistence/ServerTime.h"
 #include "support/ResetAllGlobals.h"
 
 using namespace game;
@@ -36,11 +32,6 @@ TEST(GlobalsTest, OneResetPutsEveryGlobalTheTestsTouchBack) {
     EnvironmentConst::Language = "tr";
     EnvironmentConst::IsDesktop = true;
     Texts::Load(loader);
-    ItemsManager::onCatalogueReady = [] {};
-    MessageLine::show = [](const std::string&) {};
-    PlayerLink::setAimRay = [](bool) {};
-    ServerTime::offsetMilliseconds = 3'600'000;
-    ServerTime::heldDeviceMilliseconds = 5;
     ASSERT_TRUE(eng::Input::GetKey(eng::Key::Space));
     ASSERT_TRUE(Texts::Has("save.fromPrevious"));
 
@@ -56,9 +47,4 @@ TEST(GlobalsTest, OneResetPutsEveryGlobalTheTestsTouchBack) {
     EXPECT_EQ(EnvironmentConst::Language, "en");
     EXPECT_FALSE(EnvironmentConst::IsDesktop);
     EXPECT_FALSE(Texts::Has("save.fromPrevious"));
-    EXPECT_FALSE(ItemsManager::onCatalogueReady);
-    EXPECT_FALSE(MessageLine::show);
-    EXPECT_FALSE(PlayerLink::setAimRay);
-    EXPECT_EQ(ServerTime::offsetMilliseconds, 0);
-    EXPECT_FALSE(ServerTime::heldDeviceMilliseconds);
 }

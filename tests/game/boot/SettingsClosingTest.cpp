@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiSystem.h"
+#include "game/core/Session.h"
 #include "game/persistence/Saves.h"
 
 namespace test {
@@ -38,7 +39,9 @@ TEST_P(SettingsClosingTest, TheNewValuesAreKeptAndShownAfterARestart) {
 
     const std::string way = GetParam().command;
     if (way.empty()) {
-        game::Saves::Instance->SaveProgress();  // what the window does when it loses focus
+        game::Session::Of(run->scene)
+            .Require<game::Saves>()
+            .SaveProgress();  // what the window does when it loses focus
     } else {
         Do(way);
         Wait(0.1);

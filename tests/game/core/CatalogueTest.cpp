@@ -9,6 +9,7 @@
 #include "game/core/Catalogue.h"
 #include "game/core/ItemsManager.h"
 #include "game/core/Seed.h"
+#include "game/core/Session.h"
 #include "game/core/SprinklerItem.h"
 #include "game/core/Vegetable.h"
 
@@ -58,11 +59,11 @@ protected:
 }  // namespace
 
 TEST_F(CatalogueTest, ManagerRegistersWhileItsObjectLives) {
-    EXPECT_EQ(manager, ItemsManager::instance);
+    EXPECT_EQ(manager, Session::Of(scene).Get<ItemsManager>());
     scene.Destroy(&manager->gameObject(), 0);
     scene.Step(0.01);
-    EXPECT_EQ(nullptr, ItemsManager::instance);
-    EXPECT_EQ(nullptr, ItemsManager::GetItemById(0));
+    EXPECT_EQ(nullptr, Session::Of(scene).Get<ItemsManager>());
+    EXPECT_EQ(nullptr, ItemsManager::GetItemById(Session::Of(scene), 0));
 }
 
 TEST_F(CatalogueTest, AnyDeliveryOrderGivesTheSameOrderedCatalogue) {
@@ -73,14 +74,14 @@ TEST_F(CatalogueTest, AnyDeliveryOrderGivesTheSameOrderedCatalogue) {
         manager->InitializationItems(entries);
         EXPECT_EQ((std::vector<int>{0, 1, 2, 3, 4, 5}), OrderedIds()) << "round " << round;
         for (int k = 0; k < 6; ++k) {
-            Item* item = ItemsManager::GetItemById(k);
+            Item* item = ItemsManager::GetItemById(Session::Of(scene), k);
             ASSERT_NE(nullptr, item);
             EXPECT_EQ(k, item->id);
         }
         // References follow the ids, whatever the order the entries came in.
-        auto* seed = dynamic_cast<Seed*>(ItemsManager::GetItemById(1));
+        auto* seed = dynamic_cast<Seed*>(ItemsManager::GetItemById(Session::Of(scene), 1));
         ASSERT_NE(nullptr, seed);
-        EXPECT_EQ(ItemsManager::GetItemById(0), seed->vegetable.get());
+        EXPECT_EQ(ItemsManager::GetItemById(Session::Of(scene), 0), seed->vegetable.get());
     }
 }
 
@@ -102,10 +103,10 @@ TEST_F(CatalogueTest, EqualIdsKeepTheLoadersOrder) {
 
 TEST_F(CatalogueTest, EachClassNameMakesItsKindWithItsFields) {
     manager->InitializationItems(SmallCatalogue());
-    auto* carrot = dynamic_cast<Vegetable*>(ItemsManager::GetItemById(0));
-    auto* tree = dynamic_cast<Vegetable*>(ItemsManager::GetItemById(2));
-    auto* fruit = dynamic_cast<Vegetable*>(ItemsManager::GetItemById(3));
-    auto* sprinkler = dynamic_cast<SprinklerItem*>(ItemsManager::GetItemById(5));
+    auto* carrot = dynamic_cast<Vegetable*>(ItemsManager::GetItemById(Session::Of(scene), 0));
+    auto* tree = dynamic_cast<Vegetable*>(ItemsManager::GetItemById(Session::Of(scene), 2));
+    auto* fruit = dynamic_cast<Vegetable*>(ItemsManager::GetItemById(Session::Of(scene), 3));
+    auto* sprinkler = dynamic_cast<SprinklerItem*>(ItemsManager::GetItemById(Session::Of(scene), 5));
     ASSERT_TRUE(carrot && tree && fruit && sprinkler);
     EXPECT_EQ(15, carrot->salePrice);
     // Vegetable declares its own rareType beside the inherited one; both take the authored value.
@@ -120,24 +121,24 @@ TEST_F(CatalogueTest, EachClassNameMakesItsKindWithItsFields) {
     EXPECT_FLOAT_EQ(300.f, sprinkler->lifeTime);
     EXPECT_EQ("Sprinklers/Basic", sprinkler->prefabInWorld);
     EXPECT_EQ(nullptr, sprinkler->prefabInWorldTemplate);
-    EXPECT_EQ(nullptr, dynamic_cast<Seed*>(ItemsManager::GetItemById(0)));
+    EXPECT_EQ(nullptr, dynamic_cast<Seed*>(ItemsManager::GetItemById(Session::Of(scene), 0)));
 }
 
 TEST_F(CatalogueTest, IdsOutsideTheCatalogueGiveNoEntry) {
     manager->InitializationItems(SmallCatalogue());
     for (int id : {-1, 6, 1000}) {
         Log::Clear();
-        EXPECT_EQ(nullptr, ItemsManager::GetItemById(id)) << id;
+        EXPECT_EQ(nullptr, ItemsManager::GetItemById(Session::Of(scene), id)) << id;
         EXPECT_TRUE(Log::Contains("no catalogue entry with id " + std::to_string(id), LogLevel::Warning));
     }
 }
 
 TEST_F(CatalogueTest, AGapGivesNoEntryRatherThanTheWrongOne) {
     manager->InitializationItems({Entry("Item", 0), Entry("Item", 2)});
-    EXPECT_NE(nullptr, ItemsManager::GetItemById(0));
+    EXPECT_NE(nullptr, ItemsManager::GetItemById(Session::Of(scene), 0));
     // Position 1 holds id 2: neither id 1 nor id 2 may be handed out as the other.
-    EXPECT_EQ(nullptr, ItemsManager::GetItemById(1));
-    EXPECT_EQ(nullptr, ItemsManager::GetItemById(2));
+    EXPECT_EQ(nullptr, ItemsManager::GetItemById(Session::Of(scene), 1));
+    EXPECT_EQ(nullptr, ItemsManager::GetItemById(Session::Of(scene), 2));
     EXPECT_TRUE(Log::Contains("not dense", LogLevel::Warning));
 }
 
@@ -231,8 +232,8 @@ TEST_F(CatalogueTest, ReferencesToMissingOrWrongKindsStayEmptyWithAWarning) {
 
 TEST_F(CatalogueTest, TheFarmHookRunsOnceTheOrderedCatalogueIsUsable) {
     std::vector<int> seen;
-    ItemsManager::onCatalogueReady = [&] {
-        for (int k = 0; k < 6; ++k) seen.push_back(ItemsManager::GetItemById(k) ? k : -1);
+    Session::Of(*manager).onCatalogueReady = [&] {
+        for (int k = 0; k < 6; ++k) seen.push_back(ItemsManager::GetItemById(Session::Of(scene), k) ? k : -1);
     };
     auto entries = SmallCatalogue();
     std::reverse(entries.begin(), entries.end());
@@ -247,7 +248,8 @@ TEST_F(CatalogueTest, TemplatesAreLookedUpByNameAndMissingOnesReported) {
         return name == "Sprinklers/Basic" ? basic : nullptr;
     });
     EXPECT_EQ(0, missing);
-    EXPECT_EQ(basic, dynamic_cast<SprinklerItem*>(ItemsManager::GetItemById(5))->prefabInWorldTemplate);
+    EXPECT_EQ(basic, dynamic_cast<SprinklerItem*>(ItemsManager::GetItemById(Session::Of(scene), 5))
+                         ->prefabInWorldTemplate);
 
     dynamic_cast<Vegetable*>(manager->allItems[0].get())->vegetableView = "Vegetables/Nowhere";
     EXPECT_EQ(1, manager->ResolveTemplates([&](std::string_view name) -> eng::TemplatePtr {

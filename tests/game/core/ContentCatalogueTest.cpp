@@ -10,6 +10,7 @@
 #include "engine/core/Scene.h"
 #include "game/core/ItemsManager.h"
 #include "game/core/Seed.h"
+#include "game/core/Session.h"
 #include "game/core/SprinklerItem.h"
 #include "game/core/Vegetable.h"
 
@@ -47,7 +48,7 @@ TEST_F(ContentCatalogueTest, LoadsCleanlyWithDenseIds) {
     EXPECT_FALSE(Log::Contains("not dense", LogLevel::Warning));
     ASSERT_GE(manager->allItems.size(), 31u);
     for (size_t k = 0; k < manager->allItems.size(); ++k) {
-        Item* item = ItemsManager::GetItemById(static_cast<int>(k));
+        Item* item = ItemsManager::GetItemById(Session::Of(scene), static_cast<int>(k));
         ASSERT_NE(nullptr, item) << k;
         EXPECT_EQ(static_cast<int>(k), item->id);
         EXPECT_FALSE(item->itemName.ru.empty() || item->itemName.en.empty() || item->itemName.tr.empty())
@@ -57,13 +58,13 @@ TEST_F(ContentCatalogueTest, LoadsCleanlyWithDenseIds) {
 }
 
 TEST_F(ContentCatalogueTest, HoldsTheIdsTheGameNames) {
-    EXPECT_TRUE(IsPlain(ItemsManager::GetItemById(16)));
-    EXPECT_EQ("Shovel", ItemsManager::GetItemById(16)->itemName.en);
-    EXPECT_TRUE(IsPlain(ItemsManager::GetItemById(30)));
-    EXPECT_EQ("Watering Can", ItemsManager::GetItemById(30)->itemName.en);
+    EXPECT_TRUE(IsPlain(ItemsManager::GetItemById(Session::Of(scene), 16)));
+    EXPECT_EQ("Shovel", ItemsManager::GetItemById(Session::Of(scene), 16)->itemName.en);
+    EXPECT_TRUE(IsPlain(ItemsManager::GetItemById(Session::Of(scene), 30)));
+    EXPECT_EQ("Watering Can", ItemsManager::GetItemById(Session::Of(scene), 30)->itemName.en);
     for (int id : {1, 5, 10, 13})
-        EXPECT_NE(nullptr, dynamic_cast<Seed*>(ItemsManager::GetItemById(id))) << id;
-    auto* carrotSeed = dynamic_cast<Seed*>(ItemsManager::GetItemById(1));
+        EXPECT_NE(nullptr, dynamic_cast<Seed*>(ItemsManager::GetItemById(Session::Of(scene), id))) << id;
+    auto* carrotSeed = dynamic_cast<Seed*>(ItemsManager::GetItemById(Session::Of(scene), 1));
     ASSERT_NE(nullptr, carrotSeed);
     EXPECT_EQ("Морковь", carrotSeed->vegetable->itemName.ru);
 }
@@ -109,7 +110,7 @@ TEST_F(ContentCatalogueTest, EveryReferenceResolvesAndFitsItsKind) {
 
 TEST_F(ContentCatalogueTest, TheFirstCarrotPaysForItselfFromTheStartingCoins) {
     const int startingCoins = 20;
-    auto* carrotSeed = dynamic_cast<Seed*>(ItemsManager::GetItemById(1));
+    auto* carrotSeed = dynamic_cast<Seed*>(ItemsManager::GetItemById(Session::Of(scene), 1));
     ASSERT_NE(nullptr, carrotSeed);
     Vegetable& carrot = *carrotSeed->vegetable;
     EXPECT_LE(carrotSeed->price, startingCoins);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/core/Scene.h"
 #include "game/core/Session.h"
 
@@ -34,4 +36,19 @@ TEST(SessionTest, EachSceneHasItsOwnManagersAndTheNewestOfAKindWins) {
     EXPECT_EQ(second, session.Get<Keeper>());
     session.Detach(*second);
     EXPECT_EQ(nullptr, session.Get<Keeper>());
+}
+
+TEST(SessionTest, TheSteppedSceneIsTheOneConsoleCommandsActOn) {
+    auto first = std::make_unique<eng::Scene>();
+    auto* keeper = first->CreateObject("Keeper")->AddComponent<Keeper>();
+    Session::Of(*first).Attach(*keeper);
+    eng::Scene second;
+    second.Step(0.1);
+    // The second scene is stepped and has no session yet.
+    EXPECT_EQ(nullptr, Session::Stepped());
+    first->Step(0.1);
+    ASSERT_NE(nullptr, Session::Stepped());
+    EXPECT_EQ(keeper, Session::Stepped()->Get<Keeper>());
+    first.reset();
+    EXPECT_EQ(nullptr, Session::Stepped());
 }

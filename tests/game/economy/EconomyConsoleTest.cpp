@@ -30,15 +30,15 @@ TEST_F(EconomyConsoleTest, CoinsSetsTheBalanceAndSavesIt) {
     row->amount = 4;
     row->UpdateUI();
     EXPECT_FALSE(console.Execute("coins 10").failed());
-    EXPECT_EQ(ValueSystem::Balance(), 10);
+    EXPECT_EQ(wallet->Balance(), 10);
     EXPECT_EQ(Stored()["playerData"]["coins"], 10);
     EXPECT_EQ(row->_price->color(), Hex(kUnaffordable));
     EXPECT_FALSE(console.Execute("coins 2147483647").failed());
-    EXPECT_EQ(ValueSystem::Balance(), 2147483647);
+    EXPECT_EQ(wallet->Balance(), 2147483647);
     for (const char* bad : {"coins", "coins ten", "coins 1.5", "coins -1", "coins 2147483648", "coins 1 2"}) {
         SCOPED_TRACE(bad);
         EXPECT_TRUE(console.Execute(bad).failed());
-        EXPECT_EQ(ValueSystem::Balance(), 2147483647);
+        EXPECT_EQ(wallet->Balance(), 2147483647);
     }
 }
 

@@ -1,5 +1,6 @@
 #include <set>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -89,6 +90,26 @@ TEST(EconomyContentTest, SceneDataIsConsistent) {
                 });
         }
     }
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// Rare harvest sells for more than ordinary harvest, and rainbow for more than gold.
+TEST(EconomyContentTest, ThePricingRewardsRareHarvest) {
+    eng::AssetLoader loader(GREENPLOT_CONTENT_DIR);
+    const auto doc = loader.LoadJson("Scene/Main/50-economy");
+    ASSERT_TRUE(doc && doc->is_array());
+    const std::vector<nlohmann::json> pricings = support::ComponentsOfType(*doc, "HarvestPricing");
+    ASSERT_EQ(1u, pricings.size());
+    const int gold = pricings[0].value("multiplySalePrice_gold", 0);
+    const int rainbow = pricings[0].value("multiplySalePrice_rainbow", 0);
+    EXPECT_GT(rainbow, gold);
+    EXPECT_GT(gold, 1);
+    EXPECT_EQ(0, pricings[0].value("stockMultiply", -1));
 }
 
 }  // namespace

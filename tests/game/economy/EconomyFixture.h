@@ -1,7 +1,7 @@
 #pragma once
 // A scene with the save store on a temporary settings file, a three-entry catalogue (a vegetable, a
-// seed, a gadget), the message line, the sounds on the null device, pages, an inventory, the farm and
-// the wallet; shops and sellers are added by each test.
+// seed, a gadget), the message line, the sounds on the null device, pages, an inventory, the farm, the
+// harvest pricing and the wallet; shops and sellers are added by each test.
 #include <fstream>
 #include <memory>
 #include <string>
@@ -26,6 +26,7 @@
 #include "game/core/Vegetable.h"
 #include "game/economy/FarmProduct.h"
 #include "game/economy/GadgetProduct.h"
+#include "game/economy/HarvestPricing.h"
 #include "game/economy/MoneyRewardView.h"
 #include "game/economy/Shop.h"
 #include "game/economy/ShopGadget.h"
@@ -81,6 +82,7 @@ protected:
 
             inventory = scene->CreateObject("Inventory")->AddComponent<Inventory>();
             farm = scene->CreateObject("Farm")->AddComponent<Farm>();
+            pricing = scene->CreateObject("HarvestPricing")->AddComponent<HarvestPricing>();
             tutorial = scene->CreateObject("Tutorial")->AddComponent<Tutorial>();
         });
         saves->Save.playerData.coins = coins;
@@ -189,6 +191,7 @@ protected:
     eng::Label* balanceLabel = nullptr;
     Inventory* inventory = nullptr;
     Farm* farm = nullptr;
+    HarvestPricing* pricing = nullptr;
     Tutorial* tutorial = nullptr;
     Shop* seedShop = nullptr;
     ShopGadget* gadgetShop = nullptr;

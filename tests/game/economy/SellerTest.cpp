@@ -67,7 +67,7 @@ protected:
     // Puts `record` into the hand (and, when asked, into the inventory).
     void Hold(ItemDataPtr record, bool inInventory = true) {
         if (inInventory) {
-            Inventory::AddItem(record, false);
+            inventory->AddItem(record, false);
             // The hand holds the inventory's own record, which may be a copy of the one given.
             ItemDataPtr own;
             for (const auto& r : inventory->items)
@@ -183,7 +183,7 @@ TEST_F(SellerTest, SellingTheHeldVegetablePaysTheSpokenPriceAndLeavesThePageClos
 
     seller->SellActiveItem();
     EXPECT_EQ(speak->ShownText(), "This is worth 125$");
-    EXPECT_EQ(ValueSystem::Balance(), 145);
+    EXPECT_EQ(wallet->Balance(), 145);
     EXPECT_EQ(Stored()["playerData"]["coins"], 145);
     EXPECT_TRUE(Owned<HarvestedVegetable>().empty());
     EXPECT_EQ(Plays("money"), 1u);
@@ -210,13 +210,13 @@ TEST_F(SellerTest, WholeHarvestIsPricedAndSoldTogether) {
     Start(0);
     auto* seller = MakeVegetableSeller();
     Frames(1);
-    Inventory::AddItem(Carrot(0.f), false);  // 25
-    Inventory::AddItem(Carrot(1.f), false);  // 50
+    inventory->AddItem(Carrot(0.f), false);  // 25
+    inventory->AddItem(Carrot(1.f), false);  // 50
     pageManager->OpenPageByName(kSalePage);
     seller->FindPriceInventory();
     EXPECT_EQ(speak->ShownText(), "All your harvest is worth 75$");
     seller->SellAllItems();
-    EXPECT_EQ(ValueSystem::Balance(), 75);
+    EXPECT_EQ(wallet->Balance(), 75);
     EXPECT_TRUE(Owned<HarvestedVegetable>().empty());
     EXPECT_FALSE(PageOpen(kSalePage));
 }
@@ -263,7 +263,7 @@ TEST_F(SellerTest, OnlyAHeldHarvestCanBePricedOrSold) {
         Start(0);
         auto* seller = MakeVegetableSeller();
         Frames(1);
-        if (c.held) Inventory::AddItem(c.held, false);
+        if (c.held) inventory->AddItem(c.held, false);
         if (c.slot) Hold(c.held, false);
         const size_t before = inventory->items.size();
         seller->FindPriceActiveItem();
@@ -271,7 +271,7 @@ TEST_F(SellerTest, OnlyAHeldHarvestCanBePricedOrSold) {
         seller->SellActiveItem();
         EXPECT_EQ(speak->ShownText(), c.line);
         EXPECT_EQ(inventory->items.size(), before);
-        EXPECT_EQ(ValueSystem::Balance(), 0);
+        EXPECT_EQ(wallet->Balance(), 0);
     }
 }
 
@@ -287,19 +287,19 @@ TEST_F(SellerTest, SaleButtonsRunTheSellerOperations) {
     MakeVegetableSeller(buttons);
     Frames(1);
     Hold(Carrot(4.f));                       // 125
-    Inventory::AddItem(Carrot(0.f), false);  // 25
+    inventory->AddItem(Carrot(0.f), false);  // 25
 
     // Each button runs its own operation: pricing pays nothing, selling the hand leaves the rest.
     ASSERT_TRUE(buttons.priceHeld->Click());
     EXPECT_EQ(speak->ShownText(), "This is worth 125$");
     ASSERT_TRUE(buttons.priceAll->Click());
     EXPECT_EQ(speak->ShownText(), "All your harvest is worth 150$");
-    EXPECT_EQ(ValueSystem::Balance(), 0);
+    EXPECT_EQ(wallet->Balance(), 0);
     ASSERT_TRUE(buttons.sellHeld->Click());
-    EXPECT_EQ(ValueSystem::Balance(), 125);
+    EXPECT_EQ(wallet->Balance(), 125);
     EXPECT_EQ(Owned<HarvestedVegetable>().size(), 1u);
     ASSERT_TRUE(buttons.sellAll->Click());
-    EXPECT_EQ(ValueSystem::Balance(), 150);
+    EXPECT_EQ(wallet->Balance(), 150);
     EXPECT_TRUE(Owned<HarvestedVegetable>().empty());
     ASSERT_TRUE(buttons.sellAll->Click());
     EXPECT_EQ(speak->ShownText(), "You have nothing to sell.");

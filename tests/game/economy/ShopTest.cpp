@@ -77,7 +77,7 @@ TEST_F(ShopTest, BuyingTheLastSeedSellsOutTheRow) {
 
     ASSERT_TRUE(row->_buyButton->Click());
     EXPECT_EQ(row->amount, 0);
-    EXPECT_EQ(ValueSystem::Balance(), 100 - kSeedPrice);
+    EXPECT_EQ(wallet->Balance(), 100 - kSeedPrice);
     EXPECT_EQ(row->PriceText(), "Sold out");
     EXPECT_EQ(row->_price->color(), Hex(kUnaffordable));
     EXPECT_EQ(row->_stock->text(), "X0");
@@ -94,7 +94,7 @@ TEST_F(ShopTest, BuyingTheLastSeedSellsOutTheRow) {
     EXPECT_EQ(saves->Save.playerData.purchased.defaultShopTimer, seedShop->currentTime);
 
     row->Buy();
-    EXPECT_EQ(ValueSystem::Balance(), 100 - kSeedPrice);
+    EXPECT_EQ(wallet->Balance(), 100 - kSeedPrice);
     EXPECT_EQ(OwnedOf(kCarrotSeeds), 1u);
     EXPECT_EQ(Plays("buy"), 1u);
 }
@@ -107,7 +107,7 @@ TEST_F(ShopTest, BuyingWithoutFundsChangesNothing) {
     row->UpdateUI();
     row->Buy();
     EXPECT_EQ(row->amount, 2);
-    EXPECT_EQ(ValueSystem::Balance(), kSeedPrice - 1);
+    EXPECT_EQ(wallet->Balance(), kSeedPrice - 1);
     EXPECT_EQ(OwnedOf(kCarrotSeeds), 0u);
     EXPECT_EQ(message->shownText(), "You don't have enough funds!");
 }
@@ -118,7 +118,7 @@ TEST_F(ShopTest, GadgetPurchaseGivesBuyAmountUnits) {
     Frames(2);
     row->amount = 2;
     row->Buy();
-    EXPECT_EQ(ValueSystem::Balance(), 250 - kSprinklerPrice);
+    EXPECT_EQ(wallet->Balance(), 250 - kSprinklerPrice);
     ASSERT_EQ(OwnedOf(kSprinkler), 1u);
     for (const auto& record : inventory->items) {
         if (record->itemId == kSprinkler) {

@@ -31,8 +31,8 @@ TEST_F(WalletTest, SpendingTakesTheAmountOnlyWhenTheBalanceCoversIt) {
         Frames(1);
         const int writes = saves->writeCount();
         message->ShowMessage("");
-        EXPECT_EQ(ValueSystem::SubstractionBalance(c.amount, ValueType::Coin), c.paid);
-        EXPECT_EQ(ValueSystem::Balance(), c.after);
+        EXPECT_EQ(wallet->SubstractionBalance(c.amount, ValueType::Coin), c.paid);
+        EXPECT_EQ(wallet->Balance(), c.after);
         // Spending never writes the document itself; the buyer does.
         EXPECT_EQ(saves->writeCount(), writes);
         EXPECT_EQ(message->shownText(), c.paid ? "" : "You don't have enough funds!");
@@ -52,10 +52,10 @@ TEST_F(WalletTest, RefusalSpeaksTheCurrentLanguageAndIsSilentForOthers) {
         Start(5);
         EnvironmentConst::Language = language;
         null->ClearEvents();
-        EXPECT_FALSE(ValueSystem::SubstractionBalance(6, ValueType::Coin));
+        EXPECT_FALSE(wallet->SubstractionBalance(6, ValueType::Coin));
         EXPECT_EQ(message->shownText(), text);
         EXPECT_EQ(Plays("error"), std::string(text).empty() ? 0u : 1u);
-        EXPECT_EQ(ValueSystem::Balance(), 5);
+        EXPECT_EQ(wallet->Balance(), 5);
     }
 }
 
@@ -63,13 +63,13 @@ TEST_F(WalletTest, EarningWritesTheDocumentAtOnceAndStopsAtTheMaximum) {
     Start(1234);
     Frames(1);
     EXPECT_EQ(balanceLabel->text(), "1234$");
-    ValueSystem::AddBalance(66, ValueType::Coin);
+    wallet->AddBalance(66, ValueType::Coin);
     EXPECT_EQ(balanceLabel->text(), "1300$");
     EXPECT_EQ(Stored()["playerData"]["coins"], 1300);
 
     saves->Save.playerData.coins = INT32_MAX - 5;
-    ValueSystem::AddBalance(10, ValueType::Coin);
-    EXPECT_EQ(ValueSystem::Balance(), INT32_MAX);
+    wallet->AddBalance(10, ValueType::Coin);
+    EXPECT_EQ(wallet->Balance(), INT32_MAX);
     EXPECT_EQ(balanceLabel->text(), "2147483647$");
     EXPECT_EQ(Stored()["playerData"]["coins"], INT32_MAX);
 }
@@ -88,14 +88,14 @@ TEST_F(WalletTest, BalanceChangesRecolourSeedAndGadgetPricesAtOnce) {
     EXPECT_EQ(seedRow->PriceText(), "40$");
     EXPECT_EQ(gadgetRow->PriceText(), "100$");
 
-    ASSERT_TRUE(ValueSystem::SubstractionBalance(kSprinklerPrice - kSeedPrice + 1, ValueType::Coin));
+    ASSERT_TRUE(wallet->SubstractionBalance(kSprinklerPrice - kSeedPrice + 1, ValueType::Coin));
     EXPECT_EQ(seedRow->_price->color(), Hex(kUnaffordable));
     EXPECT_EQ(gadgetRow->_price->color(), Hex(kUnaffordable));
 
-    ValueSystem::AddBalance(1, ValueType::Coin);
+    wallet->AddBalance(1, ValueType::Coin);
     EXPECT_EQ(seedRow->_price->color(), Hex(kAffordable));
     EXPECT_EQ(gadgetRow->_price->color(), Hex(kUnaffordable));
-    ValueSystem::AddBalance(kSprinklerPrice, ValueType::Coin);
+    wallet->AddBalance(kSprinklerPrice, ValueType::Coin);
     EXPECT_EQ(gadgetRow->_price->color(), Hex(kAffordable)) << "never red while it can be bought";
 }
 

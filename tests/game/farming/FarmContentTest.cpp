@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "game/core/Catalogue.h"
+#include "game/core/Session.h"
 #include "game/core/Vegetable.h"
 #include "game/farming/Farm.h"
 #include "game/farming/FarmingComponents.h"
@@ -87,15 +88,13 @@ TEST_F(FarmContentTest, TheFarmObjectFindsItsEffects) {
     ASSERT_TRUE(loader.Load(scene, *doc, "Scene/Main/20-farm.json"));
     auto* farm = scene.FindObjectOfType<game::Farm>();
     ASSERT_NE(farm, nullptr);
-    EXPECT_EQ(game::Farm::manager, farm);
+    EXPECT_EQ(game::Session::Of(scene).Get<game::Farm>(), farm);
     EXPECT_TRUE(farm->goldArea);
     EXPECT_TRUE(farm->rainbowArea);
     EXPECT_TRUE(farm->_visualGrowth);
     EXPECT_TRUE(farm->_growthParticle);
     EXPECT_FALSE(farm->goldMaterial.empty());
     EXPECT_FALSE(farm->rainbowMaterial.empty());
-    EXPECT_GT(farm->multiplySalePrice_rainbow, farm->multiplySalePrice_gold);
-    EXPECT_GT(farm->multiplySalePrice_gold, 1);
 }
 
 }  // namespace

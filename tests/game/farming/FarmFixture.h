@@ -18,6 +18,7 @@
 #include "game/core/Seed.h"
 #include "game/core/SeedData.h"
 #include "game/core/Vegetable.h"
+#include "game/economy/HarvestPricing.h"
 #include "game/economy/ValueSystem.h"
 #include "game/farming/BodyPart.h"
 #include "game/farming/Farm.h"
@@ -41,7 +42,7 @@ protected:
         SceneFixture::SetUp();
         eng::Log::SetPrintLevel(eng::LogLevel::Error);
         eng::Random::Seed(7);
-        game::ServerTime::heldDeviceMilliseconds = game::ServerTime::DeviceMilliseconds();
+        gameClock.heldDeviceMilliseconds = game::GameClock::SystemMilliseconds();
         BuildCatalogue();
     }
 
@@ -62,8 +63,9 @@ protected:
             farm->rainbowArea = rainbowArea;
             farm->_visualGrowth = visualGrowth;
             farm->_growthParticle = growthParticle;
-            farm->multiplySalePrice_gold = 5;
-            farm->multiplySalePrice_rainbow = 10;
+            pricing = managers->AddComponent<game::HarvestPricing>();
+            pricing->multiplySalePrice_gold = 5;
+            pricing->multiplySalePrice_rainbow = 10;
             BuildInventory(*scene);
         });
         if (beforeCatalogue) beforeCatalogue();
@@ -84,7 +86,7 @@ protected:
     void Restart(double awaySeconds = 0.0, const std::function<void()>& beforeCatalogue = {}) {
         saves->SaveProgress();
         scene.reset();
-        game::ServerTime::offsetMilliseconds += static_cast<int64_t>(awaySeconds * 1000.0);
+        gameClock.offsetMilliseconds += static_cast<int64_t>(awaySeconds * 1000.0);
         Start(beforeCatalogue);
     }
 
@@ -125,11 +127,11 @@ protected:
 
     // Puts a stack into the inventory and into the hand (as a quick slot selection).
     void Hold(const game::ItemDataPtr& record) {
-        game::Inventory::AddItem(record, true);
+        inventory->AddItem(record, true);
         const auto& list = inventory->items;
         for (size_t i = 0; i < list.size(); ++i) {
             if (list[i]->itemId == record->itemId && typeid(*list[i]) == typeid(*record)) {
-                game::Inventory::SelectSlot(static_cast<int32_t>(i));
+                inventory->SelectSlot(static_cast<int32_t>(i));
                 return;
             }
         }
@@ -151,6 +153,7 @@ protected:
     game::ItemsManager* items = nullptr;
     game::Farm* farm = nullptr;
     game::Inventory* inventory = nullptr;
+    game::HarvestPricing* pricing = nullptr;
     game::ValueSystem* wallet = nullptr;
 
     std::vector<std::shared_ptr<game::Item>> catalogue;

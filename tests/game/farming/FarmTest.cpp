@@ -192,9 +192,9 @@ TEST_F(FarmTest, PriceIsBaseTimesWeightPlusOneTimesTheFactor) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         vegetable(kCarrot).salePrice = c.salePrice;
-        farm->stockMultiply = c.stockMultiply;
+        pricing->stockMultiply = c.stockMultiply;
         saves->Save.playerData.purchased.multiplySell = c.multiplySell;
-        EXPECT_EQ(farm->GetPriceHarvest(*Harvested(c.itemId, c.weight, c.gold, c.rainbow)), c.expected);
+        EXPECT_EQ(pricing->GetPriceHarvest(*Harvested(c.itemId, c.weight, c.gold, c.rainbow)), c.expected);
     }
 }
 
@@ -203,19 +203,19 @@ TEST_F(FarmTest, SellingPaysEachRecordAndTakesItOut) {
     auto big = Harvested(kCarrot, 1.f);         // 20
     auto small = Harvested(kBerry, 0.5f);       // 7.5 -> 8
     auto gold = Harvested(kBerry, 0.5f, true);  // 5 * 1.5 * 5 = 37.5 -> 38
-    for (const auto& h : {small, big, gold}) game::Inventory::AddItem(h, false);
-    EXPECT_EQ(farm->GetPriceAllHarvests(), 66);
+    for (const auto& h : {small, big, gold}) inventory->AddItem(h, false);
+    EXPECT_EQ(pricing->GetPriceAllHarvests(), 66);
 
-    const int coins = game::ValueSystem::Balance();
-    farm->SellHarvest(InventoryHarvest().at(0), true);
-    EXPECT_EQ(game::ValueSystem::Balance(), coins + 20);
+    const int coins = wallet->Balance();
+    pricing->SellHarvest(InventoryHarvest().at(0), true);
+    EXPECT_EQ(wallet->Balance(), coins + 20);
     EXPECT_EQ(InventoryHarvest().size(), 2u);
-    farm->SellHarvest(nullptr, true);
-    EXPECT_EQ(game::ValueSystem::Balance(), coins + 20);
+    pricing->SellHarvest(nullptr, true);
+    EXPECT_EQ(wallet->Balance(), coins + 20);
 
     const int writes = saves->writeCount();
-    farm->SellAllHarvest();
-    EXPECT_EQ(game::ValueSystem::Balance(), coins + 66);
+    pricing->SellAllHarvest();
+    EXPECT_EQ(wallet->Balance(), coins + 66);
     EXPECT_TRUE(InventoryHarvest().empty());
     EXPECT_GT(saves->writeCount(), writes);
     EXPECT_TRUE(saves->Save.inventory.harvestedVegetables.empty());
@@ -223,10 +223,10 @@ TEST_F(FarmTest, SellingPaysEachRecordAndTakesItOut) {
 
 TEST_F(FarmTest, SellingAllWithNoHarvestStillSavesTheInventory) {
     Start();
-    const int coins = game::ValueSystem::Balance();
+    const int coins = wallet->Balance();
     const int writes = saves->writeCount();
-    farm->SellAllHarvest();
-    EXPECT_EQ(game::ValueSystem::Balance(), coins);
+    pricing->SellAllHarvest();
+    EXPECT_EQ(wallet->Balance(), coins);
     EXPECT_EQ(saves->writeCount(), writes + 1);
 }
 

@@ -23,7 +23,8 @@ class FarmWeatherTest : public FarmFixture {
 protected:
     void StartWith(WeatherType second) {
         Start();
-        game::FieldWeather::current = &game::FarmFieldWeather::Instance();
+        field = std::make_unique<game::FarmFieldWeather>(*scene);
+        game::Session::Of(*scene).Attach<game::FieldWeather>(*field);
         scene->Load([&] {
             weather = scene->CreateObject("Weather")->AddComponent<game::Weather>();
             weather->weathers = {Entry(WeatherType::Day, 10.f), Entry(second, 30.f)};
@@ -44,6 +45,7 @@ protected:
     void Run(double seconds) { Seconds(seconds, 0.25); }
 
     game::Weather* weather = nullptr;
+    std::unique_ptr<game::FarmFieldWeather> field;
 };
 
 TEST_F(FarmWeatherTest, RainBoostsThePlantsPresentWhenItStartsAndNoOthers) {
@@ -90,7 +92,7 @@ TEST_F(FarmWeatherTest, ABloodNightPricesTheHarvestUntilTheNextBlendCompletes) {
         Run(s.after);
         t += s.after;
         SCOPED_TRACE("at " + std::to_string(t) + " s");
-        EXPECT_EQ(s.price, farm->GetPriceHarvest(*carrot));
+        EXPECT_EQ(s.price, pricing->GetPriceHarvest(*carrot));
     }
 }
 

@@ -1,6 +1,7 @@
 // Planting the held seed and digging with the shovel: the checks and what is spent.
 #include <gtest/gtest.h>
 
+#include "game/core/Session.h"
 #include "game/farming/FieldActions.h"
 #include "game/farming/FieldFixture.h"
 
@@ -9,6 +10,7 @@ namespace {
 
 using Outcome = game::FieldActions::Outcome;
 using game::FieldActions;
+using game::Session;
 
 class FieldActionsTest : public FieldFixture {
 protected:
@@ -25,27 +27,29 @@ protected:
 TEST_F(FieldActionsTest, PlantingNeedsASeedInTheHandAndAnUnlockedPlot) {
     StartField();
     const eng::Vec3 onOpenPlot{0.5f, 0.f, -1.f};
-    EXPECT_EQ(FieldActions::TryPlantAt(onOpenPlot, plots[0]), Outcome::NoSeedHeld);
+    EXPECT_EQ(FieldActions::TryPlantAt(Session::Of(*scene), onOpenPlot, plots[0]), Outcome::NoSeedHeld);
 
     HoldSeeds(kCarrotSeed, 2);
-    EXPECT_EQ(FieldActions::TryPlantAt({10.f, 0.f, 0.f}, plots[1]), Outcome::NotUnlockedPlot);
-    EXPECT_EQ(FieldActions::TryPlantAt(onOpenPlot, nullptr), Outcome::NotUnlockedPlot);
-    EXPECT_EQ(FieldActions::TryPlantAt(onOpenPlot, inventory->slots[0]->gameObject().parent()),
+    EXPECT_EQ(FieldActions::TryPlantAt(Session::Of(*scene), {10.f, 0.f, 0.f}, plots[1]),
               Outcome::NotUnlockedPlot);
+    EXPECT_EQ(FieldActions::TryPlantAt(Session::Of(*scene), onOpenPlot, nullptr), Outcome::NotUnlockedPlot);
+    EXPECT_EQ(
+        FieldActions::TryPlantAt(Session::Of(*scene), onOpenPlot, inventory->slots[0]->gameObject().parent()),
+        Outcome::NotUnlockedPlot);
     EXPECT_TRUE(saves->plantedVegetables.empty());
     EXPECT_EQ(SeedsLeft(kCarrotSeed), 2);
 
     auto particle = std::make_shared<eng::Template>("ParticleGrowth", [](eng::GameObject&) {});
-    EXPECT_EQ(FieldActions::TryPlantAt(onOpenPlot, plots[0], particle), Outcome::Done);
+    EXPECT_EQ(FieldActions::TryPlantAt(Session::Of(*scene), onOpenPlot, plots[0], particle), Outcome::Done);
     ASSERT_EQ(saves->plantedVegetables.size(), 1u);
     EXPECT_EQ(saves->plantedVegetables[0]->position, onOpenPlot);
     EXPECT_EQ(SeedsLeft(kCarrotSeed), 1);
     EXPECT_EQ(Count("ParticleGrowth"), 1u);
 
-    EXPECT_EQ(FieldActions::TryPlantAt({-1.f, 0.f, 1.f}, plots[0]), Outcome::Done);
+    EXPECT_EQ(FieldActions::TryPlantAt(Session::Of(*scene), {-1.f, 0.f, 1.f}, plots[0]), Outcome::Done);
     EXPECT_EQ(SeedsLeft(kCarrotSeed), 0);
-    EXPECT_EQ(FieldActions::HeldItemData(), nullptr);  // the last seed empties the hand
-    EXPECT_EQ(FieldActions::TryPlantAt({1.f, 0.f, 1.f}, plots[0]), Outcome::NoSeedHeld);
+    EXPECT_EQ(FieldActions::HeldItemData(Session::Of(*scene)), nullptr);  // the last seed empties the hand
+    EXPECT_EQ(FieldActions::TryPlantAt(Session::Of(*scene), {1.f, 0.f, 1.f}, plots[0]), Outcome::NoSeedHeld);
     EXPECT_EQ(saves->plantedVegetables.size(), 2u);
 }
 
@@ -55,7 +59,7 @@ TEST_F(FieldActionsTest, AnyOtherHeldItemPlantsNothing) {
     can->itemId = 5;
     can->isNull = false;
     Hold(can);
-    EXPECT_EQ(FieldActions::TryPlantAt({}, plots[0]), Outcome::NoSeedHeld);
+    EXPECT_EQ(FieldActions::TryPlantAt(Session::Of(*scene), {}, plots[0]), Outcome::NoSeedHeld);
     EXPECT_TRUE(saves->plantedVegetables.empty());
 }
 
@@ -66,22 +70,23 @@ TEST_F(FieldActionsTest, TheShovelDigsOutTheWholePlantOfAnythingHitOnIt) {
     game::VegetableBase* fruit = bush->_vegetableView->fetusPoints[1].fetusBase.get();
     ASSERT_NE(fruit, nullptr);
 
-    EXPECT_EQ(FieldActions::TryDigAt(&fruit->gameObject()), Outcome::NoShovelHeld);
+    EXPECT_EQ(FieldActions::TryDigAt(Session::Of(*scene), &fruit->gameObject()), Outcome::NoShovelHeld);
     auto shovel = std::make_shared<game::ItemData>();
     shovel->itemId = kShovel;
     shovel->isNull = false;
     Hold(shovel);
-    ASSERT_TRUE(FieldActions::IsHoldingShovel());
+    ASSERT_TRUE(FieldActions::IsHoldingShovel(Session::Of(*scene)));
 
-    EXPECT_EQ(FieldActions::TryDigAt(plots[0]), Outcome::NoPlant);  // the bed itself
-    EXPECT_EQ(FieldActions::TryDigAt(nullptr), Outcome::NoPlant);
+    EXPECT_EQ(FieldActions::TryDigAt(Session::Of(*scene), plots[0]), Outcome::NoPlant);  // the bed itself
+    EXPECT_EQ(FieldActions::TryDigAt(Session::Of(*scene), nullptr), Outcome::NoPlant);
     EXPECT_EQ(saves->plantedVegetables.size(), 1u);
 
     // A part of the fruit: found through its parents.
-    EXPECT_EQ(FieldActions::TryDigAt(fruit->_vegetableView->growthStages[0].get()), Outcome::Done);
+    EXPECT_EQ(FieldActions::TryDigAt(Session::Of(*scene), fruit->_vegetableView->growthStages[0].get()),
+              Outcome::Done);
     EXPECT_TRUE(saves->plantedVegetables.empty());
     EXPECT_EQ(SeedsLeft(kBushSeed), 1);
-    EXPECT_TRUE(FieldActions::IsHoldingShovel());  // not used up
+    EXPECT_TRUE(FieldActions::IsHoldingShovel(Session::Of(*scene)));  // not used up
     Frames(1);
     EXPECT_TRUE(Plants().empty());
 }

@@ -63,7 +63,8 @@ protected:
     BuyGarden* Trigger(int id) const { return Plot(id)->_buyTrigger->GetComponent<BuyGarden>(); }
     int32_t& Coins() const { return saves->Save.playerData.coins; }
     nlohmann::json Stored() const {
-        if (Saves::Instance) Saves::Instance->WaitForSaves();  // saves reach the file on their own thread
+        if (auto* saves = Session::Of(*scene).Get<Saves>())
+            saves->WaitForSaves();  // saves reach the file on their own thread
         return nlohmann::json::parse(*store.GetString(Saves::PlayerDataKey));
     }
 

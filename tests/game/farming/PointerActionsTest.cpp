@@ -67,7 +67,7 @@ TEST_F(PointerActionsTest, TheWateringCanSpendsOneUseASplashOnAnOpenBedAndTheLas
     ClickAt({-1.f, 0.f, 1.f});
     EXPECT_EQ(Held(kWateringCan), 0);
     EXPECT_EQ(Count("Splash"), 2u);
-    EXPECT_FALSE(game::RaycastController::IsHoldingWateringCan());
+    EXPECT_FALSE(controller->IsHoldingWateringCan());
     ClickAt(kOnOpenBed);
     EXPECT_EQ(Count("Splash"), 2u);
 }
@@ -86,7 +86,7 @@ TEST_F(PointerActionsTest, TheShovelDigsTheWholePlantOfAClickedFruitAndLeavesThe
     ClickAt(fruit->transform().TransformPoint(fruit->GetComponent<eng::BoxCollider>()->center));
     EXPECT_TRUE(saves->plantedVegetables.empty());
     EXPECT_EQ(Held(kBushSeed), 1);
-    EXPECT_TRUE(game::RaycastController::IsHoldingShovel());
+    EXPECT_TRUE(controller->IsHoldingShovel());
 }
 
 TEST_F(PointerActionsTest, ADesktopGhostFollowsOnlyOpenBedsAndPlacesTheSprinklerWhereItIsReleased) {

@@ -41,7 +41,7 @@ TEST_F(SprinklerTest, PulsesAtOnceThenEveryDelayAndGoesWhenItsLifetimeRunsOut) {
 
     // Unregistered and written.
     EXPECT_TRUE(saves->Save.farmData.sprinklersData.empty());
-    ASSERT_TRUE(Saves::Instance->WaitForSaves());
+    ASSERT_TRUE(saves->WaitForSaves());
     const auto stored = nlohmann::json::parse(*store.GetString(Saves::PlayerDataKey));
     EXPECT_TRUE(stored["farmData"]["sprinklersData"].empty());
 }
@@ -65,9 +65,10 @@ TEST_F(SprinklerTest, LifetimeCountsGameTimeOnlyAndSurvivesARestart) {
 
     // An hour later the rebuilt sprinkler has what it had, shares the document's record and pulses
     // in its first frame.
-    ServerTime::offsetMilliseconds += 3'600'000;
+    gameClock.offsetMilliseconds += 3'600'000;
     Start();
-    ServerTime::offsetMilliseconds -= 3'600'000;
+    gameClock.offsetMilliseconds -= 3'600'000;
+    Session::Of(*scene).clock = gameClock;
     ASSERT_EQ(1u, saves->Save.farmData.sprinklersData.size());
     const SprinklerDataPtr saved = saves->Save.farmData.sprinklersData[0];
     Sprinkler* rebuilt = FindSprinkler(saved);

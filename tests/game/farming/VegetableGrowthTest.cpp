@@ -257,7 +257,7 @@ TEST_F(VegetableGrowthTest, HarvestingAGrownPlantMovesItIntoTheInventory) {
     EXPECT_FALSE(harvest[0]->isGold);
     EXPECT_TRUE(harvest[0]->isRainbow);
     EXPECT_TRUE(saves->plantedVegetables.empty());
-    ASSERT_TRUE(game::Saves::Instance->WaitForSaves());
+    ASSERT_TRUE(saves->WaitForSaves());
     const std::string written = *store.GetString(game::Saves::PlayerDataKey);
     EXPECT_NE(written.find("\"plantedVegetables\":[]"), std::string::npos);
     EXPECT_NE(written.find("\"harvestedVegetables\":[{"), std::string::npos);
@@ -281,7 +281,7 @@ TEST_F(VegetableGrowthTest, NoHarvestBeforeGrownOrWithAFullInventory) {
         auto tool = std::make_shared<game::ItemData>();
         tool->itemId = 5;
         tool->isNull = false;
-        game::Inventory::AddItem(tool, false);
+        inventory->AddItem(tool, false);
     }
     grown->Action();
     EXPECT_TRUE(Harvest(*inventory).empty());

@@ -48,8 +48,8 @@ TEST_F(InventoryConsoleTest, GiveAddsADefaultStackOfTenOrTheGivenAmount) {
 
 TEST_F(InventoryConsoleTest, SelectActsLikeTheNumberKeys) {
     StartEmpty();
-    Inventory::AddItem(Default(kWateringCan), true);
-    Inventory::AddItem(Default(kSprinkler), true);
+    inventory->AddItem(Default(kWateringCan), true);
+    inventory->AddItem(Default(kSprinkler), true);
     EXPECT_FALSE(console.Execute("select 2").failed());
     EXPECT_EQ(quick[1], Current());
     EXPECT_FALSE(console.Execute("select 2").failed());
@@ -66,10 +66,10 @@ TEST_F(InventoryConsoleTest, TheLiveStateListsEntriesSelectionHeldStackAndCaptio
     StartEmpty();
     EXPECT_EQ(json::parse(R"({"items":[],"selectedSlot":-1,"held":null,"caption":""})"), Live());
 
-    Inventory::AddItem(Seeds(kCarrotSeeds, 2), true);
-    Inventory::AddItem(Harvest(kCarrot, 0.5f, true), true);
-    Inventory::AddItem(Default(kWateringCan), true);
-    Inventory::SelectSlot(2);
+    inventory->AddItem(Seeds(kCarrotSeeds, 2), true);
+    inventory->AddItem(Harvest(kCarrot, 0.5f, true), true);
+    inventory->AddItem(Default(kWateringCan), true);
+    inventory->SelectSlot(2);
     const json live = Live();
     EXPECT_EQ(json::parse(R"([{"kind":"default","itemId":2,"amount":1},{"kind":"seed","itemId":1,"amount":2},
         {"kind":"harvest","itemId":0,"amount":1,"weight":0.5,"isGold":true,"isRainbow":false}])"),

@@ -19,6 +19,7 @@
 #include "engine/ui/UiSystem.h"
 #include "game/core/EnvironmentConst.h"
 #include "game/core/ItemsManager.h"
+#include "game/core/Session.h"
 #include "game/core/Texts.h"
 #include "game/core/UTF.h"
 #include "game/farming/FarmingComponents.h"
@@ -37,7 +38,6 @@ protected:
         eng::Log::SetPrintLevel(eng::LogLevel::Error);
         eng::AssetLoader::instance = &assets;
         ASSERT_TRUE(store.Open(dir / "settings.db"));
-        Saves::store = &store;
         eng::RegisterEngineComponents(registry);
         RegisterFarmingComponents(registry);
         RegisterInventoryComponents(registry);
@@ -46,7 +46,6 @@ protected:
     }
     void TearDown() override {
         scene.reset();
-        Saves::store = nullptr;
         store.Close();
         eng::AssetLoader::instance = nullptr;
     }
@@ -63,6 +62,7 @@ protected:
 
 TEST_F(InventoryContentTest, TheAuthoredInventoryLoadsAndWorks) {
     scene = std::make_unique<eng::Scene>();
+    Session::Of(*scene).store = &store;
     scene->AddSystem(std::make_unique<eng::InputSystem>());
     eng::UiSystem::Of(*scene);
     ItemsManager* catalogue = nullptr;
@@ -86,7 +86,7 @@ TEST_F(InventoryContentTest, TheAuthoredInventoryLoadsAndWorks) {
 
     eng::GameObject* playerObject = scene->CreateObject("Player");
     eng::GameObject* hand = scene->CreateObject("hand", playerObject);
-    Inventory* inv = Inventory::instance;
+    Inventory* inv = Session::Of(*scene).Get<Inventory>();
     ASSERT_NE(nullptr, inv);
     inv->player = playerObject;
     scene->Step(1.0 / 60.0);
@@ -97,9 +97,9 @@ TEST_F(InventoryContentTest, TheAuthoredInventoryLoadsAndWorks) {
     ASSERT_EQ(1u, inv->items.size());
     EXPECT_EQ("Icons/Shovel", inv->slots[0]->_iconView->sprite.name);
     EXPECT_FALSE(inv->slots[1]->gameObject().activeSelf());
-    EXPECT_EQ("Common", Inventory::GetRareName(RareType::Common));
-    EXPECT_EQ("Rare", Inventory::GetRareName(RareType::Rare));
-    EXPECT_EQ(*eng::Color::FromHex("#3B7DD8"), Inventory::GetRareColor(RareType::Rare));
+    EXPECT_EQ("Common", inv->GetRareName(RareType::Common));
+    EXPECT_EQ("Rare", inv->GetRareName(RareType::Rare));
+    EXPECT_EQ(*eng::Color::FromHex("#3B7DD8"), inv->GetRareColor(RareType::Rare));
 
     eng::Input::Post(eng::InputEvent::KeyDown(eng::Key::Alpha1));
     scene->Step(1.0 / 60.0);

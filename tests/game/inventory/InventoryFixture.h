@@ -209,7 +209,8 @@ protected:
 
     // The saved inventory as written to the store.
     nlohmann::json StoredInventory() {
-        if (Saves::Instance) Saves::Instance->WaitForSaves();  // saves reach the file on their own thread
+        if (auto* saves = Session::Of(*scene).Get<Saves>())
+            saves->WaitForSaves();  // saves reach the file on their own thread
         auto text = store.GetString(Saves::PlayerDataKey);
         return text ? nlohmann::json::parse(*text)["inventory"] : nlohmann::json();
     }

@@ -47,7 +47,7 @@ TEST_F(InventoryModelTest, StacksByTheStackingRules) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Inventory& inv = StartEmpty();
-        for (const auto& add : c.adds) Inventory::AddItem(add, true);
+        for (const auto& add : c.adds) inventory->AddItem(add, true);
         EXPECT_EQ(c.ids, Ids());
         std::vector<int32_t> amounts;
         for (const auto& e : inv.items) amounts.push_back(e->amount);
@@ -60,9 +60,9 @@ TEST_F(InventoryModelTest, SeedAndHarvestEntriesAreCopiesButDefaultEntriesAreThe
     auto seeds = Seeds(kCarrotSeeds, 2);
     auto harvest = Harvest(kCarrot, 0.4f, true);
     auto can = Default(kWateringCan);
-    Inventory::AddItem(seeds, true);
-    Inventory::AddItem(harvest, true);
-    Inventory::AddItem(can, true);
+    inventory->AddItem(seeds, true);
+    inventory->AddItem(harvest, true);
+    inventory->AddItem(can, true);
     ASSERT_EQ(3u, inv.items.size());
     EXPECT_EQ(can, inv.items[0]);
     EXPECT_NE(seeds, inv.items[1]);
@@ -79,13 +79,13 @@ TEST_F(InventoryModelTest, SeedAndHarvestEntriesAreCopiesButDefaultEntriesAreThe
 
 TEST_F(InventoryModelTest, SortsDefaultsThenSeedsThenHarvestHeaviestFirstKeepingTies) {
     Inventory& inv = StartEmpty();
-    Inventory::AddItem(Harvest(kPotato, 0.5f), true);
-    Inventory::AddItem(Seeds(kTomatoSeeds, 1), true);
-    Inventory::AddItem(Harvest(kCarrot, 0.5f), true);  // ties with the potato, added later
-    Inventory::AddItem(Default(kWateringCan), true);
-    Inventory::AddItem(Harvest(kCarrot, 1.25f), true);
-    Inventory::AddItem(Seeds(kCarrotSeeds, 1), true);
-    Inventory::AddItem(Default(kSprinkler), true);
+    inventory->AddItem(Harvest(kPotato, 0.5f), true);
+    inventory->AddItem(Seeds(kTomatoSeeds, 1), true);
+    inventory->AddItem(Harvest(kCarrot, 0.5f), true);  // ties with the potato, added later
+    inventory->AddItem(Default(kWateringCan), true);
+    inventory->AddItem(Harvest(kCarrot, 1.25f), true);
+    inventory->AddItem(Seeds(kCarrotSeeds, 1), true);
+    inventory->AddItem(Default(kSprinkler), true);
     EXPECT_EQ((std::vector<int32_t>{kWateringCan, kSprinkler, kTomatoSeeds, kCarrotSeeds, kCarrot, kPotato,
                                     kCarrot}),
               Ids());
@@ -99,15 +99,15 @@ TEST_F(InventoryModelTest, SortsDefaultsThenSeedsThenHarvestHeaviestFirstKeeping
 TEST_F(InventoryModelTest, AFullInventoryRefusesAHarvestButStillTakesPurchases) {
     Inventory& inv = StartEmpty();
     message->messageText->SetEnabled(false);
-    for (int i = 0; i < 99; ++i) Inventory::AddItem(Harvest(kCarrot, 0.1f), false);
+    for (int i = 0; i < 99; ++i) inventory->AddItem(Harvest(kCarrot, 0.1f), false);
     EXPECT_FALSE(inv.CheckInventoryFull());
     EXPECT_EQ("", message->shownText());
-    Inventory::AddItem(Harvest(kCarrot, 0.1f), false);
+    inventory->AddItem(Harvest(kCarrot, 0.1f), false);
     EXPECT_TRUE(inv.CheckInventoryFull());
     EXPECT_EQ("Your inventory is full!", message->shownText());
 
-    Inventory::AddItem(Default(kSprinkler), true);
-    Inventory::AddNewSeed(kCarrotSeeds, 3);
+    inventory->AddItem(Default(kSprinkler), true);
+    inventory->AddNewSeed(kCarrotSeeds, 3);
     EXPECT_EQ(102u, inv.items.size());
     EXPECT_EQ(1u, StoredInventory()["seeds"].size());
 }
@@ -122,25 +122,25 @@ TEST_F(InventoryModelTest, CheckFreeSlotsCountsEntriesAgainstOneHundred) {
         SCOPED_TRACE(testing::Message() << c.entries << " + " << c.count);
         Inventory& inv = StartEmpty();
         for (int i = 0; i < c.entries; ++i) inv.items.push_back(Default(kSprinkler));
-        EXPECT_EQ(c.fits, Inventory::CheckFreeSlots(c.count));
+        EXPECT_EQ(c.fits, inventory->CheckFreeSlots(c.count));
         EXPECT_EQ(c.fits ? "" : "Not enough space!", message->shownText());
     }
 }
 
 TEST_F(InventoryModelTest, SpendingOneUnitKeepsTheStackUntilTheLastUnitEmptiesTheHand) {
     Inventory& inv = StartEmpty();
-    Inventory::AddItem(Default(kWateringCan, 2), true);
-    Inventory::SelectSlot(0);
+    inventory->AddItem(Default(kWateringCan, 2), true);
+    inventory->SelectSlot(0);
     ASSERT_EQ(quick[0], Current());
     EXPECT_TRUE(animator->GetBool("isCarry"));
     EXPECT_EQ(1u, HandModels().size());
 
-    Inventory::SubstractionItem(Current()->itemData);
+    inventory->SubstractionItem(Current()->itemData);
     EXPECT_EQ(1, inv.items[0]->amount);
     EXPECT_EQ(quick[0], Current());
     EXPECT_EQ(1, StoredInventory()["defaultItem"][0]["amount"]);
 
-    Inventory::SubstractionItem(Current()->itemData);
+    inventory->SubstractionItem(Current()->itemData);
     EXPECT_TRUE(inv.items.empty());
     EXPECT_EQ(nullptr, Current());
     EXPECT_FALSE(animator->GetBool("isCarry"));
@@ -150,26 +150,26 @@ TEST_F(InventoryModelTest, SpendingOneUnitKeepsTheStackUntilTheLastUnitEmptiesTh
     EXPECT_EQ((std::vector<bool>{true, false, false, false}), ShownSlots());
     EXPECT_EQ(nullptr, quick[0]->item);
 
-    Inventory::SubstractionItem(nullptr);  // nothing happens
+    inventory->SubstractionItem(nullptr);  // nothing happens
     EXPECT_TRUE(inv.items.empty());
 }
 
 TEST_F(InventoryModelTest, RemovingAnyEntryDeselectsAndSavesOnlyWhenAsked) {
     Inventory& inv = StartEmpty();
-    Inventory::AddItem(Default(kWateringCan), true);
-    Inventory::AddItem(Harvest(kCarrot, 0.7f), true);
-    Inventory::AddItem(Harvest(kPotato, 0.2f), true);
-    Inventory::SelectSlot(0);  // the watering can
+    inventory->AddItem(Default(kWateringCan), true);
+    inventory->AddItem(Harvest(kCarrot, 0.7f), true);
+    inventory->AddItem(Harvest(kPotato, 0.2f), true);
+    inventory->SelectSlot(0);  // the watering can
     ASSERT_EQ(quick[0], Current());
 
     const ItemDataPtr potato = inv.items[2];
-    Inventory::RemoveItem(potato, false);
+    inventory->RemoveItem(potato, false);
     EXPECT_EQ(nullptr, Current());
     EXPECT_EQ((std::vector<int32_t>{kWateringCan, kCarrot}), Ids());
     EXPECT_EQ(2u, StoredInventory()["harvestedVegetables"].size());  // not written yet
     EXPECT_EQ(potato, quick[2]->itemData);                           // nor shown again
 
-    Inventory::RemoveItem(inv.items[1], true);
+    inventory->RemoveItem(inv.items[1], true);
     EXPECT_EQ((std::vector<int32_t>{kWateringCan}), Ids());
     EXPECT_TRUE(StoredInventory()["harvestedVegetables"].empty());
     EXPECT_EQ((std::vector<bool>{true, false, false, false}), ShownSlots());
@@ -177,10 +177,10 @@ TEST_F(InventoryModelTest, RemovingAnyEntryDeselectsAndSavesOnlyWhenAsked) {
 
 TEST_F(InventoryModelTest, TheInventoryComesBackFromTheSaveDocumentAfterARestart) {
     Inventory& first = StartEmpty();
-    Inventory::AddItem(Harvest(kCarrot, 0.75f, true, false), true);
-    Inventory::AddItem(Seeds(kCarrotSeeds, 4), true);
-    Inventory::AddItem(Harvest(kPotato, 1.5f, false, true), true);
-    Inventory::AddItem(Default(kWateringCan, 3), true);
+    inventory->AddItem(Harvest(kCarrot, 0.75f, true, false), true);
+    inventory->AddItem(Seeds(kCarrotSeeds, 4), true);
+    inventory->AddItem(Harvest(kPotato, 1.5f, false, true), true);
+    inventory->AddItem(Default(kWateringCan, 3), true);
     const json written = StoredInventory();
     EXPECT_EQ(json::parse(R"([{"itemId":2,"amount":3,"isNull":false}])"), written["defaultItem"]);
     EXPECT_EQ(json::parse(R"([{"itemId":1,"amount":4,"isNull":false,"isSeed":true}])"), written["seeds"]);
@@ -217,10 +217,14 @@ TEST_F(InventoryModelTest, LoadingSkipsPlaceholderRecords) {
 TEST_F(InventoryModelTest, DefineTypeItemFollowsTheCatalogueClass) {
     StartEmpty();
     EXPECT_EQ(ItemType::Default, Inventory::DefineTypeItem(nullptr));
-    EXPECT_EQ(ItemType::Vegetable, Inventory::DefineTypeItem(ItemsManager::GetItemById(kCarrot)));
-    EXPECT_EQ(ItemType::Seed, Inventory::DefineTypeItem(ItemsManager::GetItemById(kCarrotSeeds)));
-    EXPECT_EQ(ItemType::Default, Inventory::DefineTypeItem(ItemsManager::GetItemById(kWateringCan)));
-    EXPECT_EQ(ItemType::Sprinkler, Inventory::DefineTypeItem(ItemsManager::GetItemById(kSprinkler)));
+    EXPECT_EQ(ItemType::Vegetable,
+              Inventory::DefineTypeItem(ItemsManager::GetItemById(Session::Of(*scene), kCarrot)));
+    EXPECT_EQ(ItemType::Seed,
+              Inventory::DefineTypeItem(ItemsManager::GetItemById(Session::Of(*scene), kCarrotSeeds)));
+    EXPECT_EQ(ItemType::Default,
+              Inventory::DefineTypeItem(ItemsManager::GetItemById(Session::Of(*scene), kWateringCan)));
+    EXPECT_EQ(ItemType::Sprinkler,
+              Inventory::DefineTypeItem(ItemsManager::GetItemById(Session::Of(*scene), kSprinkler)));
 }
 
 TEST_F(InventoryModelTest, TheDebugGiveTakesOnlyAWholeNumber) {
@@ -252,7 +256,7 @@ TEST_F(InventoryModelTest, ASecondInventoryRemovesItself) {
     Inventory* second = nullptr;
     scene->Load([&] { second = scene->CreateObject("Inventory2")->AddComponent<Inventory>(); });
     Frame();
-    EXPECT_EQ(&inv, Inventory::instance);
+    EXPECT_EQ(&inv, Session::Of(*scene).Get<Inventory>());
     EXPECT_EQ(nullptr, scene->Find("Inventory2"));
     (void)second;
 }

@@ -4,6 +4,7 @@
 #include "engine/input/InputEvent.h"
 #include "engine/ui/PointerEvents.h"
 #include "game/core/PlayerLink.h"
+#include "game/core/Session.h"
 #include "game/farming/Farm.h"
 #include "game/farming/VegetableView.h"
 
@@ -31,9 +32,9 @@ TEST_F(InventorySlotsTest, TheRowShowsOneEmptySlotOrOneSlotPerEntry) {
     EXPECT_EQ((std::vector<bool>{true, false, false, false}), ShownSlots());
     EXPECT_FALSE(quick[0]->_iconView->enabled());
 
-    for (int i = 0; i < 2; ++i) Inventory::AddItem(Default(kSprinkler), true);
+    for (int i = 0; i < 2; ++i) inventory->AddItem(Default(kSprinkler), true);
     EXPECT_EQ((std::vector<bool>{true, true, false, false}), ShownSlots());
-    for (int i = 0; i < 4; ++i) Inventory::AddItem(Default(kSprinkler), true);
+    for (int i = 0; i < 4; ++i) inventory->AddItem(Default(kSprinkler), true);
     EXPECT_EQ((std::vector<bool>{true, true, true, true}), ShownSlots());
     EXPECT_EQ(inv.items[3], quick[3]->itemData);
 }
@@ -82,7 +83,7 @@ TEST_F(InventorySlotsTest, NumberKeysOnEitherRowSelectTheFirstNineSlots) {
         int32_t slot;
     };
     Inventory& inv = StartEmpty(10);
-    for (int i = 0; i < 10; ++i) Inventory::AddItem(Default(kSprinkler), false);
+    for (int i = 0; i < 10; ++i) inventory->AddItem(Default(kSprinkler), false);
     for (const Case c : {Case{eng::Key::Alpha1, 0}, Case{eng::Key::Keypad1, 0}, Case{eng::Key::Alpha5, 4},
                          Case{eng::Key::Keypad3, 2}, Case{eng::Key::Alpha9, 8}, Case{eng::Key::Keypad9, 8}}) {
         SCOPED_TRACE(std::string(eng::KeyName(c.key)));
@@ -100,7 +101,7 @@ TEST_F(InventorySlotsTest, NumberKeysOnEitherRowSelectTheFirstNineSlots) {
 
 TEST_F(InventorySlotsTest, TheSameKeyTwiceSelectsThenDeselects) {
     StartEmpty();
-    Inventory::AddItem(Default(kWateringCan), true);
+    inventory->AddItem(Default(kWateringCan), true);
     Press(eng::Key::Alpha1);
     EXPECT_EQ(quick[0], Current());
     EXPECT_EQ(1u, HandModels().size());
@@ -119,19 +120,19 @@ TEST_F(InventorySlotsTest, TheSameKeyTwiceSelectsThenDeselects) {
 
 TEST_F(InventorySlotsTest, ClickingAQuickSlotTogglesIt) {
     StartEmpty();
-    Inventory::AddItem(Default(kWateringCan), true);
+    inventory->AddItem(Default(kWateringCan), true);
     quick[0]->Select();
     EXPECT_EQ(quick[0], Current());
     quick[0]->Select();
     EXPECT_EQ(nullptr, Current());
-    Inventory::SelectSlot(-1);
-    Inventory::SelectSlot(4);
+    inventory->SelectSlot(-1);
+    inventory->SelectSlot(4);
     EXPECT_EQ(nullptr, Current());
 }
 
 TEST_F(InventorySlotsTest, TheEmptySlotCanBeSelectedForAnEmptyHand) {
     StartEmpty();
-    Inventory::SelectSlot(0);
+    inventory->SelectSlot(0);
     ASSERT_EQ(quick[0], Current());
     EXPECT_EQ(nullptr, Current()->item);
     EXPECT_TRUE(animator->GetBool("isCarry"));
@@ -141,8 +142,8 @@ TEST_F(InventorySlotsTest, TheEmptySlotCanBeSelectedForAnEmptyHand) {
 
 TEST_F(InventorySlotsTest, AHeldHarvestIsScaledByItsWeight) {
     StartEmpty();
-    Inventory::AddItem(Harvest(kCarrot, 0.75f), true);
-    Inventory::SelectSlot(0);
+    inventory->AddItem(Harvest(kCarrot, 0.75f), true);
+    inventory->SelectSlot(0);
     const auto models = HandModels();
     ASSERT_EQ(1u, models.size());
     EXPECT_EQ("Hand/Carrot", models[0]->name());
@@ -167,8 +168,8 @@ TEST_F(InventorySlotsTest, TheCaptionNamesTheHeldItemInItsGradient) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Inventory& inv = StartEmpty();
-        Inventory::AddItem(c.data, true);
-        Inventory::SelectSlot(0);
+        inventory->AddItem(c.data, true);
+        inventory->SelectSlot(0);
         EXPECT_TRUE(caption->activeSelf());
         EXPECT_EQ(c.text, inv.CaptionText());
         EXPECT_EQ(c.gradient, captionText->gradientPreset());
@@ -177,16 +178,16 @@ TEST_F(InventorySlotsTest, TheCaptionNamesTheHeldItemInItsGradient) {
 
 TEST_F(InventorySlotsTest, OpeningThePanelHidesTheCaptionAndClosingShowsItAgain) {
     Inventory& inv = StartEmpty();
-    Inventory::AddItem(Harvest(kCarrot, 0.4f, true), true);
-    Inventory::SelectSlot(0);
+    inventory->AddItem(Harvest(kCarrot, 0.4f, true), true);
+    inventory->SelectSlot(0);
     ASSERT_EQ("Carrot", inv.CaptionText());
 
     inv.OpenInventory(true);
     EXPECT_TRUE(panel->activeSelf());
     EXPECT_FALSE(caption->activeSelf());
     EXPECT_EQ("", inv.CaptionText());
-    Inventory::SelectSlot(0);
-    Inventory::SelectSlot(0);  // selecting while open keeps the caption hidden
+    inventory->SelectSlot(0);
+    inventory->SelectSlot(0);  // selecting while open keeps the caption hidden
     EXPECT_FALSE(caption->activeSelf());
 
     inv.OpenInventory(false);
@@ -197,11 +198,11 @@ TEST_F(InventorySlotsTest, OpeningThePanelHidesTheCaptionAndClosingShowsItAgain)
 
 TEST_F(InventorySlotsTest, ThePanelListsEveryShownEntryAndHandsTheChosenOneToTheSecondSlot) {
     Inventory& inv = StartEmpty();
-    Inventory::AddItem(Default(kWateringCan), true);
-    Inventory::AddItem(Default(kHidden), true);
-    Inventory::AddItem(Default(42), true);  // no catalogue entry
-    Inventory::AddItem(Seeds(kCarrotSeeds, 3), true);
-    Inventory::AddItem(Harvest(kCarrot, 0.9f), true);
+    inventory->AddItem(Default(kWateringCan), true);
+    inventory->AddItem(Default(kHidden), true);
+    inventory->AddItem(Default(42), true);  // no catalogue entry
+    inventory->AddItem(Seeds(kCarrotSeeds, 3), true);
+    inventory->AddItem(Harvest(kCarrot, 0.9f), true);
     inv.OpenInventory(true);
     Frame();
     std::vector<Slot*> cells = Cells();
@@ -218,7 +219,7 @@ TEST_F(InventorySlotsTest, ThePanelListsEveryShownEntryAndHandsTheChosenOneToThe
     EXPECT_EQ(1u, HandModels().size());
 
     // The next change refills the second slot from the list; it stays selected.
-    Inventory::AddItem(Default(kSprinkler), true);
+    inventory->AddItem(Default(kSprinkler), true);
     EXPECT_EQ(quick[1], Current());
     EXPECT_EQ(inv.items[1], quick[1]->itemData);
 
@@ -234,16 +235,16 @@ TEST_F(InventorySlotsTest, SavingWhileThePanelIsOpenRebuildsIt) {
     inv.OpenInventory(true);
     Frame();
     EXPECT_TRUE(Cells().empty());
-    Inventory::AddItem(Default(kWateringCan), true);
+    inventory->AddItem(Default(kWateringCan), true);
     Frame();
     EXPECT_EQ(1u, Cells().size());
 }
 
 TEST_F(InventorySlotsTest, AChosenStackIsShownEvenWhenTheSecondSlotWasHidden) {
     Inventory& inv = StartEmpty();
-    Inventory::AddItem(Default(kWateringCan), true);
+    inventory->AddItem(Default(kWateringCan), true);
     ASSERT_FALSE(quick[1]->gameObject().activeSelf());
-    Inventory::SelectItemInInventory(inv.items[0]);
+    inventory->SelectItemInInventory(inv.items[0]);
     EXPECT_TRUE(quick[1]->gameObject().activeSelf());
     EXPECT_TRUE(quick[1]->isSelected);
     EXPECT_EQ(quick[1], Current());
@@ -251,15 +252,15 @@ TEST_F(InventorySlotsTest, AChosenStackIsShownEvenWhenTheSecondSlotWasHidden) {
 
 TEST_F(InventorySlotsTest, RarityNamesAndColoursAreReadByRarity) {
     StartEmpty();
-    EXPECT_EQ("Rare", Inventory::GetRareName(RareType::Rare));
-    EXPECT_EQ("Divine", Inventory::GetRareName(RareType::Divine));
+    EXPECT_EQ("Rare", inventory->GetRareName(RareType::Rare));
+    EXPECT_EQ("Divine", inventory->GetRareName(RareType::Divine));
     EnvironmentConst::Language = "tr";
-    EXPECT_EQ("Nadir", Inventory::GetRareName(RareType::Rare));
+    EXPECT_EQ("Nadir", inventory->GetRareName(RareType::Rare));
     EnvironmentConst::Language = "de";
-    EXPECT_EQ("", Inventory::GetRareName(RareType::Rare));
-    EXPECT_EQ(*eng::Color::FromHex("#3F7FFF"), Inventory::GetRareColor(RareType::Rare));
-    EXPECT_EQ(eng::Color::White(), Inventory::GetRareColor(static_cast<RareType>(9)));
-    EXPECT_EQ("", Inventory::GetRareName(static_cast<RareType>(-1)));
+    EXPECT_EQ("", inventory->GetRareName(RareType::Rare));
+    EXPECT_EQ(*eng::Color::FromHex("#3F7FFF"), inventory->GetRareColor(RareType::Rare));
+    EXPECT_EQ(eng::Color::White(), inventory->GetRareColor(static_cast<RareType>(9)));
+    EXPECT_EQ("", inventory->GetRareName(static_cast<RareType>(-1)));
 }
 
 TEST_F(InventorySlotsTest, TextsLeftOutOfTheSceneComeFromTheTextTable) {
@@ -277,7 +278,7 @@ TEST_F(InventorySlotsTest, TextsLeftOutOfTheSceneComeFromTheTextTable) {
     Inventory& inv = StartEmpty();
     Texts::Clear();
     ASSERT_EQ(6u, inv.rareNames.size());
-    EXPECT_EQ("Legendary", Inventory::GetRareName(RareType::Legendary));
+    EXPECT_EQ("Legendary", inventory->GetRareName(RareType::Legendary));
     for (int i = 0; i < 100; ++i) inv.items.push_back(Default(kSprinkler));
     EXPECT_TRUE(inv.CheckInventoryFull());
     EXPECT_EQ("Full", message->shownText());
@@ -300,10 +301,11 @@ TEST_F(InventorySlotsTest, AHeldGoldOrRainbowVegetableWearsItsEffect) {
             farm->goldArea = HandModel("GoldArea");
             farm->rainbowArea = HandModel("RainbowArea");
         });
-        ItemsManager::GetItemById(kCarrot)->handPrefabTemplate = std::make_shared<eng::Template>(
-            "Hand/Carrot", [](eng::GameObject& root) { root.AddComponent<VegetableView>(); });
-        Inventory::AddItem(Harvest(kCarrot, 0.5f, c.gold, c.rainbow), true);
-        Inventory::SelectSlot(0);
+        ItemsManager::GetItemById(Session::Of(*scene), kCarrot)->handPrefabTemplate =
+            std::make_shared<eng::Template>(
+                "Hand/Carrot", [](eng::GameObject& root) { root.AddComponent<VegetableView>(); });
+        inventory->AddItem(Harvest(kCarrot, 0.5f, c.gold, c.rainbow), true);
+        inventory->SelectSlot(0);
         const auto models = HandModels();
         ASSERT_EQ(1u, models.size());
         std::vector<std::string> effects;
@@ -319,9 +321,8 @@ TEST_F(InventorySlotsTest, ThePointerOverASlotHoldsThePlayersAimRayUntilItLeaves
     MakeSlot(*object, 7, true);
     pointer->onEnter.Invoke();  // no player yet: nothing to hold, nothing breaks
     std::vector<bool> aim;
-    PlayerLink::setAimRay = [&](bool on) { aim.push_back(on); };
+    Session::Of(*scene).player.setAimRay = [&](bool on) { aim.push_back(on); };
     pointer->onEnter.Invoke();
     pointer->onExit.Invoke();
-    PlayerLink::Reset();
     EXPECT_EQ((std::vector<bool>{false, true}), aim);
 }

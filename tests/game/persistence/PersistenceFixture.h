@@ -11,6 +11,7 @@
 #include "engine/core/Scene.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/store/TempFolder.h"
+#include "game/core/Session.h"
 #include "game/persistence/Saves.h"
 
 namespace test {
@@ -20,11 +21,9 @@ protected:
     void SetUp() override {
         eng::Log::SetPrintLevel(eng::LogLevel::Error);
         ASSERT_TRUE(store.Open(dir / "settings.db"));
-        game::Saves::store = &store;
     }
     void TearDown() override {
         scene.reset();
-        game::Saves::store = nullptr;
         store.Close();
     }
 
@@ -32,17 +31,21 @@ protected:
     game::Saves& Start() {
         scene.reset();
         scene = std::make_unique<eng::Scene>();
+        game::Session::Of(*scene).store = &store;
+        game::Session::Of(*scene).messageLine = messageLine;
         game::Saves* saves = nullptr;
         scene->Load([&] { saves = scene->CreateObject("Saves")->AddComponent<game::Saves>(); });
         return *saves;
     }
     nlohmann::json Stored() {
-        if (game::Saves::Instance)
-            game::Saves::Instance->WaitForSaves();  // saves reach the file on their own thread
+        if (game::Saves* saves = scene ? game::Session::Of(*scene).Get<game::Saves>() : nullptr)
+            saves->WaitForSaves();  // saves reach the file on their own thread
         return nlohmann::json::parse(*store.GetString("PlayerData"));
     }
 
-    TempFolder dir;  // its own per run: test processes run side by side
+    TempFolder dir;
+    // What each new scene's message line does (nothing unless a test says).
+    game::MessageLine messageLine;  // its own per run: test processes run side by side
     eng::SettingsStore store;
     std::unique_ptr<eng::Scene> scene;
 };

@@ -25,14 +25,14 @@ TEST_F(PlayTimeTest, StandsStillWhileThePauseHoldsTime) {
     EXPECT_FLOAT_EQ(0.f, saves.Save.playerData.playTime);
 }
 
-TEST_F(PlayTimeTest, SessionSaveWritesTheDocumentWhateverItsFlag) {
+TEST_F(PlayTimeTest, SessionSaveWritesTheDocumentEachTime) {
     game::Saves& saves = Start();
-    scene->CreateObject("Session")->AddComponent<game::SessionData>();
+    auto* session = scene->CreateObject("Session")->AddComponent<game::SessionData>();
     saves.Save.playerData.coins = 71;
-    game::SessionData::Save();
+    session->Save();
     EXPECT_EQ(71, Stored()["playerData"]["coins"]);
     saves.Save.playerData.coins = 72;
-    game::SessionData::Save();
+    session->Save();
     EXPECT_EQ(72, Stored()["playerData"]["coins"]);
     EXPECT_EQ(2, saves.writeCount());
 }

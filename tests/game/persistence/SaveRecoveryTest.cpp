@@ -16,7 +16,6 @@
 #include "game/core/MessageLine.h"
 #include "game/core/Texts.h"
 #include "game/persistence/SavedRanges.h"
-#include "game/persistence/ServerTime.h"
 
 using game::Saves;
 using game::Texts;
@@ -32,10 +31,9 @@ protected:
         eng::Log::SetPrinting(false);  // every case here logs its damage on purpose
         Texts::Clear();
         Texts::Load(loader);
-        game::MessageLine::show = [this](const std::string& text) { shown.push_back(text); };
+        messageLine.show = [this](const std::string& text) { shown.push_back(text); };
     }
     void TearDown() override {
-        game::MessageLine::show = nullptr;
         eng::Log::SetPrinting(true);
         PersistenceFixture::TearDown();
     }
@@ -460,7 +458,7 @@ TEST_F(SaveRecoveryTest, OutOfRangeValuesAndRepeatedKeysAreNamed) {
 // A clock set a hundred years back never puts a negative stamp into the document.
 TEST_F(SaveRecoveryTest, AClockSetFarBackWritesNoNegativeStamp) {
     Saves& saves = Start();
-    game::ServerTime::offsetMilliseconds = -int64_t{100} * 365 * 86'400'000;
+    game::Session::Of(*scene).clock.offsetMilliseconds = -int64_t{100} * 365 * 86'400'000;
     auto plant = std::make_shared<game::VegetableData>();
     plant->itemId = 3;
     plant->progress = 0.5f;
@@ -469,7 +467,6 @@ TEST_F(SaveRecoveryTest, AClockSetFarBackWritesNoNegativeStamp) {
     saves.plantedVegetables.push_back(plant);
     ASSERT_TRUE(saves.SaveProgress());
     const json stored = Stored();
-    game::ServerTime::offsetMilliseconds = 0;
     EXPECT_EQ(stored["farmData"]["plantedVegetables"][0]["plantedTime"], 0);
     EXPECT_TRUE(eng::Log::Contains("plantedVegetables[0].plantedTime", eng::LogLevel::Warning));
 }

@@ -1,6 +1,5 @@
 #include "PersistenceFixture.h"
 #include "engine/serial/Json.h"
-#include "game/persistence/ServerTime.h"
 
 using game::Saves;
 using game::VegetableData;
@@ -32,7 +31,7 @@ std::shared_ptr<VegetableData> Growing(int itemId, float progress, int fruits) {
 
 TEST_F(SavesTest, FirstStartKeepsANewDocumentUntilTheFirstWrite) {
     Saves& saves = Start();
-    EXPECT_EQ(&saves, Saves::Instance);
+    EXPECT_EQ(&saves, game::Session::Of(*scene).Get<Saves>());
     EXPECT_FALSE(store.HasKey("PlayerData"));
     ASSERT_TRUE(saves.SaveProgress());
     const json doc = Stored();
@@ -183,7 +182,7 @@ TEST_F(SavesTest, WritingRestampsGrowingRecordsSoTimeAwayCountsOnce) {
     saves.plantedVegetables = {plant};
     ASSERT_TRUE(saves.SaveProgress());
     scene->Step(1.0 / 60.0);  // the save is taken at the end of the frame
-    const int64_t now = game::ServerTime::DeviceMilliseconds() + game::ServerTime::offsetMilliseconds;
+    const int64_t now = game::Session::Of(*scene).clock.Now();
     // 25% of a 100 s plant: growth at the normal rate would have begun 25 s ago.
     EXPECT_NEAR(double(now - 25000), double(plant->plantedTime), 1000.0);
     EXPECT_EQ(plant->plantedTime, Stored()["farmData"]["plantedVegetables"][0]["plantedTime"].get<int64_t>());

@@ -9,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "game/core/Session.h"
 #include "game/persistence/ServerTime.h"
 #include "services/http/HttpClient.h"
 
@@ -51,10 +52,9 @@ class ServerTimeTest : public ::testing::Test {
 protected:
     void SetUp() override {
         eng::Log::SetPrintLevel(eng::LogLevel::Error);
-        ServerTime::http = http.get();
+        game::Session::Of(scene).http = http.get();
         clock = scene.CreateObject("ServerTime")->AddComponent<ServerTime>();
     }
-    void TearDown() override { ServerTime::http = nullptr; }
     // Steps frames (with a little real time for the worker) until the fetch has ended.
     void RunFetch() {
         clock->StartRoutine(clock->GetServerTime());
@@ -91,9 +91,8 @@ TEST_F(ServerTimeTest, ReadsUnixMillisecondsWhateverTheTimeZone) {
 
 TEST_F(ServerTimeTest, OffsetMovesTheClock) {
     const int64_t before = clock->CurrentServerTime();
-    ServerTime::offsetMilliseconds = 3'600'000;
+    game::Session::Of(scene).clock.offsetMilliseconds = 3'600'000;
     const int64_t after = clock->CurrentServerTime();
-    ServerTime::offsetMilliseconds = 0;
     EXPECT_NEAR(3'600'000.0, double(after - before), 1000.0);
 }
 

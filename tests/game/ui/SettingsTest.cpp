@@ -124,7 +124,7 @@ TEST_F(SettingsTest, SavedValuesBeyondTheSlidersAreClampedAndNamed) {
     EXPECT_EQ(music->volume, 0.f);
     for (const char* field : {"settings.sensitivity", "settings.volume", "settings.musicVolume"})
         EXPECT_TRUE(eng::Log::Contains(field, eng::LogLevel::Warning)) << field;
-    game::SessionData::Save();
+    game::Session::Of(*scene).Require<game::SessionData>().Save();
     EXPECT_EQ(Stored()["settings"]["sensitivity"], settings->sensitivityRange.min);
 }
 

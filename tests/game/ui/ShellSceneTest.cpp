@@ -9,6 +9,7 @@
 #include "engine/store/SettingsStore.h"
 #include "engine/store/TempFolder.h"
 #include "game/boot/GameRegistry.h"
+#include "game/core/Session.h"
 #include "game/persistence/Saves.h"
 
 #include <filesystem>
@@ -45,7 +46,7 @@ protected:
         RegisterGameComponents(registry);
         templates.LoadAll(loader);
         store.Open(storeDir / "settings.db");
-        Saves::store = &store;
+        Session::Of(scene).store = &store;
         auto backend = std::make_unique<eng::NullAudioBackend>();
         null = backend.get();
         scene.AddSystem(std::make_unique<eng::AudioSystem>(std::move(backend)));
@@ -61,7 +62,6 @@ protected:
     ~ShellSceneTest() override {
         loader.WaitForAll();
         eng::AssetLoader::instance = nullptr;
-        Saves::store = nullptr;
     }
 
     TempFolder storeDir;  // its own per run: test processes run side by side

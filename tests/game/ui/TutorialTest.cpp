@@ -23,14 +23,11 @@ class TutorialTest : public test::ShellFixture {
 protected:
     TutorialTest() {
         EXPECT_TRUE(store.Open(folder / "tutorial.db"));
-        Saves::store = &store;
+        Session::Of(scene).store = &store;
         eng::AssetLoader loader(GREENPLOT_CONTENT_DIR);
         Texts::Load(loader);
     }
-    ~TutorialTest() override {
-        Saves::store = nullptr;
-        store.Close();
-    }
+    ~TutorialTest() override { store.Close(); }
 
     // The scene's tutorial objects as they load: save store, guide targets, text, line, tutorial.
     void Build(int trainingState = -1) {
@@ -172,19 +169,18 @@ TEST_F(TutorialTest, TheLineStartsAtTheRealPlayerWhileThereIsOne) {
     Build();
     EXPECT_EQ(line->points()[0], eng::Vec3{});
     std::optional<eng::Vec3> player = eng::Vec3{3.f, 1.f, -2.f};
-    PlayerLink::position = [&] { return player; };
+    Session::Of(scene).player.position = [&] { return player; };
     scene.Step(0.02);
     EXPECT_EQ(line->points()[0], (eng::Vec3{3.f, 1.5f, -2.f}));
     player.reset();  // the player is gone: the line keeps its last start
     scene.Step(0.02);
     EXPECT_EQ(line->points()[0], (eng::Vec3{3.f, 1.5f, -2.f}));
-    PlayerLink::Reset();
 }
 
 TEST_F(TutorialTest, WithoutASaveDocumentNextStepDoesNothing) {
     Build();
     scene.DestroyImmediate(&saves->gameObject());
-    ASSERT_EQ(Saves::Instance, nullptr);
+    ASSERT_EQ(Session::Of(scene).Get<Saves>(), nullptr);
     tutorial->NextStep();
     EXPECT_EQ(text->text(), "Buy carrot seeds");
 }

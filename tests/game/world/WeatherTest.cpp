@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "game/core/FieldWeather.h"
+#include "game/core/Session.h"
 #include "game/world/Weather.h"
 #include "support/SceneFixture.h"
 
@@ -49,8 +50,8 @@ class WeatherTest : public ::test::SceneFixture {
 protected:
     WeatherTest() {
         eng::Log::SetPrintLevel(eng::LogLevel::Error);
-        FieldWeather::current = &field;
         NewScene({.audio = true});
+        Session::Of(*scene).Attach<FieldWeather>(field);
         // Day 20 s, night 30 s, rain 40 s, blood night 50 s; 10 s blends.
         day = Make(WeatherType::Day, 20.f, 0.f);
         night = Make(WeatherType::Night, 30.f, 1.f);
