@@ -53,23 +53,28 @@ bool KeepClearOfPages::CoveredAtHome(eng::Rect& covered) const {
 
 bool KeepClearOfPages::ClearOffset(const eng::Rect& card, const std::vector<eng::Rect>& buttons,
                                    eng::Vec2 screen, float step, float margin, eng::Vec2& offset) {
-    auto clear = [&](eng::Vec2 d) {
+    // How many buttons the card meets moved by `d`; -1 when it would leave the screen.
+    auto covers = [&](eng::Vec2 d) {
         const eng::Rect moved{card.min + d, card.size};
         if (moved.min.x < 0.f || moved.min.y < 0.f || moved.max().x > screen.x || moved.max().y > screen.y)
-            return false;
-        return std::none_of(buttons.begin(), buttons.end(),
-                            [&](const eng::Rect& b) { return moved.Overlaps(b, margin); });
+            return -1;
+        return static_cast<int>(std::count_if(buttons.begin(), buttons.end(),
+                                              [&](const eng::Rect& b) { return moved.Overlaps(b, margin); }));
     };
-    // Up and down the screen first, where a card is read; then at either side.
+    // Up and down the screen first, where a card is read; then at either side. Where every place meets
+    // a button, the nearest that meets the fewest.
     const float sides[] = {0.f, -card.min.x, screen.x - card.max().x};
     const int reach = static_cast<int>(std::ceil(screen.y / std::max(1.f, step)));
+    int fewest = -1;
+    offset = eng::Vec2{0.f};
     for (const float dx : sides) {
         for (int k = 0; k <= reach; ++k) {
             for (const float dy : {static_cast<float>(k) * step, -static_cast<float>(k) * step}) {
-                if (clear({dx, dy})) {
-                    offset = {dx, dy};
-                    return true;
-                }
+                const int n = covers({dx, dy});
+                if (n < 0 || (fewest >= 0 && n >= fewest)) continue;
+                fewest = n;
+                offset = {dx, dy};
+                if (n == 0) return true;
             }
         }
     }
@@ -92,8 +97,7 @@ void KeepClearOfPages::OnLateTick() {
         const eng::Canvas* canvas = rect->canvas();
         const float scale = canvas ? canvas->scaleFactor() : 1.f;
         const eng::Vec2 screen = canvas ? canvas->screenSize() : eng::Vec2{1920.f, 1080.f};
-        if (!ClearOffset(covered, buttons, screen, step * scale, margin * scale, offset))
-            offset = eng::Vec2{0.f};
+        ClearOffset(covered, buttons, screen, step * scale, margin * scale, offset);
         offset /= scale;
     }
     moved_ = offset != eng::Vec2{0.f};

@@ -1,8 +1,9 @@
 #pragma once
 // Keeps a card (the notification column, the countdown before an ad) off the buttons of the pages
 // open under it: while a shown card would cover one, the card moves to the nearest place, up or
-// down the screen or to either side, where it covers none; it goes home when the page closes.
-// Cards let the pointer through as well, so even where no place is free a click still reaches the page.
+// down the screen or to either side, where it covers none (where every place covers one, the nearest
+// that covers the fewest); it goes home when the page closes. Cards let the pointer through as well,
+// so even where no place is free a click still reaches the page.
 #include <boost/describe/class.hpp>
 
 #include "engine/core/Component.h"
@@ -25,7 +26,8 @@ public:
     void OnLateTick() override;
 
     // The nearest offset from `home` for `card` (screen pixels) that meets none of `buttons` and
-    // stays inside `screen`; false when there is none.
+    // stays inside `screen`; false when there is none, and then `offset` is the nearest place that
+    // meets the fewest.
     static bool ClearOffset(const eng::Rect& card, const std::vector<eng::Rect>& buttons, eng::Vec2 screen,
                             float step, float margin, eng::Vec2& offset);
 

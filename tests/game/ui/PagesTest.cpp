@@ -301,15 +301,20 @@ TEST(KeepClearOfPages, ACardTakesTheNearestPlaceThatCoversNoButton) {
         {"nothing under it: it stays", {{{0.f, 0.f}, {100.f, 100.f}}}, true, {0.f, 0.f}},
         {"a button under it: the nearest clear place, here below", {under}, true, {0.f, -60.f}},
         {"a column of buttons: to the side", {{{550.f, 0.f}, {70.f, 720.f}}}, true, {-440.f, 0.f}},
-        {"no room anywhere", {{{0.f, 0.f}, {1280.f, 720.f}}}, false, {0.f, 0.f}},
+        {"no room anywhere: it stays", {{{0.f, 0.f}, {1280.f, 720.f}}}, false, {0.f, 0.f}},
+        {"no free place: the nearest that covers the fewest, here below",
+         {{{100.f, 0.f}, {70.f, 720.f}},
+          {{550.f, 0.f}, {70.f, 720.f}},
+          {{1000.f, 0.f}, {70.f, 720.f}},
+          {{700.f, 150.f}, {70.f, 40.f}}},
+         false,
+         {0.f, 60.f}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         eng::Vec2 offset{0.f};
         EXPECT_EQ(c.found, KeepClearOfPages::ClearOffset(card, c.buttons, screen, 20.f, 8.f, offset));
-        if (c.found) {
-            EXPECT_EQ(c.offset, offset);
-        }
+        EXPECT_EQ(c.offset, offset);
     }
 }
 
