@@ -81,6 +81,8 @@ public:
     std::function<void()> onCatalogueReady;
     // The HTTP client the optional time service is asked through; null: no network.
     services::HttpClient* http = nullptr;
+    // The desktop input mode (keyboard and mouse) rather than touch; start-up sets it from --touch.
+    bool desktop = false;
     // The absolute clock, shifted by --clock-offset and the console's `clock`.
     GameClock clock;
     // The player's small choices in the store; start-up wires them, else nothing is kept.
