@@ -9,7 +9,6 @@ namespace game {
 
 inline void ResetCoreGlobals() {
     EnvironmentConst::Language = "en";
-    EnvironmentConst::PlayerName = "anonymous";
     Texts::Clear();
     UTF::manager = nullptr;
 }

@@ -25,7 +25,7 @@ protected:
 
 TEST_F(UTFTest, StartsInEnglishAsTouchPlayer) {
     EXPECT_EQ("en", EnvironmentConst::Language);
-    EXPECT_EQ("anonymous", EnvironmentConst::PlayerName);
+    EXPECT_EQ("anonymous", Session::Of(scene).playerName);
     EXPECT_FALSE(Session::Of(scene).desktop);
     EXPECT_EQ(utf, UTF::manager);
 }
