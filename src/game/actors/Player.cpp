@@ -31,7 +31,7 @@ eng::GameObject& Player::Root() const {
 }
 
 void Player::InitializationPlayer() {
-    nickname = EnvironmentConst::PlayerName;
+    nickname = Session::Of(*this).playerName;
     if (nickname == "unauthorized" || nickname == "anonymous") {
         const std::string& lang = EnvironmentConst::Language;
         if (lang == "ru") nickname = "Ты";

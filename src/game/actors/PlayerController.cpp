@@ -18,7 +18,7 @@
 #include "game/actors/PlayerCharacteristic.h"
 #include "game/actors/PlayerMovement.h"
 #include "game/actors/PlayerState.h"
-#include "game/core/EnvironmentConst.h"
+#include "game/core/Session.h"
 #include "game/interaction/InputsManager.h"
 #include "game/world/WorldCharacteristic.h"
 
@@ -317,7 +317,7 @@ void PlayerController::RotateCameraHandler() {
     const float dt = eng::Time::deltaTime();
     const float k = tuning_->CAMERA_SENSITIVITY * dt;
     if (inputs_->screenClamped) {
-        const bool desktop = EnvironmentConst::IsDesktop;
+        const bool desktop = Session::Of(*this).desktop;
         const float vertical =
             desktop ? eng::Input::GetAxisRaw("Mouse Y") : eng::Input::GetScreenAxis("LookY");
         const float horizontal =

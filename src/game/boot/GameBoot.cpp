@@ -64,8 +64,8 @@ std::string GameBoot::ContentProblem(const std::filesystem::path& content) {
 }
 
 bool GameBoot::Build(eng::Scene& scene, eng::Console& console, const BootOptions& options) {
-    EnvironmentConst::IsDesktop = !options.touch;
     Session& session = Session::Of(scene);
+    session.desktop = !options.touch;
     session.clock.offsetMilliseconds =
         static_cast<int64_t>(std::llround(options.clockOffsetSeconds * 1000.0));
 

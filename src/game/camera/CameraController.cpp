@@ -6,7 +6,7 @@
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "game/core/EnvironmentConst.h"
+#include "game/core/Session.h"
 #include "game/interaction/InputsManager.h"
 
 namespace game {
@@ -22,7 +22,7 @@ float CameraController::distance() const {
 
 void CameraController::OnTick() {
     if (!framingTransposer) return;
-    const bool desktop = EnvironmentConst::IsDesktop;
+    const bool desktop = Session::Of(*this).desktop;
     const bool looking = desktop && _inputsManager && _inputsManager->screenClamped;
     // The touch mode's zoom control is there to be pressed, so it always zooms.
     if (desktop && !canZoom && !looking) return;

@@ -9,8 +9,6 @@ namespace game {
 
 inline void ResetCoreGlobals() {
     EnvironmentConst::Language = "en";
-    EnvironmentConst::PlayerName = "anonymous";
-    EnvironmentConst::IsDesktop = false;
     Texts::Clear();
     UTF::manager = nullptr;
 }

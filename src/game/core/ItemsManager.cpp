@@ -19,14 +19,15 @@ void ItemsManager::OnDestroy() {
 }
 
 void ItemsManager::InitializationItems() {
-    if (!eng::AssetLoader::instance) {
+    const eng::AssetLoader* assets = Session::Of(*this).assets;
+    if (!assets) {
         eng::Log::Error("[ItemsManager] no asset loader: the item catalogue stays empty");
         InitializationItems({});
         return;
     }
     // Every entry goes to the catalogue builder, so one of a class it does not know is named there
     // with its file rather than dropped without a word.
-    InitializationItems(eng::AssetLoader::instance->LoadAll("GameData/Items"));
+    InitializationItems(assets->LoadAll("GameData/Items"));
 }
 
 void ItemsManager::InitializationItems(const std::vector<eng::AssetEntry>& entries) {

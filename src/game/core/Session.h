@@ -8,6 +8,7 @@
 #include <cassert>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <typeindex>
 #include <unordered_map>
@@ -81,6 +82,11 @@ public:
     std::function<void()> onCatalogueReady;
     // The HTTP client the optional time service is asked through; null: no network.
     services::HttpClient* http = nullptr;
+    // The real player's display name; "anonymous" while no account gives one (their own tag then
+    // reads "You" in their language).
+    std::string playerName = "anonymous";
+    // The desktop input mode (keyboard and mouse) rather than touch; start-up sets it from --touch.
+    bool desktop = false;
     // The absolute clock, shifted by --clock-offset and the console's `clock`.
     GameClock clock;
     // The player's small choices in the store; start-up wires them, else nothing is kept.

@@ -15,7 +15,6 @@ namespace {
 
 struct Table {
     std::map<std::string, LanguageDirectory, std::less<>> texts;
-    bool loaded = false;
 };
 
 Table& table() {
@@ -23,18 +22,9 @@ Table& table() {
     return t;
 }
 
-// The first use in a running game reads the content folder.
-void EnsureLoaded() {
-    Table& t = table();
-    if (t.loaded) return;
-    if (!eng::AssetLoader::instance) return;
-    Texts::Load(*eng::AssetLoader::instance);
-}
-
 }  // namespace
 
 LanguageDirectory Texts::Get(std::string_view key) {
-    EnsureLoaded();
     const auto& texts = table().texts;
     if (auto it = texts.find(key); it != texts.end()) return it->second;
     eng::Log::Warning("[Texts] no text '{}'", key);
@@ -46,19 +36,16 @@ std::string Texts::Read(std::string_view key) {
 }
 
 bool Texts::Has(std::string_view key) {
-    EnsureLoaded();
     return table().texts.find(key) != table().texts.end();
 }
 
 size_t Texts::Load(const eng::AssetLoader& loader, std::string_view folder) {
-    table().loaded = true;
     size_t added = 0;
     for (const auto& doc : loader.LoadDocuments(folder)) added += Add(doc.json, doc.file);
     return added;
 }
 
 size_t Texts::Add(const nlohmann::json& doc, const std::string& file) {
-    table().loaded = true;
     if (!doc.is_object()) {
         eng::Log::Error("{}: texts must be one object of \"key\": {{\"ru\", \"en\", \"tr\"}}", file);
         return 0;
@@ -85,7 +72,6 @@ size_t Texts::Add(const nlohmann::json& doc, const std::string& file) {
 
 void Texts::Clear() {
     table().texts.clear();
-    table().loaded = false;
 }
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #pragma once
 // The game's own texts in three languages, by key, from content/Texts/*.json (each file one object:
-// "key": {"ru": .., "en": .., "tr": ..}). Loaded from the running asset loader on first use.
+// "key": {"ru": .., "en": .., "tr": ..}). Start-up loads them before the scene.
 #include <string>
 #include <string_view>
 

@@ -18,7 +18,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiRaycast.h"
 #include "engine/ui/UiSystem.h"
-#include "game/core/EnvironmentConst.h"
 #include "game/core/Item.h"
 #include "game/core/ItemType.h"
 #include "game/core/Session.h"
@@ -116,7 +115,7 @@ void RaycastController::OnTick() {
 
 RaycastController::Press RaycastController::ReadPress() const {
     Press press;
-    if (EnvironmentConst::IsDesktop) {
+    if (Session::Of(*this).desktop) {
         press.began = eng::Input::GetMouseButtonDown(0);
         press.ended = eng::Input::GetMouseButtonUp(0);
         press.position = eng::Input::mousePosition();
@@ -148,7 +147,7 @@ void RaycastController::HandlePress() {
         if (!pressOnInterface_) {
             _mouseDownTime = eng::Time::time();
             BeginSprinklerPlacement();
-            if (!EnvironmentConst::IsDesktop && IsHoldingSeed()) {
+            if (!Session::Of(*this).desktop && IsHoldingSeed()) {
                 eng::RaycastHit hit;
                 ringArmed_ = CastAction(press.position, _rayLayer, hit) && IsUnlockedGarden(hit.gameObject());
             }
@@ -163,7 +162,7 @@ void RaycastController::HandlePress() {
             if (_isPlacingSprinkler) {
                 FinishSprinklerPlacement();
             } else {
-                RegularClick(press.position, !EnvironmentConst::IsDesktop);
+                RegularClick(press.position, !Session::Of(*this).desktop);
             }
         }
     }
@@ -286,7 +285,7 @@ void RaycastController::WaterAt(eng::Vec3 point) {
 }
 
 void RaycastController::BeginSprinklerPlacement() {
-    if (!EnvironmentConst::IsDesktop && mobileOpenAcceptPage) return;
+    if (!Session::Of(*this).desktop && mobileOpenAcceptPage) return;
     if (!IsHoldingSprinkler()) return;
     auto* item = dynamic_cast<SprinklerItem*>(HeldItem(Session::Of(*this)));
     if (!item || !item->prefabForPlaceTemplate) return;
@@ -300,7 +299,7 @@ void RaycastController::BeginSprinklerPlacement() {
 }
 
 void RaycastController::MovePhantom(eng::Vec2 screenPoint) {
-    if (!EnvironmentConst::IsDesktop && mobileOpenAcceptPage) return;
+    if (!Session::Of(*this).desktop && mobileOpenAcceptPage) return;
     _lastPositionValid = false;
     eng::GameObject* phantom = _sprinklerPhantom.get();
     eng::RaycastHit hit;
@@ -320,7 +319,7 @@ void RaycastController::FinishSprinklerPlacement() {
         CleanupPlacement();
         return;
     }
-    if (EnvironmentConst::IsDesktop) {
+    if (Session::Of(*this).desktop) {
         if (_lastPositionValid) PlaceSprinkler();
         CleanupPlacement();
         return;
@@ -366,12 +365,12 @@ void RaycastController::CleanupPlacement() {
     _isPlacingSprinkler = false;
     _lastPositionValid = false;
     mobileOpenAcceptPage = false;
-    if (auto* pages = Session::Of(*this).Get<PageManager>(); pages && !EnvironmentConst::IsDesktop)
+    if (auto* pages = Session::Of(*this).Get<PageManager>(); pages && !Session::Of(*this).desktop)
         pages->CloseAllPages();
 }
 
 void RaycastController::PickInfo() {
-    if (EnvironmentConst::IsDesktop) {
+    if (Session::Of(*this).desktop) {
         CastInfo(eng::Input::mousePosition());
         return;
     }
@@ -422,7 +421,7 @@ void RaycastController::ShowPanel(bool shown) {
         showRadius = false;
         return;
     }
-    if (!EnvironmentConst::IsDesktop && eng::Input::touchCount() > 0) {
+    if (!Session::Of(*this).desktop && eng::Input::touchCount() > 0) {
         if (FollowCursor3DWithOffset* follow = _followCursor.get())
             follow->SetPosInMobile(eng::Input::GetTouch(0).position);
     }

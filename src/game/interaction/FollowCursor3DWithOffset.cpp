@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/ui/RectTransform.h"
-#include "game/core/EnvironmentConst.h"
+#include "game/core/Session.h"
 #include "game/interaction/ScreenPlacement.h"
 
 namespace game {
@@ -13,11 +13,11 @@ void FollowCursor3DWithOffset::OnCreate() {
 }
 
 void FollowCursor3DWithOffset::OnStart() {
-    if (!EnvironmentConst::IsDesktop) offset = kTouchOffset;
+    if (!Session::Of(*this).desktop) offset = kTouchOffset;
 }
 
 void FollowCursor3DWithOffset::OnTick() {
-    if (EnvironmentConst::IsDesktop) PlaceAt(eng::Input::mousePosition());
+    if (Session::Of(*this).desktop) PlaceAt(eng::Input::mousePosition());
 }
 
 void FollowCursor3DWithOffset::SetPosInMobile(eng::Vec2 pos) {

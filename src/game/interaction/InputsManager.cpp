@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
-#include "game/core/EnvironmentConst.h"
+#include "game/core/Session.h"
 
 namespace game {
 
@@ -17,7 +17,7 @@ void ShowAll(const std::vector<eng::Ref<eng::GameObject>>& objects, bool shown) 
 void InputsManager::OnStart() {
     _authoredRun = run;
     if (!thisRealPlayer) return;
-    const bool desktop = EnvironmentConst::IsDesktop;
+    const bool desktop = Session::Of(*this).desktop;
     SelectType(desktop);
     ShowAll(_desktopObjectActive, desktop);
     ShowAll(_mobileObjectActive, !desktop);
@@ -27,7 +27,7 @@ void InputsManager::OnTick() {
     InputDirectionHandler();
     JumpHandler();
     RunHandler();
-    if (!EnvironmentConst::IsDesktop) {
+    if (!Session::Of(*this).desktop) {
         // The look pad turns the camera only while a finger drags on it.
         screenClamped =
             eng::Input::GetScreenAxis("LookX") != 0.f || eng::Input::GetScreenAxis("LookY") != 0.f;
@@ -47,7 +47,7 @@ void InputsManager::SelectType(bool isDesktop) {
 
 void InputsManager::ScreenClamped(bool value) {
     screenClamped = value;
-    if (!EnvironmentConst::IsDesktop) return;
+    if (!Session::Of(*this).desktop) return;
     eng::Input::SetCursorVisible(!value);
     eng::Input::SetCursorLockState(value ? eng::CursorLockMode::Locked : eng::CursorLockMode::Confined);
 }
@@ -59,7 +59,7 @@ void InputsManager::Jump(bool) {
 void InputsManager::Run(bool) {}
 
 void InputsManager::InputDirectionHandler() {
-    if (EnvironmentConst::IsDesktop) {
+    if (Session::Of(*this).desktop) {
         inputDirection = {eng::Input::GetAxisRaw("Horizontal"), eng::Input::GetAxisRaw("Vertical")};
     } else {
         inputDirection = {eng::Input::GetScreenAxis("Horizontal"), eng::Input::GetScreenAxis("Vertical")};

@@ -13,7 +13,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiSystem.h"
-#include "game/core/EnvironmentConst.h"
 #include "game/core/Session.h"
 #include "game/core/UTF.h"
 #include "game/interaction/FollowWorld.h"
@@ -138,7 +137,7 @@ void InteractionManager::SetVisibleUI(bool visible) {
 }
 
 void InteractionManager::OnTick() {
-    if (EnvironmentConst::IsDesktop) {
+    if (Session::Of(*this).desktop) {
         if (eng::Input::GetKeyDown(eng::Key::E)) {
             isDown = true;
         } else if (eng::Input::GetKeyUp(eng::Key::E)) {

@@ -5,7 +5,6 @@
 #include "engine/assets/AssetLoader.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
-#include "game/core/EnvironmentConst.h"
 #include "game/core/Texts.h"
 
 namespace game {
@@ -32,9 +31,9 @@ std::string_view ControlBindings::ModeName(InputMode mode) {
     return "desktop";
 }
 
-InputMode ControlBindings::CurrentMode() {
+InputMode ControlBindings::CurrentMode(bool desktop) {
     if (eng::Input::gamepadConnected()) return InputMode::Gamepad;
-    return EnvironmentConst::IsDesktop ? InputMode::Desktop : InputMode::Touch;
+    return desktop ? InputMode::Desktop : InputMode::Touch;
 }
 
 void ControlBindings::Load(const nlohmann::json& doc) {

@@ -29,8 +29,8 @@ class ControlBindings {
 public:
     static std::string_view ModeName(InputMode mode);
     // The mode the player is using now: a gamepad when one is connected, else the desktop or the
-    // touch mode the game runs in.
-    static InputMode CurrentMode();
+    // touch mode the game runs in (`desktop`).
+    static InputMode CurrentMode(bool desktop);
 
     // Reads the table; rows with an unknown key name are logged and kept without that key.
     void Load(const nlohmann::json& doc);

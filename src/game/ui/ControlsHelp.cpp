@@ -29,7 +29,7 @@ void ControlsHelp::Show(InputMode mode) {
 }
 
 void ControlsHelp::OnEnable() {
-    Show(ControlBindings::CurrentMode());
+    Show(ControlBindings::CurrentMode(Session::Of(*this).desktop));
 }
 
 }  // namespace game

@@ -25,6 +25,7 @@
 #include "game/actors/PlayerState.h"
 #include "game/actors/PlayersManager.h"
 #include "game/core/EnvironmentConst.h"
+#include "game/core/Session.h"
 #include "game/interaction/InputsManager.h"
 #include "game/world/WorldCharacteristic.h"
 #include "support/SceneFixture.h"
@@ -39,8 +40,8 @@ class ActorsFixture : public SceneFixture {
 protected:
     void SetUp() override {
         SceneFixture::SetUp();
-        game::EnvironmentConst::IsDesktop = true;
         NewScene({.physics = true, .audio = true, .input = true});
+        game::Session::Of(*scene).desktop = true;
         scene->GetSystem<eng::InputSystem>()->AddSource(&keys);
     }
 

@@ -115,7 +115,7 @@ TEST_F(Names, TheRealPlayerIsNamedFromTheEnvironment) {
                           {"anonymous", "de", "anonymous"}};
     manager->allPlayers.emplace_back(player);
     for (const Case& c : cases) {
-        game::EnvironmentConst::PlayerName = c.name;
+        game::Session::Of(*scene).playerName = c.name;
         game::EnvironmentConst::Language = c.language;
         manager->InitializationOnlyPlayer();
         EXPECT_EQ(player->nickname, c.shown) << c.name << " " << c.language;

@@ -30,7 +30,6 @@ TEST(GlobalsTest, OneResetPutsEveryGlobalTheTestsTouchBack) {
     eng::AssetLoader::instance = &loader;
     eng::AudioListener::volume = 0.2f;
     EnvironmentConst::Language = "tr";
-    EnvironmentConst::IsDesktop = true;
     Texts::Load(loader);
     ASSERT_TRUE(eng::Input::GetKey(eng::Key::Space));
     ASSERT_TRUE(Texts::Has("save.fromPrevious"));
@@ -45,6 +44,5 @@ TEST(GlobalsTest, OneResetPutsEveryGlobalTheTestsTouchBack) {
     EXPECT_EQ(eng::AssetLoader::instance, nullptr);
     EXPECT_EQ(eng::AudioListener::volume, 1.f);
     EXPECT_EQ(EnvironmentConst::Language, "en");
-    EXPECT_FALSE(EnvironmentConst::IsDesktop);
     EXPECT_FALSE(Texts::Has("save.fromPrevious"));
 }

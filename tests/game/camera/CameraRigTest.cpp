@@ -71,7 +71,7 @@ TEST_F(Rig, ZoomStopsAtItsBounds) {
 }
 
 TEST_F(Rig, TouchZoomReadsTheOnScreenControl) {
-    game::EnvironmentConst::IsDesktop = false;
+    game::Session::Of(*scene).desktop = false;
     zoom->setCanZoom_value(true);
     eng::Input::SetScreenAxis("ScrollWheel", 0.2f);
     Step();

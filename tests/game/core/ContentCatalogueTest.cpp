@@ -29,12 +29,10 @@ bool IsPlain(const Item* item) {
 class ContentCatalogueTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        eng::AssetLoader::instance = &loader;
+        Session::Of(scene).assets = &loader;
         manager = scene.CreateObject("Items")->AddComponent<ItemsManager>();
         manager->InitializationItems();
     }
-    void TearDown() override { eng::AssetLoader::instance = nullptr; }
-
     eng::AssetLoader loader{GREENPLOT_CONTENT_DIR};
     eng::Scene scene;
     ItemsManager* manager = nullptr;
@@ -131,14 +129,13 @@ TEST(BrokenCatalogueTest, UnknownClassIsNamedWithItsFile) {
     std::ofstream(root / "GameData/Items/0_seed.json") << R"({"class":"Seed","id":0,"vegetable":1})";
     std::ofstream(root / "GameData/Items/1_carrot.json") << R"({"class":"Vegtable","id":1})";
     eng::AssetLoader loader{root};
-    eng::AssetLoader::instance = &loader;
     eng::Scene scene;
+    Session::Of(scene).assets = &loader;
     auto* manager = scene.CreateObject("Items")->AddComponent<ItemsManager>();
     Log::Clear();
     Log::SetPrinting(false);
     manager->InitializationItems();
     Log::SetPrinting(true);
-    eng::AssetLoader::instance = nullptr;
     std::filesystem::remove_all(root);
     EXPECT_EQ(manager->allItems.size(), 1u);
     EXPECT_TRUE(

@@ -16,7 +16,6 @@ namespace {
 class TextsTest : public ::testing::Test {
 protected:
     void SetUp() override { Log::SetPrintLevel(LogLevel::Error); }
-    void TearDown() override { eng::AssetLoader::instance = nullptr; }
 };
 
 }  // namespace
@@ -39,9 +38,9 @@ TEST_F(TextsTest, KeysGiveTheirTriplesAndUnknownKeysNothing) {
     EXPECT_TRUE(Log::Contains("no text 'missing'", LogLevel::Warning));
 }
 
-TEST_F(TextsTest, TheShippedTextsLoadOnFirstUseInEveryLanguage) {
+TEST_F(TextsTest, TheShippedTextsLoadInEveryLanguage) {
     eng::AssetLoader loader{GREENPLOT_CONTENT_DIR};
-    eng::AssetLoader::instance = &loader;
+    EXPECT_GT(Texts::Load(loader), 0u);
     EXPECT_EQ("Buy carrot seeds", Texts::Get("tutorial.step0").en);
     EXPECT_EQ("У вас недостаточно денег!", Texts::Get("wallet.notEnoughFunds").ru);
     EXPECT_FALSE(Log::Contains("Texts/", LogLevel::Error));

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "game/core/EnvironmentConst.h"
+#include "game/core/Session.h"
 #include "game/core/UTF.h"
 
 using eng::Log;
@@ -24,8 +25,8 @@ protected:
 
 TEST_F(UTFTest, StartsInEnglishAsTouchPlayer) {
     EXPECT_EQ("en", EnvironmentConst::Language);
-    EXPECT_EQ("anonymous", EnvironmentConst::PlayerName);
-    EXPECT_FALSE(EnvironmentConst::IsDesktop);
+    EXPECT_EQ("anonymous", Session::Of(scene).playerName);
+    EXPECT_FALSE(Session::Of(scene).desktop);
     EXPECT_EQ(utf, UTF::manager);
 }
 

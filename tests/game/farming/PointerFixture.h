@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "game/core/EnvironmentConst.h"
+#include "game/core/Session.h"
 #include "game/core/SprinklerItem.h"
 #include "game/core/UTF.h"
 #include "game/farming/FieldFixture.h"
@@ -68,14 +69,13 @@ protected:
         FieldFixture::TearDown();
         eng::Input::Reset();
         eng::Input::SetMouseSimulatesTouch(false);
-        game::EnvironmentConst::IsDesktop = false;
     }
 
     // The field, seen from above and behind, with the pointer actions of the player.
     void StartPointer(bool desktop = true) {
-        game::EnvironmentConst::IsDesktop = desktop;
         eng::Input::SetMouseSimulatesTouch(!desktop);
         StartField();
+        game::Session::Of(*scene).desktop = desktop;
         eng::UiSystem::Of(*scene).SetScreenSize({1280.f, 720.f});
         auto* inputs = scene->AddSystem(std::make_unique<eng::InputSystem>());
         inputs->AddSource(&input);

@@ -20,6 +20,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/core/EnvironmentConst.h"
+#include "game/core/Session.h"
 #include "game/core/UTF.h"
 #include "game/interaction/FollowWorld.h"
 #include "game/interaction/Interaction.h"
@@ -52,9 +53,9 @@ class ChooserFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         eng::Input::Reset();
-        game::EnvironmentConst::IsDesktop = true;
         game::EnvironmentConst::Language = "en";
         scene = std::make_unique<eng::Scene>();
+        game::Session::Of(*scene).desktop = true;
         scene->AddSystem(std::make_unique<eng::PhysicsWorld>());
         auto* inputs = scene->AddSystem(std::make_unique<eng::InputSystem>());
         inputs->AddSource(&input);
@@ -63,7 +64,6 @@ protected:
     void TearDown() override {
         scene.reset();
         eng::Input::Reset();
-        game::EnvironmentConst::IsDesktop = false;
     }
 
     // The manager at `at`, with its prompt (hidden until something is chosen).

@@ -15,7 +15,7 @@ namespace {
 class InputsManagerTest : public ChooserFixture {
 protected:
     void BuildInputs(bool desktop, bool authoredRun = false) {
-        game::EnvironmentConst::IsDesktop = desktop;
+        game::Session::Of(*scene).desktop = desktop;
         scene->Load([&] {
             desktopSet = scene->CreateObject("DesktopControls");
             touchSet = scene->CreateObject("TouchControls");
@@ -144,7 +144,7 @@ TEST_F(InputsManagerTest, EachModeShowsItsOwnControlsAndTheTouchModeIgnoresTheRi
 }
 
 TEST_F(InputsManagerTest, ABotsInputsLeaveTheControlsAlone) {
-    game::EnvironmentConst::IsDesktop = true;
+    game::Session::Of(*scene).desktop = true;
     eng::GameObject* touchSetOfBot = nullptr;
     scene->Load([&] {
         touchSetOfBot = scene->CreateObject("TouchControls");
@@ -158,7 +158,7 @@ TEST_F(InputsManagerTest, ABotsInputsLeaveTheControlsAlone) {
 class FollowCursorTest : public ChooserFixture {
 protected:
     game::FollowCursor3DWithOffset* BuildPanel(bool desktop) {
-        game::EnvironmentConst::IsDesktop = desktop;
+        game::Session::Of(*scene).desktop = desktop;
         eng::UiSystem::Of(*scene).SetScreenSize({1920.f, 1080.f});
         game::FollowCursor3DWithOffset* follow = nullptr;
         scene->Load([&] {

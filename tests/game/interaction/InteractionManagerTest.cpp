@@ -190,7 +190,7 @@ TEST_F(InteractionManagerTest, APlainInteractionThatTurnsOffAfterUseIsUsedOnceAn
 }
 
 TEST_F(InteractionManagerTest, TheTouchModeUsesTheActionButtonNotTheEKey) {
-    game::EnvironmentConst::IsDesktop = false;
+    game::Session::Of(*scene).desktop = false;
     Build();
     CountingInteraction* seller = Usable("Seller", {0.f, 0.f, 1.f});
     Frames(1);

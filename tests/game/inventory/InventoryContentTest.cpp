@@ -36,7 +36,8 @@ class InventoryContentTest : public ::testing::Test {
 protected:
     void SetUp() override {
         eng::Log::SetPrintLevel(eng::LogLevel::Error);
-        eng::AssetLoader::instance = &assets;
+        eng::AssetLoader::instance = &assets;  // the engine's readers of the scene files
+        Texts::Load(assets);
         ASSERT_TRUE(store.Open(dir / "settings.db"));
         eng::RegisterEngineComponents(registry);
         RegisterFarmingComponents(registry);
@@ -63,6 +64,7 @@ protected:
 TEST_F(InventoryContentTest, TheAuthoredInventoryLoadsAndWorks) {
     scene = std::make_unique<eng::Scene>();
     Session::Of(*scene).store = &store;
+    Session::Of(*scene).assets = &assets;
     scene->AddSystem(std::make_unique<eng::InputSystem>());
     eng::UiSystem::Of(*scene);
     ItemsManager* catalogue = nullptr;

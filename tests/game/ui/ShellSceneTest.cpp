@@ -42,6 +42,7 @@ protected:
         eng::Log::SetPrintLevel(eng::LogLevel::Error);
         eng::AssetLoader::instance = &loader;  // the sounds named in the scene files load through it
         Session::Of(scene).assets = &loader;
+        Texts::Load(loader);
         // The whole scene: the pages the shell manages live in the files of the subsystems that fill them.
         RegisterGameComponents(registry);
         templates.LoadAll(loader);
