@@ -7,6 +7,7 @@
 
 namespace eng::software_gl {
 
+#ifndef __EMSCRIPTEN__
 namespace {
 
 std::string_view Env(const char* name) {
@@ -23,6 +24,7 @@ bool HasRenderNode(const std::filesystem::path& devices) {
 }
 
 }  // namespace
+#endif
 
 bool Expected(const std::filesystem::path& devices) {
 #ifdef __EMSCRIPTEN__
