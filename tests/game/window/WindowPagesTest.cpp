@@ -118,25 +118,36 @@ TEST_F(WindowPagesTest, TheCountdownComesBeforeAnAdAndAHeldPressNeverActsOnIt) {
     Frames(2);
     Do("ui HelpUI/ControlsHelp/Close");
     Do("bots off");
-    // The house network needs a moment to load its first interstitial; until then the timer retries.
-    json ads = Live()["ads"];
-    for (int i = 0; i < 600 && !ads["countdown"].is_string(); ++i) {
-        Do("ad soon");
-        Frames(2);
-        ads = Live()["ads"];
-    }
-    ASSERT_TRUE(ads["countdown"].is_string()) << ads.dump();
-    EXPECT_EQ("Реклама через 3...", ads["countdown"]);
-    EXPECT_TRUE(ads["onScreen"].is_null()) << "the countdown comes first";
-    Snapshot("ru-ad-countdown");
-
-    // A press held from before the ad, right where its own button will be, and let go over it.
     const eng::GameObject* learnMore = run->scene.Find("AdsUI/HouseAd/Page/Card/LearnMore");
     ASSERT_NE(nullptr, learnMore);
-    const eng::Rect r = ScreenRectOf(*learnMore);
-    const eng::Vec2 there = r.min + r.size * 0.5f;
-    MouseButton(true, there);
-    for (int i = 0; i < 240 && Live()["ads"]["onScreen"].is_null(); ++i) Frames(1);
+    json ads;
+    eng::Vec2 there;
+    // The house network needs a moment to load its first interstitial; until then the timer retries.
+    // One show in twenty fails by design, so a failed show is simply waited for again.
+    for (int attempt = 0; attempt < 6 && Live()["ads"]["onScreen"].is_null(); ++attempt) {
+        ads = Live()["ads"];
+        for (int i = 0; i < 600 && !ads["countdown"].is_string(); ++i) {
+            Do("ad soon");
+            Frames(2);
+            ads = Live()["ads"];
+        }
+        ASSERT_TRUE(ads["countdown"].is_string()) << ads.dump();
+        EXPECT_EQ("Реклама через 3...", ads["countdown"]);
+        EXPECT_TRUE(ads["onScreen"].is_null()) << "the countdown comes first";
+        if (attempt == 0) Snapshot("ru-ad-countdown");
+
+        // A press held from before the ad, right where its own button will be, and let go over it.
+        const eng::Rect r = ScreenRectOf(*learnMore);
+        there = r.min + r.size * 0.5f;
+        MouseButton(true, there);
+        for (int i = 0;
+             i < 240 && Live()["ads"]["onScreen"].is_null() && Live()["ads"]["countdown"].is_string(); ++i)
+            Frames(1);
+        if (Live()["ads"]["onScreen"].is_null()) {
+            MouseButton(false, there);
+            Frames(2);
+        }
+    }
     ASSERT_FALSE(Live()["ads"]["onScreen"].is_null()) << "the interstitial came";
     EXPECT_TRUE(Live()["ads"]["countdown"].is_null());
     EXPECT_FALSE(eng::UiSystem::Of(run->scene).pointerCaptured()) << "the old press was let go";
