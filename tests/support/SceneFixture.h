@@ -55,6 +55,7 @@ protected:
         scene = std::make_unique<eng::Scene>();
         game::Session::Of(*scene).store = &store;
         game::Session::Of(*scene).clock = gameClock;
+        game::Session::Of(*scene).texts = texts;
         if (systems.physics) scene->AddSystem(std::make_unique<eng::PhysicsWorld>());
         if (systems.audio) {
             auto backend = std::make_unique<eng::NullAudioBackend>();
@@ -135,6 +136,8 @@ protected:
     eng::SettingsStore store;
     // The clock each new scene starts from: what the device's clock is from one start to the next.
     game::GameClock gameClock;
+    // The texts each new scene starts with, as start-up would load them (none unless a test says).
+    game::TextTable texts;
     std::unique_ptr<eng::Scene> scene;
     eng::NullAudioBackend* null = nullptr;
 };

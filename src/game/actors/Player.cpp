@@ -13,7 +13,6 @@
 #include "game/actors/PlayerMovement.h"
 #include "game/actors/PlayersManager.h"
 #include "game/actors/RagdollHelper.h"
-#include "game/core/EnvironmentConst.h"
 #include "game/core/Session.h"
 
 namespace game {
@@ -33,7 +32,7 @@ eng::GameObject& Player::Root() const {
 void Player::InitializationPlayer() {
     nickname = Session::Of(*this).playerName;
     if (nickname == "unauthorized" || nickname == "anonymous") {
-        const std::string& lang = EnvironmentConst::Language;
+        const std::string& lang = Session::Of(*this).language;
         if (lang == "ru") nickname = "Ты";
         if (lang == "en") nickname = "You";
         if (lang == "tr") nickname = "Siz";

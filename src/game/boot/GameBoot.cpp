@@ -21,13 +21,11 @@
 #include "engine/ui/UiInputRouter.h"
 #include "engine/ui/UiSystem.h"
 #include "game/boot/GameRegistry.h"
-#include "game/core/EnvironmentConst.h"
 #include "game/core/FieldWeather.h"
 #include "game/core/ItemsManager.h"
 #include "game/core/LanguageChoice.h"
 #include "game/core/Preferences.h"
 #include "game/core/Session.h"
-#include "game/core/Texts.h"
 #include "game/farming/FarmFieldWeather.h"
 #include "game/monetisation/MonetisationServices.h"
 #include "game/persistence/Saves.h"
@@ -87,7 +85,7 @@ bool GameBoot::Build(eng::Scene& scene, eng::Console& console, const BootOptions
         if (store->isOpen() && !store->SetString(key, value))
             eng::Log::Warning("the setting '{}' was not kept", key);
     };
-    EnvironmentConst::Language =
+    session.language =
         LanguageChoice::Choose(options.language, session.preferences.Get(LanguageChoice::kStoreKey),
                                std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));
 
@@ -102,8 +100,7 @@ bool GameBoot::Build(eng::Scene& scene, eng::Console& console, const BootOptions
     // the loader through the engine; the game's code asks the session.
     eng::AssetLoader::instance = assets_.get();
     Session::Of(scene).assets = assets_.get();
-    Texts::Clear();
-    Texts::Load(*assets_);
+    session.texts.Load(*assets_);
 
     // The analytics service starts before the scene loads; the ads and the remote configuration
     // find their services when the scene creates their managers.

@@ -1,6 +1,6 @@
 #pragma once
 // One player-facing text in the game's three languages. Read it only through
-// UTF::ReadLanguageDirectory, which applies the language rule.
+// UTF::ReadLanguageDirectory (or the session's), which applies the language rule.
 #include <string>
 
 #include <boost/describe.hpp>

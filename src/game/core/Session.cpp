@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/Scene.h"
+#include "game/core/UTF.h"
 
 namespace game {
 
@@ -18,6 +19,14 @@ Session* Session::Find(const eng::Scene& scene) {
 Session* Session::Stepped() {
     const eng::Scene* scene = eng::Scene::Current();
     return scene ? Find(*scene) : nullptr;
+}
+
+std::string Session::ReadLanguageDirectory(const LanguageDirectory& directory) const {
+    return UTF::ReadLanguageDirectory(directory, language);
+}
+
+std::string Session::ReadText(std::string_view key) const {
+    return texts.Read(key, language);
 }
 
 }  // namespace game

@@ -19,6 +19,7 @@
 #include "game/core/MessageLine.h"
 #include "game/core/PlayerLink.h"
 #include "game/core/Preferences.h"
+#include "game/core/TextTable.h"
 
 namespace eng {
 class AssetLoader;
@@ -85,6 +86,15 @@ public:
     // The real player's display name; "anonymous" while no account gives one (their own tag then
     // reads "You" in their language).
     std::string playerName = "anonymous";
+    // texts
+    // The language every text is read in ("ru", "en" or "tr"); start-up chooses it once. A choice
+    // made in the settings is kept for the next start.
+    std::string language = "en";
+    // The game's texts by key; start-up fills it before the scene loads.
+    TextTable texts;
+    // `directory`, or the table's text of `key`, in the session's language.
+    std::string ReadLanguageDirectory(const LanguageDirectory& directory) const;
+    std::string ReadText(std::string_view key) const;
     // The desktop input mode (keyboard and mouse) rather than touch; start-up sets it from --touch.
     bool desktop = false;
     // The absolute clock, shifted by --clock-offset and the console's `clock`.

@@ -5,12 +5,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/Log.h"
-#include "game/core/EnvironmentConst.h"
-
 namespace game {
-
-UTF* UTF::manager = nullptr;
 
 const std::map<int64_t, std::string> UTF::abbrevations{{1000, "K"}, {1000000, "M"}, {1000000000, "B"}};
 
@@ -54,29 +49,12 @@ int EscapeAt(const std::string& s, size_t at) {
 
 }  // namespace
 
-void UTF::OnCreate() {
-    manager = this;
+std::string UTF::ReadLanguageDirectory(const LanguageDirectory& directory, std::string_view language) {
+    return SelectByLanguage(directory.ru, directory.en, directory.tr, language);
 }
 
-void UTF::OnDestroy() {
-    if (manager == this) manager = nullptr;
-}
-
-std::string UTF::ReadLanguageDirectory(const LanguageDirectory& directory) {
-    if (!manager) {
-        // The language rule needs nothing of the instance, so a scene without the object still reads.
-        eng::Log::Error("[UTF] text read before the UTF object exists");
-        return SelectByLanguage(directory.ru, directory.en, directory.tr);
-    }
-    return manager->_ReadLanguageDirectory(directory);
-}
-
-std::string UTF::_ReadLanguageDirectory(const LanguageDirectory& directory) const {
-    return SelectByLanguage(directory.ru, directory.en, directory.tr);
-}
-
-std::string UTF::SelectByLanguage(std::string_view ru, std::string_view en, std::string_view tr) {
-    const std::string& language = EnvironmentConst::Language;
+std::string UTF::SelectByLanguage(std::string_view ru, std::string_view en, std::string_view tr,
+                                  std::string_view language) {
     if (language == "ru") return std::string(ru);
     if (language == "en") return std::string(en);
     if (language == "tr") return std::string(tr);
@@ -100,7 +78,7 @@ std::string UTF::AbbreviateNumber(float number) {
     return FormatUpToTwoDecimals(number);
 }
 
-std::string UTF::TextToSprite(std::string input) const {
+std::string UTF::TextToSprite(std::string input) {
     // Each pass converts the leftmost well-formed pair; escapes that are not a high surrogate followed
     // by a low one are stepped over and kept, so the loop always ends.
     size_t from = 0;

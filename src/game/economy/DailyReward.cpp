@@ -4,7 +4,6 @@
 #include "engine/core/Log.h"
 #include "game/audio/UISound.h"
 #include "game/core/Session.h"
-#include "game/core/UTF.h"
 #include "game/economy/ValueSystem.h"
 #include "game/inventory/Inventory.h"
 #include "game/persistence/Saves.h"
@@ -127,7 +126,7 @@ void DailyReward::ClaimReward(int day) {
             break;
     }
     if (auto* cards = Session::Of(*this).Get<NotificationManager>())
-        cards->SetNotification(UTF::ReadLanguageDirectory(_notificationAcceptMessage),
+        cards->SetNotification(Session::Of(*this).ReadLanguageDirectory(_notificationAcceptMessage),
                                _notificationAcceptIcon, MessageType::Succses);
     auto& player = saves->Save.playerData;
     player.rewardGiveDays[day - 1] = true;

@@ -26,7 +26,7 @@ void MoneyRewardView::SetData(int value) {
     if (label) label->gameObject().SetActive(true);
     if (_animator) _animator->SetTrigger("Show");
     std::string emoji = "😁";
-    if (UTF::manager) emoji = UTF::manager->TextToSprite(emoji);
+    emoji = UTF::TextToSprite(emoji);
     if (label)
         label->SetText("<color=white>+</color><color=green>" + std::to_string(value) + "</color>" + emoji);
     StopAllRoutines();

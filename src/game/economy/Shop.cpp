@@ -1,12 +1,12 @@
 #include "game/economy/Shop.h"
 
 #include "engine/core/Log.h"
-#include "game/core/Texts.h"
+#include "game/core/Session.h"
 
 namespace game {
 
 std::string Shop::RestockNotice() const {
-    return Texts::Read("shop.seed.restocked");
+    return Session::Of(*this).ReadText("shop.seed.restocked");
 }
 
 void Shop::OnRestocked() {

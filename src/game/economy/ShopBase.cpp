@@ -10,7 +10,6 @@
 #include "engine/ui/FloatingText.h"
 #include "game/audio/UISound.h"
 #include "game/core/Session.h"
-#include "game/core/UTF.h"
 
 namespace game {
 
@@ -23,7 +22,7 @@ eng::Color ShopBase::GetStockColor(bool notNull) const {
 }
 
 std::string ShopBase::GetNoStockText() const {
-    return UTF::ReadLanguageDirectory(_noStock);
+    return Session::Of(*this).ReadLanguageDirectory(_noStock);
 }
 
 std::string ShopBase::FormatTimer(const std::string& title, float seconds) {
@@ -36,7 +35,7 @@ std::string ShopBase::FormatTimer(const std::string& title, float seconds) {
 
 void ShopBase::UpdateTimerDisplay() {
     if (eng::Label* label = timerText.get())
-        label->SetText(FormatTimer(UTF::ReadLanguageDirectory(_timerTitle), currentTime));
+        label->SetText(FormatTimer(Session::Of(*this).ReadLanguageDirectory(_timerTitle), currentTime));
 }
 
 std::string ShopBase::TimerText() const {

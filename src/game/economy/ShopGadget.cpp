@@ -1,11 +1,11 @@
 #include "game/economy/ShopGadget.h"
 
-#include "game/core/Texts.h"
+#include "game/core/Session.h"
 
 namespace game {
 
 std::string ShopGadget::RestockNotice() const {
-    return Texts::Read("shop.gadget.restocked");
+    return Session::Of(*this).ReadText("shop.gadget.restocked");
 }
 
 }  // namespace game

@@ -6,7 +6,6 @@
 #include "engine/core/Log.h"
 #include "game/core/Item.h"
 #include "game/core/Session.h"
-#include "game/core/UTF.h"
 #include "game/economy/ValueSystem.h"
 #include "game/inventory/Inventory.h"
 
@@ -33,7 +32,8 @@ void ShopProduct::InitializationProduct() {
         return;
     }
     if (eng::Image* icon = _icon.get()) icon->sprite = eng::Sprite{item->icon};
-    if (eng::Label* name = _name.get()) name->SetText(UTF::ReadLanguageDirectory(item->itemName));
+    if (eng::Label* name = _name.get())
+        name->SetText(Session::Of(*this).ReadLanguageDirectory(item->itemName));
     const Inventory* inventory = Session::Of(*this).Get<Inventory>();
     if (eng::Image* badge = _rareImage.get())
         badge->SetColor(inventory ? inventory->GetRareColor(item->rareType) : eng::Color::White());

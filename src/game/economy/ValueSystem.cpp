@@ -63,8 +63,9 @@ bool ValueSystem::SubstractionBalance(int32_t amount, ValueType valueType) {
         UpdateBalance();
         return true;
     }
-    const std::string message = UTF::SelectByLanguage("У вас недостаточно денег!",
-                                                      "You don't have enough funds!", "Yeterli paraniz yok!");
+    const std::string message =
+        UTF::SelectByLanguage("У вас недостаточно денег!", "You don't have enough funds!",
+                              "Yeterli paraniz yok!", Session::Of(*this).language);
     if (auto* line = Session::Of(*this).Get<Message>(); line && !message.empty()) line->ShowMessage(message);
     return false;
 }

@@ -5,7 +5,6 @@
 
 #include "game/audio/UISound.h"
 #include "game/core/Session.h"
-#include "game/core/UTF.h"
 #include "game/economy/HarvestPricing.h"
 #include "game/inventory/Inventory.h"
 #include "game/ui/PageManager.h"
@@ -72,11 +71,11 @@ HarvestedVegetablePtr VegetableSeller::HeldHarvest() {
     const Inventory* inventory = Session::Of(*this).Get<Inventory>();
     const Slot* slot = inventory ? inventory->Held() : nullptr;
     if (!slot) {
-        Speak(UTF::ReadLanguageDirectory(_handEmpty));
+        Speak(Session::Of(*this).ReadLanguageDirectory(_handEmpty));
         return nullptr;
     }
     auto harvest = std::dynamic_pointer_cast<HarvestedVegetable>(slot->itemData);
-    if (!harvest) Speak(UTF::ReadLanguageDirectory(_itCantBeSold));
+    if (!harvest) Speak(Session::Of(*this).ReadLanguageDirectory(_itCantBeSold));
     return harvest;
 }
 
@@ -97,14 +96,14 @@ int32_t VegetableSeller::PriceOfAll() const {
 void VegetableSeller::FindPriceActiveItem() {
     const HarvestedVegetablePtr harvest = HeldHarvest();
     if (!harvest) return;
-    Speak(PriceLine(UTF::ReadLanguageDirectory(_findPriceActiveItem), PriceOf(harvest)));
+    Speak(PriceLine(Session::Of(*this).ReadLanguageDirectory(_findPriceActiveItem), PriceOf(harvest)));
 }
 
 // The whole-harvest lines carry the whole-harvest label.
 void VegetableSeller::FindPriceInventory() {
     const int32_t total = PriceOfAll();
-    Speak(total < 1 ? UTF::ReadLanguageDirectory(_inventoryEmpty)
-                    : PriceLine(UTF::ReadLanguageDirectory(_findpriceInventory), total));
+    Speak(total < 1 ? Session::Of(*this).ReadLanguageDirectory(_inventoryEmpty)
+                    : PriceLine(Session::Of(*this).ReadLanguageDirectory(_findpriceInventory), total));
 }
 
 void VegetableSeller::SellActiveItem() {
@@ -112,8 +111,8 @@ void VegetableSeller::SellActiveItem() {
     if (!harvest) return;
     // Priced and spoken before the sale, so the amount said is the amount paid.
     const int32_t price = PriceOf(harvest);
-    Speak(price < 1 ? UTF::ReadLanguageDirectory(_inventoryEmpty)
-                    : PriceLine(UTF::ReadLanguageDirectory(_findPriceActiveItem), price));
+    Speak(price < 1 ? Session::Of(*this).ReadLanguageDirectory(_inventoryEmpty)
+                    : PriceLine(Session::Of(*this).ReadLanguageDirectory(_findPriceActiveItem), price));
     if (HarvestPricing* pricing = Pricing()) pricing->SellHarvest(harvest, true);
     if (price >= 1) {
         PaidSale(*this);
@@ -123,8 +122,8 @@ void VegetableSeller::SellActiveItem() {
 
 void VegetableSeller::SellAllItems() {
     const int32_t total = PriceOfAll();
-    Speak(total < 1 ? UTF::ReadLanguageDirectory(_inventoryEmpty)
-                    : PriceLine(UTF::ReadLanguageDirectory(_findpriceInventory), total));
+    Speak(total < 1 ? Session::Of(*this).ReadLanguageDirectory(_inventoryEmpty)
+                    : PriceLine(Session::Of(*this).ReadLanguageDirectory(_findpriceInventory), total));
     if (HarvestPricing* pricing = Pricing()) pricing->SellAllHarvest();
     if (total >= 1) {
         PaidSale(*this);

@@ -23,7 +23,6 @@
 #include "game/core/Session.h"
 #include "game/core/SprinklerData.h"
 #include "game/core/SprinklerItem.h"
-#include "game/core/UTF.h"
 #include "game/core/Vegetable.h"
 #include "game/farming/Farm.h"
 #include "game/farming/FieldActions.h"
@@ -330,7 +329,8 @@ void RaycastController::FinishSprinklerPlacement() {
     }
     Item* item = HeldItem(Session::Of(*this));
     if (eng::Image* icon = _sprinklerIcon.get()) icon->sprite = eng::Sprite{item->icon};
-    if (eng::Label* name = _sprinklerName.get()) name->SetText(UTF::ReadLanguageDirectory(item->itemName));
+    if (eng::Label* name = _sprinklerName.get())
+        name->SetText(Session::Of(*this).ReadLanguageDirectory(item->itemName));
     mobileOpenAcceptPage = true;
     if (auto* pages = Session::Of(*this).Get<PageManager>()) pages->OpenPageByName(kAcceptPage);
 }
@@ -443,7 +443,7 @@ void RaycastController::RefreshPanel() {
     if (_currentInfoType == InfoType::Sprinkler) {
         Sprinkler* sprinkler = _currentSprinkler.get();
         if (title && sprinkler->sprinklerItem)
-            title->SetText(UTF::ReadLanguageDirectory(sprinkler->sprinklerItem->itemName));
+            title->SetText(Session::Of(*this).ReadLanguageDirectory(sprinkler->sprinklerItem->itemName));
         if (line) {
             line->gameObject().SetActive(true);
             line->SetText(FormatTime(sprinkler->sprinklerData->lifeTime));
@@ -456,7 +456,7 @@ void RaycastController::RefreshPanel() {
     }
     VegetableBase* vegetable = _currentVegetable.get();
     if (title && vegetable->_vegetable)
-        title->SetText(UTF::ReadLanguageDirectory(vegetable->_vegetable->itemName));
+        title->SetText(Session::Of(*this).ReadLanguageDirectory(vegetable->_vegetable->itemName));
     if (!line) return;
     const float progress = vegetable->vegetableData->progress;
     const bool growing = progress < 1.f;

@@ -10,7 +10,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
-#include "game/core/EnvironmentConst.h"
 #include "game/core/Preferences.h"
 #include "game/core/Session.h"
 #include "game/farming/VegetableBase.h"
@@ -20,8 +19,7 @@ namespace game {
 
 namespace {
 
-const std::string& Pick(const LanguageDirectory& d) {
-    const std::string& lang = EnvironmentConst::Language;
+const std::string& Pick(const LanguageDirectory& d, std::string_view lang) {
     return lang == "ru" ? d.ru : lang == "tr" ? d.tr : d.en;
 }
 
@@ -87,9 +85,10 @@ std::optional<std::string> WhileAwayCard::Describe(const Note& before, int64_t n
     const int fruits = after.fruits - before.field.fruits;
     // Crops already ripe when the game closed, or a field with nothing planted, are no news.
     if (ripe <= 0 && fruits <= 0) return std::nullopt;
-    std::string out = Fill(Pick(awayFor), FormatDuration(away, Pick(units)));
-    if (ripe > 0) out += "\n" + Fill(Pick(ripened), std::to_string(ripe));
-    if (fruits > 0) out += "\n" + Fill(Pick(fruitsAppeared), std::to_string(fruits));
+    const std::string& lang = Session::Of(*this).language;
+    std::string out = Fill(Pick(awayFor, lang), FormatDuration(away, Pick(units, lang)));
+    if (ripe > 0) out += "\n" + Fill(Pick(ripened, lang), std::to_string(ripe));
+    if (fruits > 0) out += "\n" + Fill(Pick(fruitsAppeared, lang), std::to_string(fruits));
     return out;
 }
 
@@ -134,7 +133,7 @@ eng::Routine WhileAwayCard::Run() {
     if (kept && clock) {
         if (const auto note = ParseNote(*kept)) {
             if (auto said = Describe(*note, clock->CurrentServerTime(), CountField())) {
-                if (eng::Label* l = title.get()) l->SetText(Pick(welcome));
+                if (eng::Label* l = title.get()) l->SetText(Pick(welcome, Session::Of(*this).language));
                 if (eng::Label* l = text.get()) l->SetText(*said);
                 if (eng::GameObject* c = card.get()) c->SetActive(true);
             }

@@ -15,7 +15,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/serial/Json.h"
 #include "game/core/Session.h"
-#include "game/core/UTF.h"
 #include "game/interaction/Interaction.h"
 #include "game/interaction/InteractionManager.h"
 
@@ -71,7 +70,8 @@ eng::CommandResult Use(const Session& session, const eng::CommandArgs& a) {
     // The chooser offers only usable objects that are in the world.
     if (!interaction->canInteraction || !interaction->isActiveAndEnabled())
         return eng::CommandResult::Ok(fmt::format("'{}' cannot be used now", a[0]));
-    chooser->SetInteraction(interaction, UTF::ReadLanguageDirectory(interaction->title), interaction->offset);
+    chooser->SetInteraction(interaction, session.ReadLanguageDirectory(interaction->title),
+                            interaction->offset);
     chooser->Action();
     return eng::CommandResult::Ok();
 }

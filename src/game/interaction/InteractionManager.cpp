@@ -14,7 +14,6 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/UiSystem.h"
 #include "game/core/Session.h"
-#include "game/core/UTF.h"
 #include "game/interaction/FollowWorld.h"
 #include "game/interaction/Interaction.h"
 
@@ -72,7 +71,7 @@ void InteractionManager::Search() {
         }
     }
     if (nearest) {
-        SetInteraction(nearest, UTF::ReadLanguageDirectory(nearest->title), nearest->offset);
+        SetInteraction(nearest, Session::Of(*this).ReadLanguageDirectory(nearest->title), nearest->offset);
     } else if (currentInteraction) {
         NullInteraction();
     }

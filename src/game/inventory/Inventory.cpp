@@ -21,8 +21,6 @@
 #include "game/core/SeedData.h"
 #include "game/core/Session.h"
 #include "game/core/SprinklerItem.h"
-#include "game/core/Texts.h"
-#include "game/core/UTF.h"
 #include "game/core/Vegetable.h"
 #include "game/persistence/Saves.h"
 #include "game/ui/Message.h"
@@ -135,8 +133,8 @@ void Inventory::OnDestroy() {
 
 void Inventory::FillTextsFromTable() {
     // Texts not authored on the object come from the game's text table, so they are kept in one place.
-    const auto fill = [](LanguageDirectory& text, const std::string& key) {
-        if (text == LanguageDirectory{} && Texts::Has(key)) text = Texts::Get(key);
+    const auto fill = [&texts = Session::Of(*this).texts](LanguageDirectory& text, const std::string& key) {
+        if (text == LanguageDirectory{} && texts.Has(key)) text = texts.Get(key);
     };
     fill(_inventoryFull, "inventory.full");
     fill(_notEnoughSpace, "inventory.notEnoughSpace");
@@ -319,14 +317,14 @@ void Inventory::LoadInventory() {
 bool Inventory::CheckInventoryFull() {
     if (items.size() < kCapacity) return false;
     if (auto* line = Session::Of(*this).Get<Message>())
-        line->ShowMessage(UTF::ReadLanguageDirectory(_inventoryFull));
+        line->ShowMessage(Session::Of(*this).ReadLanguageDirectory(_inventoryFull));
     return true;
 }
 
 bool Inventory::CheckFreeSlots(int32_t count) {
     if (static_cast<int64_t>(items.size()) + count <= static_cast<int64_t>(kCapacity)) return true;
     if (auto* line = Session::Of(*this).Get<Message>())
-        line->ShowMessage(UTF::ReadLanguageDirectory(_notEnoughSpace));
+        line->ShowMessage(Session::Of(*this).ReadLanguageDirectory(_notEnoughSpace));
     return false;
 }
 
@@ -335,7 +333,7 @@ bool Inventory::CheckFreeSlots(int32_t count) {
 std::string Inventory::GetRareName(RareType rareType) const {
     const auto index = static_cast<size_t>(rareType);
     if (static_cast<int32_t>(rareType) < 0 || index >= rareNames.size()) return {};
-    return UTF::ReadLanguageDirectory(rareNames[index]);
+    return Session::Of(*this).ReadLanguageDirectory(rareNames[index]);
 }
 
 eng::Color Inventory::GetRareColor(RareType rareType) const {

@@ -9,7 +9,6 @@
 #include "game/core/ItemsManager.h"
 #include "game/core/RareLook.h"
 #include "game/core/Session.h"
-#include "game/core/UTF.h"
 #include "game/inventory/Inventory.h"
 
 namespace game {
@@ -96,7 +95,7 @@ void Inventory::ShowTooltip(bool state) {
         return;
     }
     if (eng::Label* text = _tooltipText.get()) {
-        text->SetText(UTF::ReadLanguageDirectory(slot->item->itemName));
+        text->SetText(Session::Of(*this).ReadLanguageDirectory(slot->item->itemName));
         size_t gradient = 0;
         if (const HarvestedVegetable* harvested = AsHarvest(slot)) {
             if (harvested->isGold) {

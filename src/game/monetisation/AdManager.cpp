@@ -9,7 +9,6 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "game/core/Session.h"
-#include "game/core/Texts.h"
 #include "game/monetisation/AdReports.h"
 #include "game/monetisation/AdRevenueReporter.h"
 #include "game/monetisation/InterstitialTimer.h"
@@ -107,7 +106,7 @@ void AdManager::ShowRewarded(RewardPlacement rewardPlacement) {
     }
     eng::Log::Warning("[Rewarded] Reward is not ready!");
     if (auto* line = Session::Of(*this).Get<Message>())
-        line->ShowMessage(Texts::Read("ads.rewardedNotReady"));
+        line->ShowMessage(Session::Of(*this).ReadText("ads.rewardedNotReady"));
     if (rewardFailReportCD < 0.f) {
         Report("video_ads_available", AdReportText("reward", report, "not_available"));
         rewardFailReportCD = kRewardFailReportCooldown;
@@ -138,7 +137,7 @@ void AdManager::ShowAlert(bool shown) {
 eng::Routine AdManager::ShowInterstitial() {
     for (int n = 3; n >= 1; --n) {
         if (eng::Label* alert = _adAlert.get())
-            alert->SetText(fmt::format(fmt::runtime(Texts::Read("ads.startsIn")), n));
+            alert->SetText(fmt::format(fmt::runtime(Session::Of(*this).ReadText("ads.startsIn")), n));
         ShowAlert(true);
         co_await eng::GameSeconds{1.f};
     }
@@ -214,7 +213,7 @@ void AdManager::RegisterCallbacks() {
             Report("video_ads_start", AdReportText("reward", m.ReportName(info.placement), "fail"));
             m.result = "failed";
             if (auto* line = Session::Of(m).Get<Message>())
-                line->ShowMessage(Texts::Read("ads.rewardedFailed"));
+                line->ShowMessage(Session::Of(m).ReadText("ads.rewardedFailed"));
             m.LoadRewarded();
         }));
     rewarded.clicked.Add(on([](AdManager& m, const std::string&, const AdInfo&) { m.result = "clicked"; }));

@@ -9,7 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/UiSystem.h"
-#include "game/core/Texts.h"
+#include "game/core/Session.h"
 #include "services/ads/HouseAdNetwork.h"
 
 namespace game {
@@ -41,14 +41,17 @@ std::string HouseAdScreen::CountdownText() const {
         return static_cast<int>(std::ceil(s - services::HouseAdNetwork::kTimeEpsilon));
     };
     if (!ad.canClose())
-        return fmt::format(fmt::runtime(Texts::Read("ads.closeIn")), seconds(ad.secondsUntilClose()));
+        return fmt::format(fmt::runtime(Session::Of(*this).ReadText("ads.closeIn")),
+                           seconds(ad.secondsUntilClose()));
     if (ad.format == services::HouseAdNetwork::Format::Rewarded && !ad.watchedToEnd())
-        return fmt::format(fmt::runtime(Texts::Read("ads.rewardIn")), seconds(ad.secondsLeft()));
+        return fmt::format(fmt::runtime(Session::Of(*this).ReadText("ads.rewardIn")),
+                           seconds(ad.secondsLeft()));
     return {};
 }
 
-std::string HouseAdScreen::Localised(const std::string& text) {
-    return Texts::Has(text) ? Texts::Read(text) : text;
+std::string HouseAdScreen::Localised(const std::string& text) const {
+    const Session& session = Session::Of(*this);
+    return session.texts.Has(text) ? session.ReadText(text) : text;
 }
 
 void HouseAdScreen::ReleasePress() {
@@ -70,8 +73,9 @@ void HouseAdScreen::Refresh() {
         if (eng::Label* l = _body.get()) l->SetText(Localised(ad->creative.body));
         if (eng::Label* l = _countdown.get()) l->SetText(CountdownText());
         if (eng::Label* l = _clicked.get())
-            l->SetText(ad->clicks > 0 ? fmt::format(fmt::runtime(Texts::Read("ads.clicked")), ad->clicks)
-                                      : std::string{});
+            l->SetText(ad->clicks > 0
+                           ? fmt::format(fmt::runtime(Session::Of(*this).ReadText("ads.clicked")), ad->clicks)
+                           : std::string{});
         if (eng::Button* b = _closeButton.get()) b->interactable = ad->canClose();
     }
     bool bannerShown = false;

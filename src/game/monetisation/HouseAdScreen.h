@@ -31,7 +31,7 @@ public:
     eng::Ref<eng::GameObject> _banner;
 
     // A creative's text: the game's text of that key in the player's language, else as it came.
-    static std::string Localised(const std::string& text);
+    std::string Localised(const std::string& text) const;
     // The countdown as shown now: until the close button works, then (rewarded) until the reward.
     std::string CountdownText() const;
 

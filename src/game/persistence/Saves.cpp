@@ -14,7 +14,6 @@
 #include "engine/store/StoreWriter.h"
 #include "game/core/MessageLine.h"
 #include "game/core/Session.h"
-#include "game/core/Texts.h"
 #include "game/persistence/SaveSnapshot.h"
 #include "game/persistence/SavedRanges.h"
 #include "game/persistence/ServerTime.h"
@@ -25,8 +24,8 @@ namespace game {
 namespace {
 
 // The on-screen text of `key` with its one placeholder filled in.
-std::string TextWith(std::string_view key, const std::string& value) {
-    std::string text = Texts::Read(key);
+std::string TextWith(const Session& session, std::string_view key, const std::string& value) {
+    std::string text = session.ReadText(key);
     if (const auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, value);
     return text;
 }
@@ -171,7 +170,8 @@ std::string Saves::loadProblem() const {
     // Composed when asked, once the language and its texts are there.
     std::string out;
     for (const auto& [key, fill] : told_) {
-        std::string sentence = fill.empty() ? Texts::Read(key) : TextWith(key, fill);
+        const Session& session = Session::Of(*this);
+        std::string sentence = fill.empty() ? session.ReadText(key) : TextWith(session, key, fill);
         if (sentence.empty()) sentence = key;  // texts missing: still never silent
         if (!out.empty()) out += ' ';
         out += sentence;
@@ -364,7 +364,7 @@ void Saves::PollWriter() {
         if (!failureTold_) {
             failureTold_ = true;
             eng::Log::Error("save: the document could not be written: {}", status.error);
-            TellPlayer(TextWith("save.failed", status.error));
+            TellPlayer(TextWith(Session::Of(*this), "save.failed", status.error));
         }
     } else if (failureTold_ || !failingReason_.empty()) {
         failureTold_ = false;
@@ -378,8 +378,8 @@ void Saves::TellPlayer(std::string text) {
 }
 
 std::string Saves::savingProblem() const {
-    if (!disabledReason_.empty()) return TextWith("save.disabled", disabledReason_);
-    if (!failingReason_.empty()) return TextWith("save.failed", failingReason_);
+    if (!disabledReason_.empty()) return TextWith(Session::Of(*this), "save.disabled", disabledReason_);
+    if (!failingReason_.empty()) return TextWith(Session::Of(*this), "save.failed", failingReason_);
     return {};
 }
 

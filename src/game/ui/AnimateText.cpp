@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "game/core/UTF.h"
+#include "game/core/Session.h"
 #include "game/interaction/Interaction.h"
 
 namespace game {
@@ -43,7 +43,7 @@ void AnimateText::BeginLine(const std::string& text) {
 }
 
 eng::Routine AnimateText::DialogRoutine(int indexDialog) {
-    BeginLine(UTF::ReadLanguageDirectory(linesLanguage[static_cast<size_t>(indexDialog)]));
+    BeginLine(Session::Of(*this).ReadLanguageDirectory(linesLanguage[static_cast<size_t>(indexDialog)]));
     AnimatedTextReveal* reveal = animatedTextReveal.get();
     if (reveal && (fadeMode == FadeMode::FadeIn || fadeMode == FadeMode::FadeInAndOut))
         co_await reveal->FadeIn();

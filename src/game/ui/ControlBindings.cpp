@@ -5,17 +5,17 @@
 #include "engine/assets/AssetLoader.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
-#include "game/core/Texts.h"
+#include "game/core/TextTable.h"
 
 namespace game {
 
 namespace {
 constexpr InputMode kModes[] = {InputMode::Desktop, InputMode::Touch, InputMode::Gamepad};
 
-std::string KeyText(eng::Key key) {
+std::string KeyText(eng::Key key, const TextTable& texts, std::string_view language) {
     const std::string name(eng::KeyName(key));
     const std::string textKey = "controls.key." + name;
-    return Texts::Has(textKey) ? Texts::Read(textKey) : name;
+    return texts.Has(textKey) ? texts.Read(textKey, language) : name;
 }
 }  // namespace
 
@@ -76,21 +76,23 @@ const std::vector<ControlBinding>& ControlBindings::Rows(InputMode mode) const {
     return rows_[static_cast<int>(mode)];
 }
 
-std::string ControlBindings::ControlsText(const ControlBinding& row) {
-    if (!row.gesture.empty()) return Texts::Read("controls.gesture." + row.gesture);
+std::string ControlBindings::ControlsText(const ControlBinding& row, const TextTable& texts,
+                                          std::string_view language) {
+    if (!row.gesture.empty()) return texts.Read("controls.gesture." + row.gesture, language);
     // Letters that go together read as one group ("W A S D"); other keys are alternatives.
     bool letters = row.keys.size() > 1;
     for (eng::Key key : row.keys) letters = letters && eng::KeyName(key).size() == 1;
     std::string out;
     for (size_t i = 0; i < row.keys.size(); ++i) {
-        if (i > 0) out += letters ? " " : " " + Texts::Read("controls.or") + " ";
-        out += KeyText(row.keys[i]);
+        if (i > 0) out += letters ? " " : " " + texts.Read("controls.or", language) + " ";
+        out += KeyText(row.keys[i], texts, language);
     }
     return out;
 }
 
-std::string ControlBindings::ActionText(const ControlBinding& row) {
-    return Texts::Read("controls.action." + row.action);
+std::string ControlBindings::ActionText(const ControlBinding& row, const TextTable& texts,
+                                        std::string_view language) {
+    return texts.Read("controls.action." + row.action, language);
 }
 
 }  // namespace game

@@ -17,6 +17,8 @@ class AssetLoader;
 
 namespace game {
 
+class TextTable;
+
 enum class InputMode { Desktop, Touch, Gamepad };
 
 struct ControlBinding {
@@ -40,9 +42,11 @@ public:
 
     const std::vector<ControlBinding>& Rows(InputMode mode) const;
 
-    // The words for the controls of a row and for what it does, in the active language.
-    static std::string ControlsText(const ControlBinding& row);
-    static std::string ActionText(const ControlBinding& row);
+    // The words for the controls of a row and for what it does, from `texts` in `language`.
+    static std::string ControlsText(const ControlBinding& row, const TextTable& texts,
+                                    std::string_view language);
+    static std::string ActionText(const ControlBinding& row, const TextTable& texts,
+                                  std::string_view language);
 
 private:
     std::vector<ControlBinding> rows_[3];

@@ -18,7 +18,7 @@ public:
     eng::Ref<eng::Label> _right;
 
     // The page's text for `mode`, as the two columns show it.
-    static std::string Column(const ControlBindings& table, InputMode mode, bool left);
+    std::string Column(const ControlBindings& table, InputMode mode, bool left) const;
     void Show(InputMode mode);
 
     void OnEnable() override;

@@ -5,7 +5,6 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "game/core/EnvironmentConst.h"
 #include "game/core/LanguageChoice.h"
 #include "game/core/Preferences.h"
 #include "game/core/Session.h"
@@ -17,7 +16,7 @@ std::string LanguageButton::Pending() const {
     if (auto kept = Session::Of(*this).preferences.Get(LanguageChoice::kStoreKey);
         kept && LanguageChoice::IsKnown(*kept))
         return *kept;
-    return EnvironmentConst::Language;
+    return Session::Of(*this).language;
 }
 
 void LanguageButton::OnCreate() {

@@ -3,7 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Sprite.h"
 #include "game/core/Session.h"
-#include "game/core/Texts.h"
 #include "game/core/UTF.h"
 #include "game/persistence/Saves.h"
 #include "game/ui/NotificationManager.h"
@@ -11,10 +10,10 @@
 namespace game {
 
 namespace {
-// The instruction of one step in the active language, from the game's texts.
-std::string StepText(int step) {
-    const LanguageDirectory text = Texts::Get("tutorial.step" + std::to_string(step));
-    return UTF::SelectByLanguage(text.ru, text.en, text.tr);
+// The instruction of one step in the session's language, from the game's texts.
+std::string StepText(const Session& session, int step) {
+    const LanguageDirectory text = session.texts.Get("tutorial.step" + std::to_string(step));
+    return UTF::SelectByLanguage(text.ru, text.en, text.tr, session.language);
 }
 }  // namespace
 
@@ -48,9 +47,10 @@ void Tutorial::NextStep() {
     UpdateTutorialText(state);
     // The last step done: the player is told the walk-through is over, once.
     if (state == kStepCount) {
-        const LanguageDirectory text = Texts::Get("tutorial.done");
-        if (auto* cards = Session::Of(*this).Get<NotificationManager>())
-            cards->SetNotification(UTF::SelectByLanguage(text.ru, text.en, text.tr),
+        const Session& session = Session::Of(*this);
+        const LanguageDirectory text = session.texts.Get("tutorial.done");
+        if (auto* cards = session.Get<NotificationManager>())
+            cards->SetNotification(UTF::SelectByLanguage(text.ru, text.en, text.tr, session.language),
                                    eng::Sprite{"Icons/Star"}, MessageType::Succses);
     }
 }
@@ -78,22 +78,22 @@ void Tutorial::MoveLineTo(size_t target) {
 
 std::string Tutorial::getTutorialTextStep0() {
     MoveLineTo(0);
-    return StepText(0);
+    return StepText(Session::Of(*this), 0);
 }
 
 std::string Tutorial::getTutorialTextStep1() {
     MoveLineTo(1);
-    return StepText(1);
+    return StepText(Session::Of(*this), 1);
 }
 
 std::string Tutorial::getTutorialTextStep2() {
     MoveLineTo(1);
-    return StepText(2);
+    return StepText(Session::Of(*this), 2);
 }
 
 std::string Tutorial::getTutorialTextStep3() {
     MoveLineTo(2);
-    return StepText(3);
+    return StepText(Session::Of(*this), 3);
 }
 
 void Tutorial::UpdateTutorialText(int step) {

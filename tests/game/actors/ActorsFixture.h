@@ -24,7 +24,6 @@
 #include "game/actors/PlayerMovement.h"
 #include "game/actors/PlayerState.h"
 #include "game/actors/PlayersManager.h"
-#include "game/core/EnvironmentConst.h"
 #include "game/core/Session.h"
 #include "game/interaction/InputsManager.h"
 #include "game/world/WorldCharacteristic.h"

@@ -116,7 +116,7 @@ TEST_F(Names, TheRealPlayerIsNamedFromTheEnvironment) {
     manager->allPlayers.emplace_back(player);
     for (const Case& c : cases) {
         game::Session::Of(*scene).playerName = c.name;
-        game::EnvironmentConst::Language = c.language;
+        game::Session::Of(*scene).language = c.language;
         manager->InitializationOnlyPlayer();
         EXPECT_EQ(player->nickname, c.shown) << c.name << " " << c.language;
     }

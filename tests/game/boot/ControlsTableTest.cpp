@@ -12,9 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Key.h"
-#include "game/core/EnvironmentConst.h"
 #include "game/core/Session.h"
-#include "game/core/Texts.h"
 #include "game/ui/ControlBindings.h"
 
 namespace test {
@@ -184,19 +182,22 @@ TEST_F(ControlsTableTest, EveryModeHasWordsForEachRowInEachLanguage) {
     ASSERT_NO_FATAL_FAILURE(Start());
     const game::ControlBindings table =
         game::ControlBindings::FromContent(game::Session::Of(run->scene).assets);
+    game::Session& session = game::Session::Of(run->scene);
     for (const char* lang : {"ru", "en", "tr"}) {
         SCOPED_TRACE(lang);
-        game::EnvironmentConst::Language = lang;
+        session.language = lang;
         for (InputMode mode : {InputMode::Desktop, InputMode::Touch, InputMode::Gamepad}) {
             SCOPED_TRACE(std::string(game::ControlBindings::ModeName(mode)));
             EXPECT_FALSE(table.Rows(mode).empty());
             EXPECT_TRUE(
-                game::Texts::Has("controls.title." + std::string(game::ControlBindings::ModeName(mode))));
+                session.texts.Has("controls.title." + std::string(game::ControlBindings::ModeName(mode))));
             for (const ControlBinding& row : table.Rows(mode)) {
-                EXPECT_TRUE(row.gesture.empty() || game::Texts::Has("controls.gesture." + row.gesture))
+                EXPECT_TRUE(row.gesture.empty() || session.texts.Has("controls.gesture." + row.gesture))
                     << row.gesture;
-                EXPECT_TRUE(game::Texts::Has("controls.action." + row.action)) << row.action;
-                EXPECT_FALSE(game::ControlBindings::ControlsText(row).empty()) << row.action;
+                EXPECT_TRUE(session.texts.Has("controls.action." + row.action)) << row.action;
+                EXPECT_FALSE(
+                    game::ControlBindings::ControlsText(row, session.texts, session.language).empty())
+                    << row.action;
             }
         }
     }

@@ -7,11 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputEvent.h"
-#include "game/core/EnvironmentConst.h"
-#include "game/core/Texts.h"
 #include "support/ResetAllGlobals.h"
-
-using namespace game;
 
 // What one test may leave behind in the process, and what the next must find instead: every test
 // program runs this reset before each test.
@@ -29,10 +25,7 @@ TEST(GlobalsTest, OneResetPutsEveryGlobalTheTestsTouchBack) {
     eng::AssetLoader loader{GREENPLOT_CONTENT_DIR};
     eng::AssetLoader::instance = &loader;
     eng::AudioListener::volume = 0.2f;
-    EnvironmentConst::Language = "tr";
-    Texts::Load(loader);
     ASSERT_TRUE(eng::Input::GetKey(eng::Key::Space));
-    ASSERT_TRUE(Texts::Has("save.fromPrevious"));
 
     test::ResetAllGlobals();
 
@@ -43,6 +36,4 @@ TEST(GlobalsTest, OneResetPutsEveryGlobalTheTestsTouchBack) {
     EXPECT_EQ(eng::Input::screenSize(), (eng::Vec2{1280.f, 720.f}));
     EXPECT_EQ(eng::AssetLoader::instance, nullptr);
     EXPECT_EQ(eng::AudioListener::volume, 1.f);
-    EXPECT_EQ(EnvironmentConst::Language, "en");
-    EXPECT_FALSE(Texts::Has("save.fromPrevious"));
 }

@@ -1,33 +1,26 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/Log.h"
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Scene.h"
-#include "game/core/EnvironmentConst.h"
 #include "game/core/Session.h"
 #include "game/core/UTF.h"
 
-using eng::Log;
-using eng::LogLevel;
 using namespace game;
 
 namespace {
 
 class UTFTest : public ::testing::Test {
 protected:
-    void SetUp() override { utf = scene.CreateObject("UTF")->AddComponent<UTF>(); }
-    void TearDown() override { EnvironmentConst::Language = "en"; }
-
     eng::Scene scene;
-    UTF* utf = nullptr;
 };
 
 }  // namespace
 
 TEST_F(UTFTest, StartsInEnglishAsTouchPlayer) {
-    EXPECT_EQ("en", EnvironmentConst::Language);
+    EXPECT_EQ("en", Session::Of(scene).language);
     EXPECT_EQ("anonymous", Session::Of(scene).playerName);
     EXPECT_FALSE(Session::Of(scene).desktop);
-    EXPECT_EQ(utf, UTF::manager);
 }
 
 TEST_F(UTFTest, TheLanguageCodePicksTheTextExactly) {
@@ -39,19 +32,26 @@ TEST_F(UTFTest, TheLanguageCodePicksTheTextExactly) {
         {"ru", "Морковь"}, {"en", "Carrot"}, {"tr", "Havuç"}, {"de", ""}, {"EN", ""}, {"en-US", ""}, {"", ""},
     };
     for (const auto& c : cases) {
-        EnvironmentConst::Language = c.language;
-        EXPECT_EQ(c.expected, UTF::ReadLanguageDirectory(carrot)) << c.language;
-        EXPECT_EQ(c.expected, UTF::SelectByLanguage("Морковь", "Carrot", "Havuç")) << c.language;
+        Session::Of(scene).language = c.language;
+        EXPECT_EQ(c.expected, UTF::ReadLanguageDirectory(carrot, c.language)) << c.language;
+        EXPECT_EQ(c.expected, UTF::SelectByLanguage("Морковь", "Carrot", "Havuç", c.language)) << c.language;
+        EXPECT_EQ(c.expected, Session::Of(scene).ReadLanguageDirectory(carrot)) << c.language;
     }
 }
 
-TEST_F(UTFTest, TheRuleHoldsWithoutTheObjectButIsReported) {
-    scene.Destroy(&utf->gameObject(), 0);
-    scene.Step(0.01);
-    ASSERT_EQ(nullptr, UTF::manager);
-    EnvironmentConst::Language = "tr";
-    EXPECT_EQ("Havuç", UTF::ReadLanguageDirectory({"Морковь", "Carrot", "Havuç"}));
-    EXPECT_TRUE(Log::Contains("[UTF]", LogLevel::Error));
+// Each game reads its own texts in its own language: nothing is shared between two scenes.
+TEST_F(UTFTest, EachSessionReadsItsTextsInItsLanguage) {
+    eng::Scene other;
+    Session& first = Session::Of(scene);
+    Session& second = Session::Of(other);
+    first.texts.Add(nlohmann::json::parse(R"({"carrot": {"ru": "Морковь", "en": "Carrot", "tr": "Havuç"}})"),
+                    "test");
+    first.language = "tr";
+    EXPECT_EQ("Havuç", first.ReadText("carrot"));
+    EXPECT_EQ("", second.ReadText("carrot"));
+    second.texts = first.texts;
+    EXPECT_EQ("Carrot", second.ReadText("carrot"));
+    EXPECT_EQ("", first.ReadText("missing"));
 }
 
 TEST(UTFAbbreviate, ThresholdsAndFractions) {
@@ -89,5 +89,5 @@ TEST_F(UTFTest, EscapedSurrogatePairsBecomeOneEscape) {
         {R"(\uD83D \uDE01)", R"(\uD83D \uDE01)"},
         {R"(\u\uD83D\uDE01)", R"(\u\U0001F601)"},
     };
-    for (const auto& c : cases) EXPECT_EQ(c.expected, utf->TextToSprite(c.input)) << c.input;
+    for (const auto& c : cases) EXPECT_EQ(c.expected, UTF::TextToSprite(c.input)) << c.input;
 }

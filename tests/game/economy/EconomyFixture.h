@@ -17,11 +17,9 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/UiSystem.h"
 #include "game/audio/UISound.h"
-#include "game/core/EnvironmentConst.h"
 #include "game/core/ItemsManager.h"
 #include "game/core/Seed.h"
 #include "game/core/SprinklerItem.h"
-#include "game/core/Texts.h"
 #include "game/core/UTF.h"
 #include "game/core/Vegetable.h"
 #include "game/economy/FarmProduct.h"
@@ -56,7 +54,7 @@ protected:
         SceneFixture::SetUp();
         eng::Log::SetPrintLevel(eng::LogLevel::Error);
         std::ifstream texts(std::string(GREENPLOT_CONTENT_DIR) + "/Texts/game.json");
-        Texts::Add(nlohmann::json::parse(texts), "game.json");
+        this->texts.Add(nlohmann::json::parse(texts), "game.json");
     }
 
     // A new game scene; `before` may change the loaded document before anything else starts.

@@ -185,7 +185,7 @@ TEST_F(ShopTest, RestockNoticeFollowsTheLanguage) {
         MakeSeedShop();
         MakeGadgetShop();
         Frames(1);
-        EnvironmentConst::Language = language;
+        Session::Of(*scene).language = language;
         seedShop->TimerFinished();
         gadgetShop->TimerFinished();
         std::vector<std::string> shown;

@@ -50,7 +50,7 @@ TEST_F(WalletTest, RefusalSpeaksTheCurrentLanguageAndIsSilentForOthers) {
     for (const auto& [language, text] : cases) {
         SCOPED_TRACE(language);
         Start(5);
-        EnvironmentConst::Language = language;
+        Session::Of(*scene).language = language;
         null->ClearEvents();
         EXPECT_FALSE(wallet->SubstractionBalance(6, ValueType::Coin));
         EXPECT_EQ(message->shownText(), text);

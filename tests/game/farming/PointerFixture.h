@@ -13,7 +13,6 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
-#include "game/core/EnvironmentConst.h"
 #include "game/core/Session.h"
 #include "game/core/SprinklerItem.h"
 #include "game/core/UTF.h"

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Scene.h"
-#include "game/core/EnvironmentConst.h"
+#include "game/core/Session.h"
 #include "game/farming/WhileAwayCard.h"
 
 namespace {
@@ -13,7 +13,7 @@ TEST(WhileAwayCardTest, ACardOnlyForNewsSayingWhatHappened) {
     eng::Scene scene;
     WhileAwayCard* card = nullptr;
     scene.Load([&] { card = scene.CreateObject("WhileAway")->AddComponent<WhileAwayCard>(); });
-    game::EnvironmentConst::Language = "en";
+    game::Session::Of(scene).language = "en";
     constexpr int64_t kLeft = 1'000'000;
     constexpr int64_t kTwoHours = 2 * 3600 * 1000;
     struct Case {

@@ -19,7 +19,6 @@
 #include "engine/ui/FaderGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "game/core/EnvironmentConst.h"
 #include "game/core/Session.h"
 #include "game/core/UTF.h"
 #include "game/interaction/FollowWorld.h"
@@ -53,7 +52,6 @@ class ChooserFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         eng::Input::Reset();
-        game::EnvironmentConst::Language = "en";
         scene = std::make_unique<eng::Scene>();
         game::Session::Of(*scene).desktop = true;
         scene->AddSystem(std::make_unique<eng::PhysicsWorld>());

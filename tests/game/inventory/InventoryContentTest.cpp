@@ -17,10 +17,8 @@
 #include "engine/store/TempFolder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiSystem.h"
-#include "game/core/EnvironmentConst.h"
 #include "game/core/ItemsManager.h"
 #include "game/core/Session.h"
-#include "game/core/Texts.h"
 #include "game/core/UTF.h"
 #include "game/farming/FarmingComponents.h"
 #include "game/inventory/Inventory.h"
@@ -37,7 +35,6 @@ protected:
     void SetUp() override {
         eng::Log::SetPrintLevel(eng::LogLevel::Error);
         eng::AssetLoader::instance = &assets;  // the engine's readers of the scene files
-        Texts::Load(assets);
         ASSERT_TRUE(store.Open(dir / "settings.db"));
         eng::RegisterEngineComponents(registry);
         RegisterFarmingComponents(registry);
@@ -65,6 +62,7 @@ TEST_F(InventoryContentTest, TheAuthoredInventoryLoadsAndWorks) {
     scene = std::make_unique<eng::Scene>();
     Session::Of(*scene).store = &store;
     Session::Of(*scene).assets = &assets;
+    Session::Of(*scene).texts.Load(assets);
     scene->AddSystem(std::make_unique<eng::InputSystem>());
     eng::UiSystem::Of(*scene);
     ItemsManager* catalogue = nullptr;

@@ -254,9 +254,9 @@ TEST_F(InventorySlotsTest, RarityNamesAndColoursAreReadByRarity) {
     StartEmpty();
     EXPECT_EQ("Rare", inventory->GetRareName(RareType::Rare));
     EXPECT_EQ("Divine", inventory->GetRareName(RareType::Divine));
-    EnvironmentConst::Language = "tr";
+    Session::Of(*scene).language = "tr";
     EXPECT_EQ("Nadir", inventory->GetRareName(RareType::Rare));
-    EnvironmentConst::Language = "de";
+    Session::Of(*scene).language = "de";
     EXPECT_EQ("", inventory->GetRareName(RareType::Rare));
     EXPECT_EQ(*eng::Color::FromHex("#3F7FFF"), inventory->GetRareColor(RareType::Rare));
     EXPECT_EQ(eng::Color::White(), inventory->GetRareColor(static_cast<RareType>(9)));
@@ -264,8 +264,7 @@ TEST_F(InventorySlotsTest, RarityNamesAndColoursAreReadByRarity) {
 }
 
 TEST_F(InventorySlotsTest, TextsLeftOutOfTheSceneComeFromTheTextTable) {
-    Texts::Clear();
-    Texts::Add(nlohmann::json::parse(R"({
+    texts.Add(nlohmann::json::parse(R"({
         "rarity.common": {"ru": "Обычный", "en": "Common", "tr": "Yaygın"},
         "rarity.uncommon": {"ru": "Необычный", "en": "Uncommon", "tr": "Sıra dışı"},
         "rarity.rare": {"ru": "Редкий", "en": "Rare", "tr": "Nadir"},
@@ -273,10 +272,10 @@ TEST_F(InventorySlotsTest, TextsLeftOutOfTheSceneComeFromTheTextTable) {
         "rarity.mythical": {"ru": "Мифический", "en": "Mythical", "tr": "Mitik"},
         "rarity.divine": {"ru": "Божественный", "en": "Divine", "tr": "İlahi"},
         "inventory.full": {"ru": "Полно", "en": "Full", "tr": "Dolu"}})"),
-               "test");
+              "test");
     authoredTexts = false;
     Inventory& inv = StartEmpty();
-    Texts::Clear();
+    Session::Of(*scene).texts = TextTable{};
     ASSERT_EQ(6u, inv.rareNames.size());
     EXPECT_EQ("Legendary", inventory->GetRareName(RareType::Legendary));
     for (int i = 0; i < 100; ++i) inv.items.push_back(Default(kSprinkler));

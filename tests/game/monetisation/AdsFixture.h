@@ -20,7 +20,6 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "game/core/Texts.h"
 #include "game/core/UTF.h"
 #include "game/economy/Shop.h"
 #include "game/economy/ShopGadget.h"
@@ -47,7 +46,7 @@ class AdsFixture : public ::test::SceneFixture {
 protected:
     AdsFixture() {
         eng::Log::SetPrintLevel(eng::LogLevel::Error);
-        Texts::Load(eng::AssetLoader(GREENPLOT_CONTENT_DIR));
+        texts.Load(eng::AssetLoader(GREENPLOT_CONTENT_DIR));
         house.initDelay = 0.5;
         house.loadDelay = 2.0;
         house.rewarded = {15.0, 5.0, 0.012};

@@ -33,6 +33,7 @@ protected:
         scene = std::make_unique<eng::Scene>();
         game::Session::Of(*scene).store = &store;
         game::Session::Of(*scene).messageLine = messageLine;
+        game::Session::Of(*scene).texts = texts;
         game::Saves* saves = nullptr;
         scene->Load([&] { saves = scene->CreateObject("Saves")->AddComponent<game::Saves>(); });
         return *saves;
@@ -46,6 +47,8 @@ protected:
     TempFolder dir;
     // What each new scene's message line does (nothing unless a test says).
     game::MessageLine messageLine;  // its own per run: test processes run side by side
+    // The texts each new scene starts with (none unless a test says).
+    game::TextTable texts;
     eng::SettingsStore store;
     std::unique_ptr<eng::Scene> scene;
 };

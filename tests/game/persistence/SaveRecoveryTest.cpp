@@ -14,11 +14,9 @@
 #include "engine/serial/Json.h"
 #include "engine/store/StoreWriter.h"
 #include "game/core/MessageLine.h"
-#include "game/core/Texts.h"
 #include "game/persistence/SavedRanges.h"
 
 using game::Saves;
-using game::Texts;
 using nlohmann::json;
 using Outcome = game::Saves::LoadOutcome;
 
@@ -29,8 +27,7 @@ protected:
     void SetUp() override {
         PersistenceFixture::SetUp();
         eng::Log::SetPrinting(false);  // every case here logs its damage on purpose
-        Texts::Clear();
-        Texts::Load(loader);
+        texts.Load(loader);
         messageLine.show = [this](const std::string& text) { shown.push_back(text); };
     }
     void TearDown() override {
@@ -132,13 +129,13 @@ TEST_F(SaveRecoveryTest, EveryKindOfDamagedDocumentLosesNothingReadable) {
                                    : expected == Outcome::NewGameKept ? "save.newGame"
                                                                       : nullptr;
             if (sentence) {
-                EXPECT_EQ(told.rfind(Texts::Read(sentence), 0), 0u) << told;
+                EXPECT_EQ(told.rfind(texts.Read(sentence, "en"), 0), 0u) << told;
             }
             if (c.resetField) {
                 EXPECT_NE(told.find(c.resetField), std::string::npos) << told;
                 EXPECT_EQ(saves.Save.playerData.trainingState, 2);  // the readable neighbours stay
             }
-            EXPECT_NE(told.find(Texts::Read("save.kept")), std::string::npos) << told;
+            EXPECT_NE(told.find(texts.Read("save.kept", "en")), std::string::npos) << told;
 
             // Saving on never puts a document that was not read whole into the previous copy.
             saves.Save.playerData.coins += 1;
@@ -185,7 +182,7 @@ TEST_F(SaveRecoveryTest, ANewerFormatIsReadAndKept) {
     EXPECT_EQ(saves.Save.playerData.coins, 77);
     EXPECT_EQ(Kept(), std::vector<std::string>{newer});
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].rfind(Texts::Read("save.newer"), 0), 0u) << shown[0];
+    EXPECT_EQ(shown[0].rfind(texts.Read("save.newer", "en"), 0), 0u) << shown[0];
 }
 
 // Numbers that would overflow the clock and growth arithmetic are brought within bounds with a
@@ -244,7 +241,7 @@ TEST_F(SaveRecoveryTest, AStoreThatCannotBeOpenedDisablesSavingAndSaysWhy) {
     ASSERT_FALSE(store.Open(dir.path()));  // a folder
     Saves& saves = StartAndShow();
     EXPECT_TRUE(saves.savingDisabled());
-    EXPECT_NE(saves.savingProblem().find(Texts::Read("save.disabled").substr(0, 10)), std::string::npos);
+    EXPECT_NE(saves.savingProblem().find(texts.Read("save.disabled", "en").substr(0, 10)), std::string::npos);
     EXPECT_NE(saves.savingProblem().find("folder"), std::string::npos) << saves.savingProblem();
     EXPECT_FALSE(saves.SaveProgress());
     EXPECT_FALSE(saves.WaitForSaves());
@@ -313,7 +310,7 @@ TEST_F(SaveRecoveryTest, AFullDiskKeepsTheOldSaveAndTellsThePlayerOnce) {
             if (saves.WaitForSaves()) fail("the refused save reported success");
             scene->Step(1.0 / 60.0);
         }
-        if (shown.size() != 1 || shown[0].find(Texts::Read("save.failed").substr(0, 10)) != 0)
+        if (shown.size() != 1 || shown[0].find(texts.Read("save.failed", "en").substr(0, 10)) != 0)
             fail("the failure was not told once");
         if (saves.savingProblem().empty()) fail("no lasting warning while saves fail");
         if (json::parse(*store.GetString(Saves::PlayerDataKey))["playerData"]["coins"] != 5)
@@ -354,7 +351,7 @@ TEST_F(SaveRecoveryTest, AMissingDocumentGoesOnFromThePreviousCopy) {
     EXPECT_EQ(saves.Save.playerData.coins, 12345);
     EXPECT_EQ(saves.plantedVegetables.size(), 1u);
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].rfind(Texts::Read("save.missing"), 0), 0u) << shown[0];
+    EXPECT_EQ(shown[0].rfind(texts.Read("save.missing", "en"), 0), 0u) << shown[0];
     // Two saves later the player's progress is still in both copies.
     for (int coins : {12347, 12348}) {
         saves.Save.playerData.coins = coins;

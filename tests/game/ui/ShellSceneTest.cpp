@@ -19,7 +19,6 @@
 #include "engine/ui/Button.h"
 #include "game/audio/AmbientController.h"
 #include "game/core/Session.h"
-#include "game/core/Texts.h"
 #include "game/ui/Message.h"
 #include "game/ui/NotificationManager.h"
 #include "game/ui/PageManager.h"
@@ -42,7 +41,7 @@ protected:
         eng::Log::SetPrintLevel(eng::LogLevel::Error);
         eng::AssetLoader::instance = &loader;  // the sounds named in the scene files load through it
         Session::Of(scene).assets = &loader;
-        Texts::Load(loader);
+        Session::Of(scene).texts.Load(loader);
         // The whole scene: the pages the shell manages live in the files of the subsystems that fill them.
         RegisterGameComponents(registry);
         templates.LoadAll(loader);

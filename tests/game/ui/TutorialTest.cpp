@@ -7,10 +7,8 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/store/TempFolder.h"
-#include "game/core/EnvironmentConst.h"
 #include "game/core/PlayerLink.h"
 #include "game/core/Session.h"
-#include "game/core/Texts.h"
 #include "game/persistence/Saves.h"
 #include "game/ui/ShellFixture.h"
 #include "game/ui/Tutorial.h"
@@ -25,7 +23,7 @@ protected:
         EXPECT_TRUE(store.Open(folder / "tutorial.db"));
         Session::Of(scene).store = &store;
         eng::AssetLoader loader(GREENPLOT_CONTENT_DIR);
-        Texts::Load(loader);
+        Session::Of(scene).texts.Load(loader);
     }
     ~TutorialTest() override { store.Close(); }
 
@@ -147,7 +145,7 @@ TEST_F(TutorialTest, TheTextFollowsTheLanguageAndAnUnknownOneShowsTheLineWithEmp
     Build();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
-        EnvironmentConst::Language = c.language;
+        Session::Of(scene).language = c.language;
         tutorial->Initialize();
         EXPECT_EQ(text->text(), c.text);
         EXPECT_TRUE(line->shown());

@@ -6,7 +6,7 @@
 
 #include "engine/assets/AssetLoader.h"
 #include "engine/assets/ComponentRegistry.h"
-#include "game/core/Texts.h"
+#include "game/core/TextTable.h"
 #include "game/ui/UiComponents.h"
 #include "support/ContentTree.h"
 
@@ -46,17 +46,16 @@ TEST(UiContentTest, TheShellObjectsNameOnlyRealFieldsAndEveryPageGameLogicOpens)
 
 TEST(UiContentTest, EveryTutorialStepHasItsTextInTheThreeLanguages) {
     eng::AssetLoader loader(GREENPLOT_CONTENT_DIR);
-    Texts::Clear();
-    Texts::Load(loader);
+    TextTable texts;
+    texts.Load(loader);
     const char* english[] = {"Buy carrot seeds", "Plant carrot seeds", "Harvest carrots", "Sell carrots"};
     for (int step = 0; step < 4; ++step) {
         SCOPED_TRACE(step);
-        const LanguageDirectory text = Texts::Get("tutorial.step" + std::to_string(step));
+        const LanguageDirectory text = texts.Get("tutorial.step" + std::to_string(step));
         EXPECT_EQ(text.en, english[step]);
         EXPECT_FALSE(text.ru.empty());
         EXPECT_FALSE(text.tr.empty());
     }
-    Texts::Clear();
 }
 
 }  // namespace

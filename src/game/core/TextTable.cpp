@@ -1,6 +1,4 @@
-#include "game/core/Texts.h"
-
-#include <map>
+#include "game/core/TextTable.h"
 
 #include <nlohmann/json.hpp>
 
@@ -11,41 +9,27 @@
 
 namespace game {
 
-namespace {
-
-struct Table {
-    std::map<std::string, LanguageDirectory, std::less<>> texts;
-};
-
-Table& table() {
-    static Table t;
-    return t;
-}
-
-}  // namespace
-
-LanguageDirectory Texts::Get(std::string_view key) {
-    const auto& texts = table().texts;
-    if (auto it = texts.find(key); it != texts.end()) return it->second;
+LanguageDirectory TextTable::Get(std::string_view key) const {
+    if (auto it = texts_.find(key); it != texts_.end()) return it->second;
     eng::Log::Warning("[Texts] no text '{}'", key);
     return {};
 }
 
-std::string Texts::Read(std::string_view key) {
-    return UTF::ReadLanguageDirectory(Get(key));
+std::string TextTable::Read(std::string_view key, std::string_view language) const {
+    return UTF::ReadLanguageDirectory(Get(key), language);
 }
 
-bool Texts::Has(std::string_view key) {
-    return table().texts.find(key) != table().texts.end();
+bool TextTable::Has(std::string_view key) const {
+    return texts_.find(key) != texts_.end();
 }
 
-size_t Texts::Load(const eng::AssetLoader& loader, std::string_view folder) {
+size_t TextTable::Load(const eng::AssetLoader& loader, std::string_view folder) {
     size_t added = 0;
     for (const auto& doc : loader.LoadDocuments(folder)) added += Add(doc.json, doc.file);
     return added;
 }
 
-size_t Texts::Add(const nlohmann::json& doc, const std::string& file) {
+size_t TextTable::Add(const nlohmann::json& doc, const std::string& file) {
     if (!doc.is_object()) {
         eng::Log::Error("{}: texts must be one object of \"key\": {{\"ru\", \"en\", \"tr\"}}", file);
         return 0;
@@ -63,15 +47,11 @@ size_t Texts::Add(const nlohmann::json& doc, const std::string& file) {
         }
         if (text.ru.empty() || text.en.empty() || text.tr.empty())
             eng::Log::Warning("{}: text '{}' misses a language", file, key);
-        auto [it, inserted] = table().texts.insert_or_assign(key, std::move(text));
+        auto [it, inserted] = texts_.insert_or_assign(key, std::move(text));
         if (!inserted) eng::Log::Warning("{}: text '{}' given again; the later one is used", file, key);
         ++added;
     }
     return added;
-}
-
-void Texts::Clear() {
-    table().texts.clear();
 }
 
 }  // namespace game
