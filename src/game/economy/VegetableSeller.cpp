@@ -70,7 +70,7 @@ void VegetableSeller::Speak(const std::string& text) {
 
 HarvestedVegetablePtr VegetableSeller::HeldHarvest() {
     const Inventory* inventory = Session::Of(*this).Get<Inventory>();
-    const Slot* slot = inventory ? inventory->Held() : nullptr;
+    const QuickSlot* slot = inventory ? inventory->Held() : nullptr;
     if (!slot) {
         Speak(UTF::ReadLanguageDirectory(_handEmpty));
         return nullptr;

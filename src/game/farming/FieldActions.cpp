@@ -9,20 +9,14 @@
 #include "game/farming/Garden.h"
 #include "game/farming/VegetableBase.h"
 #include "game/inventory/Inventory.h"
-#include "game/inventory/Slot.h"
 
 namespace game {
 
 namespace {
 
-const Slot* HeldSlot(const Session& session) {
+const QuickSlot* HeldSlot(const Session& session) {
     const Inventory* inventory = session.Get<Inventory>();
     return inventory ? inventory->Held() : nullptr;
-}
-
-Item* HeldItem(const Session& session) {
-    const Slot* slot = HeldSlot(session);
-    return slot ? slot->item : nullptr;
 }
 
 bool IsUnlockedPlot(eng::GameObject* object) {
@@ -33,8 +27,13 @@ bool IsUnlockedPlot(eng::GameObject* object) {
 
 }  // namespace
 
+Item* FieldActions::HeldItem(const Session& session) {
+    const QuickSlot* slot = HeldSlot(session);
+    return slot ? slot->item : nullptr;
+}
+
 ItemDataPtr FieldActions::HeldItemData(const Session& session) {
-    const Slot* slot = HeldSlot(session);
+    const QuickSlot* slot = HeldSlot(session);
     return slot ? slot->itemData : nullptr;
 }
 

@@ -33,7 +33,6 @@
 #include "game/interaction/FollowCursor3DWithOffset.h"
 #include "game/interaction/ScreenPlacement.h"
 #include "game/inventory/Inventory.h"
-#include "game/inventory/Slot.h"
 #include "game/ui/PageManager.h"
 
 namespace game {
@@ -49,12 +48,6 @@ constexpr eng::Color kRingLate{0.85f, 0.2f, 0.15f, 1.f};
 // Seconds a late ring takes to fade out.
 constexpr float kRingFade = 0.5f;
 
-Item* HeldItem(const Session& session) {
-    const Inventory* inventory = session.Get<Inventory>();
-    const Slot* slot = inventory ? inventory->Held() : nullptr;
-    return slot ? slot->item : nullptr;
-}
-
 bool IsUnlockedGarden(const eng::GameObject* object) {
     const Garden* garden = object ? object->GetComponent<Garden>() : nullptr;
     return garden && garden->isUnlocked;
@@ -63,12 +56,12 @@ bool IsUnlockedGarden(const eng::GameObject* object) {
 }  // namespace
 
 bool RaycastController::IsHoldingSeed() const {
-    Item* item = HeldItem(Session::Of(*this));
+    Item* item = FieldActions::HeldItem(Session::Of(*this));
     return item && Inventory::DefineTypeItem(item) == ItemType::Seed;
 }
 
 bool RaycastController::IsHoldingSprinkler() const {
-    Item* item = HeldItem(Session::Of(*this));
+    Item* item = FieldActions::HeldItem(Session::Of(*this));
     return item && Inventory::DefineTypeItem(item) == ItemType::Sprinkler;
 }
 
@@ -287,7 +280,7 @@ void RaycastController::WaterAt(eng::Vec3 point) {
 void RaycastController::BeginSprinklerPlacement() {
     if (!Session::Of(*this).desktop && mobileOpenAcceptPage) return;
     if (!IsHoldingSprinkler()) return;
-    auto* item = dynamic_cast<SprinklerItem*>(HeldItem(Session::Of(*this)));
+    auto* item = dynamic_cast<SprinklerItem*>(FieldActions::HeldItem(Session::Of(*this)));
     if (!item || !item->prefabForPlaceTemplate) return;
     _isPlacingSprinkler = true;
     // A ghost left by an earlier placement that was never finished goes first.
@@ -328,7 +321,7 @@ void RaycastController::FinishSprinklerPlacement() {
         CleanupPlacement();
         return;
     }
-    Item* item = HeldItem(Session::Of(*this));
+    Item* item = FieldActions::HeldItem(Session::Of(*this));
     if (eng::Image* icon = _sprinklerIcon.get()) icon->sprite = eng::Sprite{item->icon};
     if (eng::Label* name = _sprinklerName.get()) name->SetText(UTF::ReadLanguageDirectory(item->itemName));
     mobileOpenAcceptPage = true;
@@ -347,7 +340,7 @@ void RaycastController::MobileClearSprinklerPlacement() {
 void RaycastController::PlaceSprinkler() {
     // The page may have been answered after the hand changed.
     Session& session = Session::Of(*this);
-    auto* item = dynamic_cast<SprinklerItem*>(HeldItem(session));
+    auto* item = dynamic_cast<SprinklerItem*>(FieldActions::HeldItem(session));
     ItemDataPtr held = FieldActions::HeldItemData(session);
     Farm* farm = session.Get<Farm>();
     if (!item || !held || !item->prefabInWorldTemplate || !farm) return;
