@@ -62,10 +62,8 @@ FieldActions::Outcome FieldActions::TryPlantAt(Session& session, eng::Vec3 point
     // A seed whose plant cannot be made is kept.
     if (!farm->PlaceSeed(point, seed)) return Outcome::NoFarm;
     if (auto* inventory = session.Get<Inventory>()) inventory->SubstractionItem(held);
-    if (particleGrowth) {
-        if (eng::Scene* scene = eng::Scene::Current())
-            particleGrowth->Instantiate(*scene, point, eng::Quat(1.f, 0.f, 0.f, 0.f));
-    }
+    // The growth particles appear in the scene of the plot planted.
+    if (particleGrowth) particleGrowth->Instantiate(hitObject->scene(), point, eng::Quat(1.f, 0.f, 0.f, 0.f));
     return Outcome::Done;
 }
 

@@ -247,25 +247,13 @@ void RaycastController::RegularClick(eng::Vec2 screenPoint, bool timedTouch) {
                 const float held = eng::Time::time() - _mouseDownTime;
                 if (held < _holdTimeForSeed.min || held > _holdTimeForSeed.max) return;
             }
-            PlantAt(hit.point);
+            FieldActions::TryPlantAt(Session::Of(*this), hit.point, object, _particleGrowth);
         } else if (IsHoldingWateringCan()) {
             WaterAt(hit.point);
         }
         return;
     }
     if (IsHoldingShovel()) FieldActions::TryDigAt(Session::Of(*this), object);
-}
-
-void RaycastController::PlantAt(eng::Vec3 point) {
-    Session& session = Session::Of(*this);
-    Seed* seed = FieldActions::HeldSeed(session);
-    ItemDataPtr held = FieldActions::HeldItemData(session);
-    Farm* farm = session.Get<Farm>();
-    if (!seed || !held || !farm) return;
-    // A seed whose plant cannot be made is kept.
-    if (!farm->PlaceSeed(point, seed)) return;
-    if (auto* inventory = session.Get<Inventory>()) inventory->SubstractionItem(held);
-    if (_particleGrowth) _particleGrowth->Instantiate(scene(), point, kNoRotation);
 }
 
 void RaycastController::WaterAt(eng::Vec3 point) {

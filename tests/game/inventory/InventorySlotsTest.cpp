@@ -167,7 +167,7 @@ TEST_F(InventorySlotsTest, TheCaptionNamesTheHeldItemInItsGradient) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Inventory& inv = StartEmpty();
+        StartEmpty();
         inventory->AddItem(c.data, true);
         inventory->SelectSlot(0);
         EXPECT_TRUE(caption->activeSelf());
@@ -177,7 +177,7 @@ TEST_F(InventorySlotsTest, TheCaptionNamesTheHeldItemInItsGradient) {
 }
 
 TEST_F(InventorySlotsTest, OpeningThePanelHidesTheCaptionAndClosingShowsItAgain) {
-    Inventory& inv = StartEmpty();
+    StartEmpty();
     inventory->AddItem(Harvest(kCarrot, 0.4f, true), true);
     inventory->SelectSlot(0);
     ASSERT_EQ("Carrot", view->CaptionText());
@@ -231,7 +231,7 @@ TEST_F(InventorySlotsTest, ThePanelListsEveryShownEntryAndHandsTheChosenOneToThe
 }
 
 TEST_F(InventorySlotsTest, SavingWhileThePanelIsOpenRebuildsIt) {
-    Inventory& inv = StartEmpty();
+    StartEmpty();
     view->OpenInventory(true);
     Frame();
     EXPECT_TRUE(Cells().empty());
