@@ -7,7 +7,7 @@
 #include "game/core/Item.h"
 #include "game/core/Session.h"
 #include "game/economy/ValueSystem.h"
-#include "game/inventory/Inventory.h"
+#include "game/inventory/InventoryView.h"
 
 namespace game {
 
@@ -34,7 +34,7 @@ void ShopProduct::InitializationProduct() {
     if (eng::Image* icon = _icon.get()) icon->sprite = eng::Sprite{item->icon};
     if (eng::Label* name = _name.get())
         name->SetText(Session::Of(*this).ReadLanguageDirectory(item->itemName));
-    const Inventory* inventory = Session::Of(*this).Get<Inventory>();
+    const InventoryView* inventory = Session::Of(*this).Get<InventoryView>();
     if (eng::Image* badge = _rareImage.get())
         badge->SetColor(inventory ? inventory->GetRareColor(item->rareType) : eng::Color::White());
     if (eng::Label* rarity = _rareText.get())

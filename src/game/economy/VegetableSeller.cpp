@@ -69,7 +69,7 @@ void VegetableSeller::Speak(const std::string& text) {
 
 HarvestedVegetablePtr VegetableSeller::HeldHarvest() {
     const Inventory* inventory = Session::Of(*this).Get<Inventory>();
-    const Slot* slot = inventory ? inventory->Held() : nullptr;
+    const QuickSlot* slot = inventory ? inventory->Held() : nullptr;
     if (!slot) {
         Speak(Session::Of(*this).ReadLanguageDirectory(_handEmpty));
         return nullptr;

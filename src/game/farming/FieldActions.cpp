@@ -9,20 +9,14 @@
 #include "game/farming/Garden.h"
 #include "game/farming/VegetableBase.h"
 #include "game/inventory/Inventory.h"
-#include "game/inventory/Slot.h"
 
 namespace game {
 
 namespace {
 
-const Slot* HeldSlot(const Session& session) {
+const QuickSlot* HeldSlot(const Session& session) {
     const Inventory* inventory = session.Get<Inventory>();
     return inventory ? inventory->Held() : nullptr;
-}
-
-Item* HeldItem(const Session& session) {
-    const Slot* slot = HeldSlot(session);
-    return slot ? slot->item : nullptr;
 }
 
 bool IsUnlockedPlot(eng::GameObject* object) {
@@ -33,8 +27,13 @@ bool IsUnlockedPlot(eng::GameObject* object) {
 
 }  // namespace
 
+Item* FieldActions::HeldItem(const Session& session) {
+    const QuickSlot* slot = HeldSlot(session);
+    return slot ? slot->item : nullptr;
+}
+
 ItemDataPtr FieldActions::HeldItemData(const Session& session) {
-    const Slot* slot = HeldSlot(session);
+    const QuickSlot* slot = HeldSlot(session);
     return slot ? slot->itemData : nullptr;
 }
 
@@ -63,10 +62,8 @@ FieldActions::Outcome FieldActions::TryPlantAt(Session& session, eng::Vec3 point
     // A seed whose plant cannot be made is kept.
     if (!farm->PlaceSeed(point, seed)) return Outcome::NoFarm;
     if (auto* inventory = session.Get<Inventory>()) inventory->SubstractionItem(held);
-    if (particleGrowth) {
-        if (eng::Scene* scene = eng::Scene::Current())
-            particleGrowth->Instantiate(*scene, point, eng::Quat(1.f, 0.f, 0.f, 0.f));
-    }
+    // The growth particles appear in the scene of the plot planted.
+    if (particleGrowth) particleGrowth->Instantiate(hitObject->scene(), point, eng::Quat(1.f, 0.f, 0.f, 0.f));
     return Outcome::Done;
 }
 

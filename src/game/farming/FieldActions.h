@@ -12,6 +12,7 @@ class GameObject;
 
 namespace game {
 
+class Item;
 class Seed;
 class Session;
 
@@ -37,6 +38,8 @@ public:
     // takes its plant along) and hands one seed back. The shovel is not used up.
     static Outcome TryDigAt(Session& session, eng::GameObject* hitObject);
 
+    // The held catalogue entry, or null.
+    static Item* HeldItem(const Session& session);
     // The held catalogue entry as a seed, or null.
     static Seed* HeldSeed(const Session& session);
     // The stack in the hand, or null.

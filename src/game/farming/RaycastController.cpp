@@ -32,7 +32,6 @@
 #include "game/interaction/FollowCursor3DWithOffset.h"
 #include "game/interaction/ScreenPlacement.h"
 #include "game/inventory/Inventory.h"
-#include "game/inventory/Slot.h"
 #include "game/ui/PageManager.h"
 
 namespace game {
@@ -48,12 +47,6 @@ constexpr eng::Color kRingLate{0.85f, 0.2f, 0.15f, 1.f};
 // Seconds a late ring takes to fade out.
 constexpr float kRingFade = 0.5f;
 
-Item* HeldItem(const Session& session) {
-    const Inventory* inventory = session.Get<Inventory>();
-    const Slot* slot = inventory ? inventory->Held() : nullptr;
-    return slot ? slot->item : nullptr;
-}
-
 bool IsUnlockedGarden(const eng::GameObject* object) {
     const Garden* garden = object ? object->GetComponent<Garden>() : nullptr;
     return garden && garden->isUnlocked;
@@ -62,12 +55,12 @@ bool IsUnlockedGarden(const eng::GameObject* object) {
 }  // namespace
 
 bool RaycastController::IsHoldingSeed() const {
-    Item* item = HeldItem(Session::Of(*this));
+    Item* item = FieldActions::HeldItem(Session::Of(*this));
     return item && Inventory::DefineTypeItem(item) == ItemType::Seed;
 }
 
 bool RaycastController::IsHoldingSprinkler() const {
-    Item* item = HeldItem(Session::Of(*this));
+    Item* item = FieldActions::HeldItem(Session::Of(*this));
     return item && Inventory::DefineTypeItem(item) == ItemType::Sprinkler;
 }
 
@@ -253,25 +246,13 @@ void RaycastController::RegularClick(eng::Vec2 screenPoint, bool timedTouch) {
                 const float held = eng::Time::time() - _mouseDownTime;
                 if (held < _holdTimeForSeed.min || held > _holdTimeForSeed.max) return;
             }
-            PlantAt(hit.point);
+            FieldActions::TryPlantAt(Session::Of(*this), hit.point, object, _particleGrowth);
         } else if (IsHoldingWateringCan()) {
             WaterAt(hit.point);
         }
         return;
     }
     if (IsHoldingShovel()) FieldActions::TryDigAt(Session::Of(*this), object);
-}
-
-void RaycastController::PlantAt(eng::Vec3 point) {
-    Session& session = Session::Of(*this);
-    Seed* seed = FieldActions::HeldSeed(session);
-    ItemDataPtr held = FieldActions::HeldItemData(session);
-    Farm* farm = session.Get<Farm>();
-    if (!seed || !held || !farm) return;
-    // A seed whose plant cannot be made is kept.
-    if (!farm->PlaceSeed(point, seed)) return;
-    if (auto* inventory = session.Get<Inventory>()) inventory->SubstractionItem(held);
-    if (_particleGrowth) _particleGrowth->Instantiate(scene(), point, kNoRotation);
 }
 
 void RaycastController::WaterAt(eng::Vec3 point) {
@@ -286,7 +267,7 @@ void RaycastController::WaterAt(eng::Vec3 point) {
 void RaycastController::BeginSprinklerPlacement() {
     if (!Session::Of(*this).desktop && mobileOpenAcceptPage) return;
     if (!IsHoldingSprinkler()) return;
-    auto* item = dynamic_cast<SprinklerItem*>(HeldItem(Session::Of(*this)));
+    auto* item = dynamic_cast<SprinklerItem*>(FieldActions::HeldItem(Session::Of(*this)));
     if (!item || !item->prefabForPlaceTemplate) return;
     _isPlacingSprinkler = true;
     // A ghost left by an earlier placement that was never finished goes first.
@@ -327,7 +308,7 @@ void RaycastController::FinishSprinklerPlacement() {
         CleanupPlacement();
         return;
     }
-    Item* item = HeldItem(Session::Of(*this));
+    Item* item = FieldActions::HeldItem(Session::Of(*this));
     if (eng::Image* icon = _sprinklerIcon.get()) icon->sprite = eng::Sprite{item->icon};
     if (eng::Label* name = _sprinklerName.get())
         name->SetText(Session::Of(*this).ReadLanguageDirectory(item->itemName));
@@ -347,7 +328,7 @@ void RaycastController::MobileClearSprinklerPlacement() {
 void RaycastController::PlaceSprinkler() {
     // The page may have been answered after the hand changed.
     Session& session = Session::Of(*this);
-    auto* item = dynamic_cast<SprinklerItem*>(HeldItem(session));
+    auto* item = dynamic_cast<SprinklerItem*>(FieldActions::HeldItem(session));
     ItemDataPtr held = FieldActions::HeldItemData(session);
     Farm* farm = session.Get<Farm>();
     if (!item || !held || !item->prefabInWorldTemplate || !farm) return;

@@ -126,7 +126,6 @@ private:
     void RefreshHoldRing(const Press& press);
     void HandlePad();
     void PlaceReticle(bool shown, eng::Vec2 screenPoint);
-    void PlantAt(eng::Vec3 point);
     void WaterAt(eng::Vec3 point);
 
     void BeginSprinklerPlacement();

@@ -2,13 +2,13 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/ui/ColorCodec.h"
-#include "game/inventory/Inventory.h"
+#include "game/inventory/InventoryView.h"
 #include "game/inventory/Slot.h"
 
 namespace game {
 
 void RegisterInventoryComponents(eng::ComponentRegistry& registry) {
-    registry.Register<Inventory>("Inventory");
+    registry.Register<InventoryView>("InventoryView");
     registry.Register<Slot>("Slot");
 }
 

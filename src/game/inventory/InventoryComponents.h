@@ -1,5 +1,5 @@
 #pragma once
-// Registers the components of this folder for authored content ("Inventory", "Slot").
+// Registers the components of this folder for authored content ("InventoryView", "Slot").
 namespace eng {
 class ComponentRegistry;
 }

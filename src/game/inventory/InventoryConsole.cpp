@@ -1,5 +1,6 @@
 #include "game/inventory/InventoryConsole.h"
 
+#include <memory>
 #include <string>
 
 #include <fmt/format.h>
@@ -11,10 +12,14 @@
 #include "game/core/SeedData.h"
 #include "game/core/Session.h"
 #include "game/inventory/Inventory.h"
+#include "game/inventory/InventoryView.h"
 
 namespace game {
 
 namespace {
+
+// Stack size of a give without an amount.
+constexpr int64_t kGiveAmount = 10;
 
 std::string Dump(const nlohmann::json& value) {
     return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
@@ -50,7 +55,7 @@ eng::CommandResult GiveCommand(const eng::CommandArgs& args) {
     const ItemsManager* catalogue = Session::Stepped() ? Session::Stepped()->Get<ItemsManager>() : nullptr;
     if (!id || *id < 0 || *id > INT32_MAX || !catalogue || !catalogue->GetItemById(static_cast<int>(*id)))
         return eng::CommandResult::Error(fmt::format("no catalogue item with id '{}'", args[0]));
-    int64_t amount = Inventory::kGiveAmount;
+    int64_t amount = kGiveAmount;
     if (args.size() == 2) {
         const auto given = eng::CommandArgs::ParseInteger(args[1]);
         if (!given || *given < 1 || *given > INT32_MAX)
@@ -58,7 +63,12 @@ eng::CommandResult GiveCommand(const eng::CommandArgs& args) {
                 fmt::format("amount must be a whole number from 1, not '{}'", args[1]));
         amount = *given;
     }
-    inventory->GiveItem(static_cast<int32_t>(*id), static_cast<int32_t>(amount));
+    // The developer's give: a default stack of that id, whatever kind the catalogue entry is.
+    auto data = std::make_shared<ItemData>();
+    data->itemId = static_cast<int32_t>(*id);
+    data->amount = static_cast<int32_t>(amount);
+    data->isNull = false;
+    inventory->AddItem(data, true);
     return eng::CommandResult::Ok();
 }
 
@@ -67,9 +77,9 @@ eng::CommandResult SelectCommand(const eng::CommandArgs& args) {
     Inventory* inventory = SteppedInventory();
     if (!inventory) return eng::CommandResult::Error("no inventory in the scene");
     const auto key = eng::CommandArgs::ParseInteger(args[0]);
-    if (!key || *key < 1 || *key > Inventory::kSlotKeys)
+    if (!key || *key < 1 || *key > InventoryView::kSlotKeys)
         return eng::CommandResult::Error(
-            fmt::format("slot key must be 1 to {}, not '{}'", Inventory::kSlotKeys, args[0]));
+            fmt::format("slot key must be 1 to {}, not '{}'", InventoryView::kSlotKeys, args[0]));
     inventory->SelectSlot(static_cast<int32_t>(*key - 1));
     return eng::CommandResult::Ok();
 }
@@ -84,10 +94,12 @@ nlohmann::json LiveState() {
         }
     }
     state["items"] = std::move(items);
-    const Slot* current = inventory ? inventory->Held() : nullptr;
+    const QuickSlot* current = inventory ? inventory->Held() : nullptr;
     state["selectedSlot"] = current ? current->slotId : -1;
     state["held"] = current && current->itemData ? Describe(*current->itemData) : nlohmann::json();
-    state["caption"] = inventory ? inventory->CaptionText() : std::string();
+    const Session* session = Session::Stepped();
+    const InventoryView* view = session ? session->Get<InventoryView>() : nullptr;
+    state["caption"] = view ? view->CaptionText() : std::string();
     return state;
 }
 

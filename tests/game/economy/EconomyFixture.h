@@ -31,6 +31,7 @@
 #include "game/economy/ValueSystem.h"
 #include "game/farming/Farm.h"
 #include "game/inventory/Inventory.h"
+#include "game/inventory/InventoryView.h"
 #include "game/persistence/Saves.h"
 #include "game/persistence/SessionData.h"
 #include "game/ui/Message.h"
@@ -78,7 +79,7 @@ protected:
             wallet = AddWallet(hud);
             balanceLabel = wallet->_balanceView_coin.get();
 
-            inventory = scene->CreateObject("Inventory")->AddComponent<Inventory>();
+            inventory = &scene->CreateObject("Inventory")->AddComponent<InventoryView>()->model();
             farm = scene->CreateObject("Farm")->AddComponent<Farm>();
             pricing = scene->CreateObject("HarvestPricing")->AddComponent<HarvestPricing>();
             tutorial = scene->CreateObject("Tutorial")->AddComponent<Tutorial>();

@@ -8,7 +8,6 @@
 #include "game/core/SeedData.h"
 #include "game/economy/SeedSeller.h"
 #include "game/economy/VegetableSeller.h"
-#include "game/inventory/Slot.h"
 #include "game/ui/AnimateText.h"
 #include "game/ui/AnimatedTextReveal.h"
 
@@ -66,6 +65,9 @@ protected:
 
     // Puts `record` into the hand (and, when asked, into the inventory).
     void Hold(ItemDataPtr record, bool inInventory = true) {
+        // A row as long as the game's; a record not in the inventory is held from its last slot.
+        inventory->SetSlotCount(9);
+        size_t slot = 8;
         if (inInventory) {
             inventory->AddItem(record, false);
             // The hand holds the inventory's own record, which may be a copy of the one given.
@@ -73,11 +75,11 @@ protected:
             for (const auto& r : inventory->items)
                 if (r == record || (!own && r->itemId == record->itemId)) own = r;
             record = own;
+            slot = static_cast<size_t>(std::find(inventory->items.begin(), inventory->items.end(), own) -
+                                       inventory->items.begin());
         }
-        Slot* slot = nullptr;
-        scene->Load([&] { slot = scene->CreateObject("Slot", hud)->AddComponent<Slot>(); });
-        slot->itemData = record;
-        inventory->currentSlot = slot;
+        inventory->row[slot].itemData = record;
+        inventory->currentSlot = static_cast<int32_t>(slot);
     }
 
     static HarvestedVegetablePtr Carrot(float weight) {

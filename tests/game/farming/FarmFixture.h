@@ -26,6 +26,7 @@
 #include "game/farming/VegetableBase.h"
 #include "game/farming/VegetableView.h"
 #include "game/inventory/Inventory.h"
+#include "game/inventory/InventoryView.h"
 #include "game/inventory/Slot.h"
 #include "game/persistence/Saves.h"
 #include "game/persistence/ServerTime.h"
@@ -143,7 +144,7 @@ protected:
         seeds->amount = amount;
         seeds->isNull = false;
         Hold(seeds);
-        return inventory->currentSlot ? inventory->currentSlot->itemData : nullptr;
+        return inventory->Held() ? inventory->Held()->itemData : nullptr;
     }
 
     game::Vegetable& vegetable(int id) { return *std::dynamic_pointer_cast<game::Vegetable>(catalogue[id]); }
@@ -152,6 +153,7 @@ protected:
     game::ServerTime* clock = nullptr;
     game::ItemsManager* items = nullptr;
     game::Farm* farm = nullptr;
+    game::InventoryView* inventoryView = nullptr;
     game::Inventory* inventory = nullptr;
     game::HarvestPricing* pricing = nullptr;
     game::ValueSystem* wallet = nullptr;
@@ -257,11 +259,12 @@ private:
     // The inventory with a quick row of nine slots, as the interface has.
     void BuildInventory(eng::Scene& s) {
         eng::GameObject* object = s.CreateObject("Inventory");
-        inventory = object->AddComponent<game::Inventory>();
+        inventoryView = object->AddComponent<game::InventoryView>();
+        inventory = &inventoryView->model();
         for (int i = 0; i < 9; ++i) {
             auto* slot = s.CreateObject("Slot" + std::to_string(i), object)->AddComponent<game::Slot>();
             slot->slotId = i;
-            inventory->slots.emplace_back(slot);
+            inventoryView->slots.emplace_back(slot);
         }
     }
 };

@@ -60,7 +60,7 @@ TEST_F(FarmingConsoleTest, PlantChecksAndSpendsAsAClickOnThePlotWould) {
     }
     EXPECT_EQ(saves->plantedVegetables[0]->position, eng::Vec3(0.f));
     EXPECT_NEAR(saves->plantedVegetables[1]->position.y, 0.f, 1e-4f);
-    EXPECT_EQ(inventory->currentSlot->itemData->amount, 3);
+    EXPECT_EQ(inventory->Held()->itemData->amount, 3);
 }
 
 TEST_F(FarmingConsoleTest, UseRunsTheInteractionOnlyWhenItCanBeUsed) {

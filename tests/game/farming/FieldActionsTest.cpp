@@ -33,9 +33,9 @@ TEST_F(FieldActionsTest, PlantingNeedsASeedInTheHandAndAnUnlockedPlot) {
     EXPECT_EQ(FieldActions::TryPlantAt(Session::Of(*scene), {10.f, 0.f, 0.f}, plots[1]),
               Outcome::NotUnlockedPlot);
     EXPECT_EQ(FieldActions::TryPlantAt(Session::Of(*scene), onOpenPlot, nullptr), Outcome::NotUnlockedPlot);
-    EXPECT_EQ(
-        FieldActions::TryPlantAt(Session::Of(*scene), onOpenPlot, inventory->slots[0]->gameObject().parent()),
-        Outcome::NotUnlockedPlot);
+    EXPECT_EQ(FieldActions::TryPlantAt(Session::Of(*scene), onOpenPlot,
+                                       inventoryView->slots[0]->gameObject().parent()),
+              Outcome::NotUnlockedPlot);
     EXPECT_TRUE(saves->plantedVegetables.empty());
     EXPECT_EQ(SeedsLeft(kCarrotSeed), 2);
 

@@ -359,7 +359,7 @@ TEST_F(PointerActionsTest, AGamepadPlantsWatersAndDigsAtTheReticleInFrontOfTheCh
     input.KeyUp(eng::Key::GamepadWest);
     Frames(1);
     EXPECT_TRUE(saves->plantedVegetables.empty());
-    inventory->currentSlot.reset();
+    inventory->currentSlot = -1;
     Frames(1);
     EXPECT_FALSE(padReticle->gameObject().activeSelf());
     eng::Input::SetGamepadConnected(false);

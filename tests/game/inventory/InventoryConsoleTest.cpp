@@ -39,7 +39,8 @@ TEST_F(InventoryConsoleTest, GiveAddsADefaultStackOfTenOrTheGivenAmount) {
     EXPECT_EQ(nullptr, dynamic_cast<SeedData*>(inv.items[2].get()));
     EXPECT_EQ(3u, StoredInventory()["defaultItem"].size());
 
-    for (const char* bad : {"give", "give 7", "give -1", "give x", "give 2 0", "give 2 many", "give 2 3 4"}) {
+    for (const char* bad : {"give", "give 7", "give -1", "give x", "give +-3", "give 3.5", "give 99999999999",
+                            "give 2 0", "give 2 many", "give 2 3 4"}) {
         SCOPED_TRACE(bad);
         EXPECT_TRUE(console.Execute(bad).failed());
     }

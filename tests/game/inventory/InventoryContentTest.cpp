@@ -23,6 +23,7 @@
 #include "game/farming/FarmingComponents.h"
 #include "game/inventory/Inventory.h"
 #include "game/inventory/InventoryComponents.h"
+#include "game/inventory/InventoryView.h"
 #include "game/persistence/Saves.h"
 #include "game/ui/UiComponents.h"
 
@@ -86,7 +87,7 @@ TEST_F(InventoryContentTest, TheAuthoredInventoryLoadsAndWorks) {
 
     eng::GameObject* playerObject = scene->CreateObject("Player");
     eng::GameObject* hand = scene->CreateObject("hand", playerObject);
-    Inventory* inv = Session::Of(*scene).Get<Inventory>();
+    InventoryView* inv = Session::Of(*scene).Get<InventoryView>();
     ASSERT_NE(nullptr, inv);
     inv->player = playerObject;
     scene->Step(1.0 / 60.0);
@@ -94,7 +95,7 @@ TEST_F(InventoryContentTest, TheAuthoredInventoryLoadsAndWorks) {
     ASSERT_EQ(9u, inv->slots.size());
     for (size_t i = 0; i < inv->slots.size(); ++i) EXPECT_EQ(static_cast<int32_t>(i), inv->slots[i]->slotId);
     // A new game carries the shovel.
-    ASSERT_EQ(1u, inv->items.size());
+    ASSERT_EQ(1u, inv->model().items.size());
     EXPECT_EQ("Icons/Shovel", inv->slots[0]->_iconView->sprite.name);
     EXPECT_FALSE(inv->slots[1]->gameObject().activeSelf());
     EXPECT_EQ("Common", inv->GetRareName(RareType::Common));
@@ -103,7 +104,7 @@ TEST_F(InventoryContentTest, TheAuthoredInventoryLoadsAndWorks) {
 
     eng::Input::Post(eng::InputEvent::KeyDown(eng::Key::Alpha1));
     scene->Step(1.0 / 60.0);
-    ASSERT_EQ(inv->slots[0], inv->currentSlot);
+    ASSERT_EQ(inv->slots[0].get(), inv->CurrentSlot());
     EXPECT_EQ("Shovel", inv->CaptionText());
     ASSERT_EQ(1u, hand->children().size());
     EXPECT_EQ("Hand/Shovel", hand->children()[0]->name());
@@ -114,13 +115,13 @@ TEST_F(InventoryContentTest, TheAuthoredInventoryLoadsAndWorks) {
     ASSERT_EQ(1u, inv->_slotContainer->children().size());
     eng::GameObject* cell = inv->_slotContainer->children()[0];
     ASSERT_TRUE(cell->GetComponent<eng::Button>()->Click());  // a panel cell hands its stack to slot 1
-    EXPECT_EQ(inv->slots[1], inv->currentSlot);
+    EXPECT_EQ(inv->slots[1].get(), inv->CurrentSlot());
 
-    // The player's panel has no developer give field: giving is the console's `give`.
-    EXPECT_FALSE(inv->_inputField);
-    EXPECT_FALSE(inv->_giveButton);
-    inv->GiveItem(30, game::Inventory::kGiveAmount);
-    EXPECT_EQ(2u, inv->items.size());
+    auto can = std::make_shared<ItemData>();
+    can->itemId = 30;
+    can->isNull = false;
+    inv->model().AddItem(can, true);
+    EXPECT_EQ(2u, inv->model().items.size());
     ASSERT_TRUE(inv->_closeButton->Click());
     EXPECT_FALSE(inv->_inventoryPanel->activeSelf());
     EXPECT_EQ("Watering Can", inv->CaptionText());  // slot 1 now holds items[1] again

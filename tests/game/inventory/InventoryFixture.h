@@ -13,7 +13,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/TextField.h"
 #include "engine/ui/UiSystem.h"
 #include "game/core/ItemsManager.h"
 #include "game/core/Seed.h"
@@ -21,6 +20,7 @@
 #include "game/core/UTF.h"
 #include "game/core/Vegetable.h"
 #include "game/inventory/Inventory.h"
+#include "game/inventory/InventoryView.h"
 #include "game/inventory/Slot.h"
 #include "game/persistence/Saves.h"
 #include "game/ui/Message.h"
@@ -164,32 +164,31 @@ protected:
             caption = Ui("Caption", hud);
             caption->SetActive(false);
             captionText = caption->AddComponent<eng::Label>();
-            field = Ui("GiveField", hud)->AddComponent<eng::TextField>();
 
             eng::GameObject* managers = scene->CreateObject("Inventory");
-            inventory = managers->AddComponent<Inventory>();
-            for (Slot* s : quick) inventory->slots.emplace_back(s);
-            inventory->player = playerObject;
+            view = managers->AddComponent<InventoryView>();
+            inventory = &view->model();
+            for (Slot* s : quick) view->slots.emplace_back(s);
+            view->player = playerObject;
             for (const char* hex : {"#FFFFFF", "#3FBF3F", "#3F7FFF", "#FFAA00", "#C040FF", "#FF3030"})
-                inventory->rareColors.push_back(*eng::Color::FromHex(hex));
+                view->rareColors.push_back(*eng::Color::FromHex(hex));
             if (authoredTexts) {
-                inventory->rareNames = {
+                view->rareNames = {
                     {"Обычный", "Common", "Yaygın"},     {"Необычный", "Uncommon", "Sıra dışı"},
                     {"Редкий", "Rare", "Nadir"},         {"Легендарный", "Legendary", "Efsanevi"},
                     {"Мифический", "Mythical", "Mitik"}, {"Божественный", "Divine", "İlahi"}};
             }
-            inventory->_inventoryPanel = panel;
-            inventory->_slotPrefab = cellTemplate;
-            inventory->_slotContainer = container;
-            inventory->_tooltipPanel = caption;
-            inventory->_tooltipText = captionText;
-            inventory->_rareColors = {"Plain", "Gold", "Rainbow"};
+            view->_inventoryPanel = panel;
+            view->_slotPrefab = cellTemplate;
+            view->_slotContainer = container;
+            view->_tooltipPanel = caption;
+            view->_tooltipText = captionText;
+            view->_rareColors = {"Plain", "Gold", "Rainbow"};
             if (authoredTexts) {
-                inventory->_inventoryFull = {"Инвентарь заполнен!", "Your inventory is full!",
-                                             "Envanteriniz dolu!"};
-                inventory->_notEnoughSpace = {"Нет места!", "Not enough space!", "Yer yok!"};
+                view->_inventoryFull = {"Инвентарь заполнен!", "Your inventory is full!",
+                                        "Envanteriniz dolu!"};
+                view->_notEnoughSpace = {"Нет места!", "Not enough space!", "Yer yok!"};
             }
-            inventory->_inputField = field;
         });
         Frame();
         return *inventory;
@@ -223,7 +222,7 @@ protected:
         for (Slot* s : quick) shown.push_back(s->gameObject().activeSelf());
         return shown;
     }
-    Slot* Current() const { return inventory->currentSlot.get(); }
+    Slot* Current() const { return view->CurrentSlot(); }
     // Live hand models (destruction waits for the frame's end).
     std::vector<eng::GameObject*> HandModels() const {
         std::vector<eng::GameObject*> out;
@@ -244,6 +243,7 @@ protected:
     Saves* saves = nullptr;
     ItemsManager* catalogue = nullptr;
     Message* message = nullptr;
+    InventoryView* view = nullptr;
     Inventory* inventory = nullptr;
     std::vector<Slot*> quick;
     eng::GameObject* hand = nullptr;
@@ -252,7 +252,6 @@ protected:
     eng::GameObject* container = nullptr;
     eng::GameObject* caption = nullptr;
     eng::Label* captionText = nullptr;
-    eng::TextField* field = nullptr;
 };
 
 }  // namespace game::test

@@ -197,7 +197,7 @@ TEST_F(InventoryModelTest, TheInventoryComesBackFromTheSaveDocumentAfterARestart
     EXPECT_FLOAT_EQ(0.75f, gold.weight);
     EXPECT_TRUE(gold.isGold);
     EXPECT_TRUE(dynamic_cast<const HarvestedVegetable&>(*again.items[2]).isRainbow);
-    EXPECT_TRUE(again.needUpdateInventory);
+    EXPECT_TRUE(view->needUpdateInventory);
     // Default stacks are shared with the document; seeds and harvest are the inventory's own copies.
     EXPECT_EQ(saves->Save.inventory.defaultItem[0], again.items[0]);
     EXPECT_NE(ItemDataPtr(saves->Save.inventory.seeds[0]), again.items[1]);
@@ -227,36 +227,13 @@ TEST_F(InventoryModelTest, DefineTypeItemFollowsTheCatalogueClass) {
               Inventory::DefineTypeItem(ItemsManager::GetItemById(Session::Of(*scene), kSprinkler)));
 }
 
-TEST_F(InventoryModelTest, TheDebugGiveTakesOnlyAWholeNumber) {
-    struct Case {
-        const char* text;
-        bool gives;
-    };
-    for (const Case c : {Case{"3", true}, Case{" +3 ", true}, Case{"abc", false}, Case{"+-3", false},
-                         Case{"3.5", false}, Case{"", false}, Case{"99999999999", false}}) {
-        SCOPED_TRACE(c.text);
-        Inventory& inv = StartEmpty();
-        field->SetText(c.text);
-        inv.Give();
-        if (c.gives) {
-            ASSERT_EQ(1u, inv.items.size());
-            EXPECT_EQ(kSprinkler, inv.items[0]->itemId);
-            EXPECT_EQ(10, inv.items[0]->amount);
-            EXPECT_EQ("", field->text());
-            EXPECT_EQ(1u, StoredInventory()["defaultItem"].size());
-        } else {
-            EXPECT_TRUE(inv.items.empty());
-            EXPECT_EQ(c.text, field->text());
-        }
-    }
-}
-
 TEST_F(InventoryModelTest, ASecondInventoryRemovesItself) {
     Inventory& inv = StartEmpty();
-    Inventory* second = nullptr;
-    scene->Load([&] { second = scene->CreateObject("Inventory2")->AddComponent<Inventory>(); });
+    InventoryView* second = nullptr;
+    scene->Load([&] { second = scene->CreateObject("Inventory2")->AddComponent<InventoryView>(); });
     Frame();
     EXPECT_EQ(&inv, Session::Of(*scene).Get<Inventory>());
+    EXPECT_EQ(view, Session::Of(*scene).Get<InventoryView>());
     EXPECT_EQ(nullptr, scene->Find("Inventory2"));
     (void)second;
 }

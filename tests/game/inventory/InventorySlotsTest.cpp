@@ -87,14 +87,14 @@ TEST_F(InventorySlotsTest, NumberKeysOnEitherRowSelectTheFirstNineSlots) {
     for (const Case c : {Case{eng::Key::Alpha1, 0}, Case{eng::Key::Keypad1, 0}, Case{eng::Key::Alpha5, 4},
                          Case{eng::Key::Keypad3, 2}, Case{eng::Key::Alpha9, 8}, Case{eng::Key::Keypad9, 8}}) {
         SCOPED_TRACE(std::string(eng::KeyName(c.key)));
-        inv.currentSlot.reset();
+        inv.currentSlot = -1;
         Press(c.key);
         ASSERT_NE(nullptr, Current());
         EXPECT_EQ(c.slot, Current()->slotId);
         for (Slot* s : quick) EXPECT_EQ(s == Current(), s->isSelected) << s->slotId;
         EXPECT_EQ("UI/SlotSelected", quick[c.slot]->_slotImage->sprite.name);
     }
-    inv.currentSlot.reset();
+    inv.currentSlot = -1;
     Press(eng::Key::Alpha0);
     EXPECT_EQ(nullptr, Current());  // no key reaches the tenth slot
 }
@@ -167,30 +167,30 @@ TEST_F(InventorySlotsTest, TheCaptionNamesTheHeldItemInItsGradient) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Inventory& inv = StartEmpty();
+        StartEmpty();
         inventory->AddItem(c.data, true);
         inventory->SelectSlot(0);
         EXPECT_TRUE(caption->activeSelf());
-        EXPECT_EQ(c.text, inv.CaptionText());
+        EXPECT_EQ(c.text, view->CaptionText());
         EXPECT_EQ(c.gradient, captionText->gradientPreset());
     }
 }
 
 TEST_F(InventorySlotsTest, OpeningThePanelHidesTheCaptionAndClosingShowsItAgain) {
-    Inventory& inv = StartEmpty();
+    StartEmpty();
     inventory->AddItem(Harvest(kCarrot, 0.4f, true), true);
     inventory->SelectSlot(0);
-    ASSERT_EQ("Carrot", inv.CaptionText());
+    ASSERT_EQ("Carrot", view->CaptionText());
 
-    inv.OpenInventory(true);
+    view->OpenInventory(true);
     EXPECT_TRUE(panel->activeSelf());
     EXPECT_FALSE(caption->activeSelf());
-    EXPECT_EQ("", inv.CaptionText());
+    EXPECT_EQ("", view->CaptionText());
     inventory->SelectSlot(0);
     inventory->SelectSlot(0);  // selecting while open keeps the caption hidden
     EXPECT_FALSE(caption->activeSelf());
 
-    inv.OpenInventory(false);
+    view->OpenInventory(false);
     EXPECT_FALSE(panel->activeSelf());
     EXPECT_TRUE(caption->activeSelf());
     EXPECT_EQ("Gold", captionText->gradientPreset());
@@ -203,7 +203,7 @@ TEST_F(InventorySlotsTest, ThePanelListsEveryShownEntryAndHandsTheChosenOneToThe
     inventory->AddItem(Default(42), true);  // no catalogue entry
     inventory->AddItem(Seeds(kCarrotSeeds, 3), true);
     inventory->AddItem(Harvest(kCarrot, 0.9f), true);
-    inv.OpenInventory(true);
+    view->OpenInventory(true);
     Frame();
     std::vector<Slot*> cells = Cells();
     ASSERT_EQ(3u, cells.size());
@@ -224,15 +224,15 @@ TEST_F(InventorySlotsTest, ThePanelListsEveryShownEntryAndHandsTheChosenOneToThe
     EXPECT_EQ(inv.items[1], quick[1]->itemData);
 
     // Every opening rebuilds the panel.
-    inv.OpenInventory(false);
-    inv.OpenInventory(true);
+    view->OpenInventory(false);
+    view->OpenInventory(true);
     Frame();
     EXPECT_EQ(4u, Cells().size());
 }
 
 TEST_F(InventorySlotsTest, SavingWhileThePanelIsOpenRebuildsIt) {
-    Inventory& inv = StartEmpty();
-    inv.OpenInventory(true);
+    StartEmpty();
+    view->OpenInventory(true);
     Frame();
     EXPECT_TRUE(Cells().empty());
     inventory->AddItem(Default(kWateringCan), true);
@@ -252,15 +252,15 @@ TEST_F(InventorySlotsTest, AChosenStackIsShownEvenWhenTheSecondSlotWasHidden) {
 
 TEST_F(InventorySlotsTest, RarityNamesAndColoursAreReadByRarity) {
     StartEmpty();
-    EXPECT_EQ("Rare", inventory->GetRareName(RareType::Rare));
-    EXPECT_EQ("Divine", inventory->GetRareName(RareType::Divine));
+    EXPECT_EQ("Rare", view->GetRareName(RareType::Rare));
+    EXPECT_EQ("Divine", view->GetRareName(RareType::Divine));
     Session::Of(*scene).language = "tr";
-    EXPECT_EQ("Nadir", inventory->GetRareName(RareType::Rare));
+    EXPECT_EQ("Nadir", view->GetRareName(RareType::Rare));
     Session::Of(*scene).language = "de";
-    EXPECT_EQ("", inventory->GetRareName(RareType::Rare));
-    EXPECT_EQ(*eng::Color::FromHex("#3F7FFF"), inventory->GetRareColor(RareType::Rare));
-    EXPECT_EQ(eng::Color::White(), inventory->GetRareColor(static_cast<RareType>(9)));
-    EXPECT_EQ("", inventory->GetRareName(static_cast<RareType>(-1)));
+    EXPECT_EQ("", view->GetRareName(RareType::Rare));
+    EXPECT_EQ(*eng::Color::FromHex("#3F7FFF"), view->GetRareColor(RareType::Rare));
+    EXPECT_EQ(eng::Color::White(), view->GetRareColor(static_cast<RareType>(9)));
+    EXPECT_EQ("", view->GetRareName(static_cast<RareType>(-1)));
 }
 
 TEST_F(InventorySlotsTest, TextsLeftOutOfTheSceneComeFromTheTextTable) {
@@ -276,12 +276,12 @@ TEST_F(InventorySlotsTest, TextsLeftOutOfTheSceneComeFromTheTextTable) {
     authoredTexts = false;
     Inventory& inv = StartEmpty();
     Session::Of(*scene).texts = TextTable{};
-    ASSERT_EQ(6u, inv.rareNames.size());
-    EXPECT_EQ("Legendary", inventory->GetRareName(RareType::Legendary));
+    ASSERT_EQ(6u, view->rareNames.size());
+    EXPECT_EQ("Legendary", view->GetRareName(RareType::Legendary));
     for (int i = 0; i < 100; ++i) inv.items.push_back(Default(kSprinkler));
     EXPECT_TRUE(inv.CheckInventoryFull());
     EXPECT_EQ("Full", message->shownText());
-    EXPECT_EQ(LanguageDirectory{}, inv._notEnoughSpace);  // no such text: left empty
+    EXPECT_EQ(LanguageDirectory{}, view->_notEnoughSpace);  // no such text: left empty
 }
 
 TEST_F(InventorySlotsTest, AHeldGoldOrRainbowVegetableWearsItsEffect) {
