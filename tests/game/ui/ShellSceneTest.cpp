@@ -100,7 +100,8 @@ TEST_F(ShellSceneTest, LoadsWithoutErrorsAndEveryManagerIsInPlace) {
     ASSERT_NE(session().Get<Message>(), nullptr);
     ASSERT_NE(session().Get<NotificationManager>(), nullptr);
     EXPECT_EQ(session().Get<NotificationManager>()->_messageColors.size(), 3u);
-    EXPECT_EQ(UIHelper::GetErrorIcon().name, "Icons/Error");
+    ASSERT_NE(session().Get<UIHelper>(), nullptr);
+    EXPECT_EQ(session().Get<UIHelper>()->GetErrorIcon().name, "Icons/Error");
     ASSERT_NE(session().Get<Tutorial>(), nullptr);
     EXPECT_EQ(session().Get<Tutorial>()->_tutorialLinePositions.size(), 3u);
 }
@@ -141,8 +142,8 @@ TEST_F(ShellSceneTest, EveryPageTheGameOpensByNameIsInTheSceneAndOpensAlone) {
 }
 
 TEST_F(ShellSceneTest, ANotificationCardComesFromTheTemplateAndEndsItself) {
-    session().Get<NotificationManager>()->SetNotification("Reward received!", UIHelper::GetErrorIcon(),
-                                                          MessageType::Succses);
+    session().Get<NotificationManager>()->SetNotification(
+        "Reward received!", session().Get<UIHelper>()->GetErrorIcon(), MessageType::Succses);
     EXPECT_THAT(session().Get<NotificationManager>()->CardTexts(), ElementsAre("Reward received!"));
     for (int i = 0; i < 300; ++i) scene.Step(0.05);
     EXPECT_THAT(session().Get<NotificationManager>()->CardTexts(), IsEmpty());
