@@ -106,7 +106,7 @@ bool GameBoot::Build(eng::Scene& scene, eng::Console& console, const BootOptions
     Texts::Load(*assets_);
 
     // The analytics service starts before the scene loads; the ads and the remote configuration
-    // find their services when the scene creates their managers.
+    // find their services in the session when the scene creates their managers.
     MonetisationOptions monetisation;
     monetisation.analyticsFile =
         options.analytics.empty() ? options.store.parent_path() / "analytics.jsonl" : options.analytics;
@@ -114,7 +114,7 @@ bool GameBoot::Build(eng::Scene& scene, eng::Console& console, const BootOptions
     monetisation.headless = options.headless;
     monetisation.seed = options.seed;
     monetisation_ = std::make_unique<MonetisationServices>();
-    monetisation_->Start(*assets_, http_.get(), monetisation);
+    monetisation_->Start(*assets_, http_.get(), monetisation, session.services);
 
     registry_ = std::make_unique<eng::ComponentRegistry>();
     RegisterGameComponents(*registry_);
