@@ -45,7 +45,6 @@ GameBoot::GameBoot() = default;
 
 GameBoot::~GameBoot() {
     monetisation_.reset();
-    if (eng::AssetLoader::instance == assets_.get()) eng::AssetLoader::instance = nullptr;
 }
 
 std::string GameBoot::ContentProblem(const std::filesystem::path& content) {
@@ -98,10 +97,9 @@ bool GameBoot::Build(eng::Scene& scene, eng::Console& console, const BootOptions
     session.http = http_.get();
 
     assets_ = std::make_unique<eng::AssetLoader>(options.content);
-    // The engine's own content readers (sounds named in scene files, authored widgets) still find
-    // the loader through the engine; the game's code asks the session.
-    eng::AssetLoader::instance = assets_.get();
-    Session::Of(scene).assets = assets_.get();
+    // The engine's own content readers (sounds named in scene files, authored widgets) find it
+    // through the scene's asset system below; the game's code asks the session.
+    session.assets = assets_.get();
     Texts::Clear();
     Texts::Load(*assets_);
 

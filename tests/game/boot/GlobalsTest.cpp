@@ -27,7 +27,6 @@ TEST(GlobalsTest, OneResetPutsEveryGlobalTheTestsTouchBack) {
     eng::Input::BeginFrame();
     eng::Input::SetScreenSize({640.f, 480.f});
     eng::AssetLoader loader{GREENPLOT_CONTENT_DIR};
-    eng::AssetLoader::instance = &loader;
     eng::AudioListener::volume = 0.2f;
     EnvironmentConst::Language = "tr";
     Texts::Load(loader);
@@ -41,7 +40,6 @@ TEST(GlobalsTest, OneResetPutsEveryGlobalTheTestsTouchBack) {
     EXPECT_TRUE(eng::Log::Lines().empty());
     EXPECT_FALSE(eng::Input::GetKey(eng::Key::Space));
     EXPECT_EQ(eng::Input::screenSize(), (eng::Vec2{1280.f, 720.f}));
-    EXPECT_EQ(eng::AssetLoader::instance, nullptr);
     EXPECT_EQ(eng::AudioListener::volume, 1.f);
     EXPECT_EQ(EnvironmentConst::Language, "en");
     EXPECT_FALSE(Texts::Has("save.fromPrevious"));

@@ -36,7 +36,6 @@ class InventoryContentTest : public ::testing::Test {
 protected:
     void SetUp() override {
         eng::Log::SetPrintLevel(eng::LogLevel::Error);
-        eng::AssetLoader::instance = &assets;  // the engine's readers of the scene files
         Texts::Load(assets);
         ASSERT_TRUE(store.Open(dir / "settings.db"));
         eng::RegisterEngineComponents(registry);
@@ -48,7 +47,6 @@ protected:
     void TearDown() override {
         scene.reset();
         store.Close();
-        eng::AssetLoader::instance = nullptr;
     }
 
     eng::AssetLoader assets{GREENPLOT_CONTENT_DIR};

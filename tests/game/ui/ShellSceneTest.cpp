@@ -40,7 +40,6 @@ class ShellSceneTest : public ::testing::Test {
 protected:
     ShellSceneTest() : loader(GREENPLOT_CONTENT_DIR), templates(registry) {
         eng::Log::SetPrintLevel(eng::LogLevel::Error);
-        eng::AssetLoader::instance = &loader;  // the sounds named in the scene files load through it
         Session::Of(scene).assets = &loader;
         Texts::Load(loader);
         // The whole scene: the pages the shell manages live in the files of the subsystems that fill them.
@@ -60,10 +59,7 @@ protected:
         // A new game opens the daily reward page first; these tests start from the bare screen.
         session().Get<PageManager>()->CloseAllPages();
     }
-    ~ShellSceneTest() override {
-        loader.WaitForAll();
-        eng::AssetLoader::instance = nullptr;
-    }
+    ~ShellSceneTest() override { loader.WaitForAll(); }
 
     TempFolder storeDir;  // its own per run: test processes run side by side
     eng::SettingsStore store;
