@@ -6,6 +6,7 @@
 #include "app/Screenshot.h"
 #include "app/WindowRunner.h"
 #include "engine/assets/AssetLoader.h"
+#include "engine/assets/AssetSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/render/RenderWorld.h"
@@ -42,7 +43,8 @@ InterfaceLayer::~InterfaceLayer() {
 }
 
 void InterfaceLayer::BuildIcons() {
-    const eng::AssetLoader* assets = eng::AssetLoader::instance;
+    const eng::AssetSystem* system = app_.scene().GetSystem<eng::AssetSystem>();
+    const eng::AssetLoader* assets = system ? &system->loader() : nullptr;
     const auto list = assets ? assets->LoadJson("UI/Icons") : std::nullopt;
     if (!list) return;
     const uint64_t start = SDL_GetPerformanceCounter();

@@ -16,8 +16,6 @@
 
 namespace eng {
 
-AssetLoader* AssetLoader::instance = nullptr;
-
 namespace fs = std::filesystem;
 
 namespace {
@@ -207,7 +205,6 @@ struct AssetLoader::Impl {
 AssetLoader::AssetLoader(fs::path contentRoot) : impl_(std::make_unique<Impl>(std::move(contentRoot))) {}
 
 AssetLoader::~AssetLoader() {
-    if (instance == this) instance = nullptr;
     if (impl_->worker.joinable()) {
         {
             std::lock_guard lock(impl_->queueMutex);

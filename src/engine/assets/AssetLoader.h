@@ -65,9 +65,6 @@ public:
     // Requests sent and not yet completed on the main thread.
     size_t pendingCount() const;
 
-    // The loader of the running game (set by whoever creates it, cleared when it goes).
-    static AssetLoader* instance;
-
 private:
     struct Impl;
     std::unique_ptr<Impl> impl_;

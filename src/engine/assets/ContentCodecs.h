@@ -130,8 +130,10 @@ struct eng::serial::Codec<eng::AudioClipPtr> {
             return {};
         }
         if (!v.is_string()) return {false, "expected a sound address"};
-        if (!eng::AssetLoader::instance) return {false, "no asset loader to load the sound from"};
-        out = eng::AssetLoader::instance->LoadClip(v.get<std::string>());
+        const eng::ContentLoadContext* ctx = eng::ContentLoadContext::Current();
+        const eng::AssetLoader* assets = ctx ? ctx->Assets() : nullptr;
+        if (!assets) return {false, "no asset loader to load the sound from"};
+        out = assets->LoadClip(v.get<std::string>());
         if (!out) return {false, "no sound at '" + v.get<std::string>() + "'"};
         return {};
     }

@@ -1,5 +1,6 @@
 #include "engine/assets/ContentLoadContext.h"
 
+#include "engine/assets/AssetSystem.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/ContentCodecs.h"
 #include "engine/core/Scene.h"
@@ -18,6 +19,12 @@ GameObject* ContentLoadContext::FindObject(std::string_view path) const {
     if (path.empty() || !scene) return nullptr;
     GameObject* o = scene->Find(path);
     return o && o->alive() ? o : nullptr;
+}
+
+const AssetLoader* ContentLoadContext::Assets() const {
+    if (assets) return assets;
+    const AssetSystem* system = scene ? scene->GetSystem<AssetSystem>() : nullptr;
+    return system ? &system->loader() : nullptr;
 }
 
 std::string ContentLoadContext::TypeName(std::type_index type) const {

@@ -179,6 +179,7 @@ void ObjectBuilder::ReadFields(GameObject* relativeTo) {
     context.root = relativeTo;
     context.registry = &registry_;
     context.findTemplate = findTemplate_;
+    context.assets = assets_;
     ContentLoadContext::Scope scope(context);
 
     std::vector<PendingFields> batch;

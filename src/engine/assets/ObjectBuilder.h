@@ -19,6 +19,7 @@
 
 namespace eng {
 
+class AssetLoader;
 class GameObject;
 class Scene;
 
@@ -29,6 +30,8 @@ public:
     void SetTemplateLookup(std::function<TemplatePtr(std::string_view)> find) {
         findTemplate_ = std::move(find);
     }
+    // Where sounds named in fields load from; without one, the scene's asset loader.
+    void SetAssets(const AssetLoader* assets) { assets_ = assets; }
 
     // A new object (null parent: a root) with its children and components; null when `desc` is not
     // an object. `desc` must outlive ReadFields.
@@ -60,6 +63,7 @@ private:
     const ComponentRegistry& registry_;
     std::string file_;
     std::function<TemplatePtr(std::string_view)> findTemplate_;
+    const AssetLoader* assets_ = nullptr;
     std::vector<PendingFields> pending_;
     int errors_ = 0;
 };

@@ -40,6 +40,7 @@ bool SceneLoader::LoadFolder(Scene& scene, const std::string& path) const {
                 continue;
             }
             auto& build = *builders.emplace_back(std::make_unique<ObjectBuilder>(scene, registry_, d.file));
+            build.SetAssets(&assets_);
             if (templates_) {
                 build.SetTemplateLookup([lib = templates_](std::string_view n) { return lib->Find(n); });
             }
@@ -56,6 +57,7 @@ bool SceneLoader::Load(Scene& scene, const nlohmann::json& doc, const std::strin
         return false;
     }
     ObjectBuilder build(scene, registry_, file);
+    build.SetAssets(&assets_);
     if (templates_) {
         build.SetTemplateLookup([lib = templates_](std::string_view n) { return lib->Find(n); });
     }

@@ -1,8 +1,10 @@
 #include "engine/authoring/AuthoredWidgets.h"
 
 #include "engine/assets/AssetLoader.h"
+#include "engine/assets/AssetSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 
 namespace eng {
 
@@ -23,7 +25,9 @@ void AuthoredAnimator::OnCreate() {
     std::string source = gameObject().path();
     if (doc.is_string()) {
         const std::string path = doc.get<std::string>();
-        auto loaded = AssetLoader::instance ? AssetLoader::instance->LoadJson(path) : std::nullopt;
+        // A controller named by path comes from the scene's content.
+        const AssetSystem* assets = scene().GetSystem<AssetSystem>();
+        auto loaded = assets ? assets->loader().LoadJson(path) : std::nullopt;
         doc = loaded ? *loaded : nlohmann::json();
         source = path + ".json";
     }

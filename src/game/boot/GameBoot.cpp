@@ -43,7 +43,6 @@ GameBoot::GameBoot() = default;
 
 GameBoot::~GameBoot() {
     monetisation_.reset();
-    if (eng::AssetLoader::instance == assets_.get()) eng::AssetLoader::instance = nullptr;
 }
 
 std::string GameBoot::ContentProblem(const std::filesystem::path& content) {
@@ -96,14 +95,13 @@ bool GameBoot::Build(eng::Scene& scene, eng::Console& console, const BootOptions
     session.http = http_.get();
 
     assets_ = std::make_unique<eng::AssetLoader>(options.content);
-    // The engine's own content readers (sounds named in scene files, authored widgets) still find
-    // the loader through the engine; the game's code asks the session.
-    eng::AssetLoader::instance = assets_.get();
-    Session::Of(scene).assets = assets_.get();
+    // The engine's own content readers (sounds named in scene files, authored widgets) find it
+    // through the scene's asset system below; the game's code asks the session.
+    session.assets = assets_.get();
     session.texts.Load(*assets_);
 
     // The analytics service starts before the scene loads; the ads and the remote configuration
-    // find their services when the scene creates their managers.
+    // find their services in the session when the scene creates their managers.
     MonetisationOptions monetisation;
     monetisation.analyticsFile =
         options.analytics.empty() ? options.store.parent_path() / "analytics.jsonl" : options.analytics;
@@ -111,7 +109,7 @@ bool GameBoot::Build(eng::Scene& scene, eng::Console& console, const BootOptions
     monetisation.headless = options.headless;
     monetisation.seed = options.seed;
     monetisation_ = std::make_unique<MonetisationServices>();
-    monetisation_->Start(*assets_, http_.get(), monetisation);
+    monetisation_->Start(*assets_, http_.get(), monetisation, session.services);
 
     registry_ = std::make_unique<eng::ComponentRegistry>();
     RegisterGameComponents(*registry_);

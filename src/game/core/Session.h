@@ -17,6 +17,7 @@
 #include "engine/core/SceneSystem.h"
 #include "game/core/GameClock.h"
 #include "game/core/MessageLine.h"
+#include "game/core/OutsideServices.h"
 #include "game/core/PlayerLink.h"
 #include "game/core/Preferences.h"
 #include "game/core/TextTable.h"
@@ -83,6 +84,10 @@ public:
     std::function<void()> onCatalogueReady;
     // The HTTP client the optional time service is asked through; null: no network.
     services::HttpClient* http = nullptr;
+    // services
+    // The ads', the analytics' and the remote configuration's services; start-up hands them in
+    // before the scene loads.
+    OutsideServices services;
     // The real player's display name; "anonymous" while no account gives one (their own tag then
     // reads "You" in their language).
     std::string playerName = "anonymous";

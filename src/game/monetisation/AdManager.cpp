@@ -65,19 +65,19 @@ void AdManager::OnDestroy() {
 
 void AdManager::OnStart() {
     if (Session::Of(*this).Get<AdManager>() != this) return;
-    if (!sdk) {
+    if (services::AdMediation* ads = sdk(); !ads) {
         eng::Log::Warning("ads: the host gives no ad mediation SDK; no ads will be shown");
     } else {
         eng::Ref<AdManager> self(this);
-        sdk->sdkInitialized.Add([self] {
+        ads->sdkInitialized.Add([self] {
             AdManager* m = self.get();
             if (!m) return;
             eng::Log::Info("ads: the mediation SDK is initialised");
             m->LoadRewarded();
             m->LoadInterstitial();
         });
-        sdk->SetSdkKey(sdkKey);
-        sdk->InitializeSdk();
+        ads->SetSdkKey(sdkKey);
+        ads->InitializeSdk();
         RegisterCallbacks();
     }
     if (RewardAdManager* rewards = rewardAdManager.get()) rewards->gameObject().SetActive(true);
@@ -92,37 +92,43 @@ std::string AdManager::ReportName(const std::string& placement) const {
     return it != reportRewards.end() ? it->second : placement;
 }
 
-void AdManager::Report(const std::string& name, const std::string& json) {
+void AdManager::Report(const Session& session, const std::string& name, const std::string& json) {
+    services::EventAnalytics* analytics = session.services.events;
     if (analytics && analytics->activated()) analytics->ReportEvent(name, json);
+}
+
+services::AdMediation* AdManager::sdk() const {
+    return Session::Of(*this).services.ads;
 }
 
 void AdManager::ShowRewarded(RewardPlacement rewardPlacement) {
     const std::string placement = PlacementName(rewardPlacement);
     const std::string report = ReportName(placement);
-    if (sdk && sdk->IsRewardedAdReady(rewardedAdUnitId)) {
-        sdk->ShowRewardedAd(rewardedAdUnitId, placement);
-        Report("video_ads_available", AdReportText("reward", report, "success"));
+    if (services::AdMediation* ads = sdk(); ads && ads->IsRewardedAdReady(rewardedAdUnitId)) {
+        ads->ShowRewardedAd(rewardedAdUnitId, placement);
+        Report(Session::Of(*this), "video_ads_available", AdReportText("reward", report, "success"));
         return;
     }
     eng::Log::Warning("[Rewarded] Reward is not ready!");
     if (auto* line = Session::Of(*this).Get<Message>())
         line->ShowMessage(Session::Of(*this).ReadText("ads.rewardedNotReady"));
     if (rewardFailReportCD < 0.f) {
-        Report("video_ads_available", AdReportText("reward", report, "not_available"));
+        Report(Session::Of(*this), "video_ads_available", AdReportText("reward", report, "not_available"));
         rewardFailReportCD = kRewardFailReportCooldown;
     }
 }
 
 void AdManager::LoadRewarded() {
-    if (sdk) sdk->LoadRewardedAd(rewardedAdUnitId);
+    if (services::AdMediation* ads = sdk()) ads->LoadRewardedAd(rewardedAdUnitId);
 }
 
 void AdManager::LoadInterstitial() {
-    if (sdk) sdk->LoadInterstitial(interstitialAdUnitId);
+    if (services::AdMediation* ads = sdk()) ads->LoadInterstitial(interstitialAdUnitId);
 }
 
 bool AdManager::IsInterstitialReady() const {
-    return sdk && sdk->IsInterstitialReady(interstitialAdUnitId);
+    const services::AdMediation* ads = sdk();
+    return ads && ads->IsInterstitialReady(interstitialAdUnitId);
 }
 
 void AdManager::StartShowInterstitial() {
@@ -143,7 +149,7 @@ eng::Routine AdManager::ShowInterstitial() {
     }
     ShowAlert(false);
     if (IsInterstitialReady()) {
-        sdk->ShowInterstitial(interstitialAdUnitId);
+        sdk()->ShowInterstitial(interstitialAdUnitId);
     } else {
         eng::Log::Warning("[Interstitial] Warning");
         OnInterstitialAdNotShown.Invoke();
@@ -151,18 +157,19 @@ eng::Routine AdManager::ShowInterstitial() {
 }
 
 void AdManager::ShowBanner() {
-    if (!sdk) return;
-    sdk->CreateBanner(bannerAdUnitId, services::BannerPosition::BottomCenter);
-    sdk->ShowBanner(bannerAdUnitId);
+    services::AdMediation* ads = sdk();
+    if (!ads) return;
+    ads->CreateBanner(bannerAdUnitId, services::BannerPosition::BottomCenter);
+    ads->ShowBanner(bannerAdUnitId);
     eng::Log::Info("Banner Showing");
 }
 
 void AdManager::LoadBanner() {
-    if (sdk) sdk->LoadBanner(bannerAdUnitId);
+    if (services::AdMediation* ads = sdk()) ads->LoadBanner(bannerAdUnitId);
 }
 
 void AdManager::ShowMediationDebugger() {
-    if (sdk) sdk->ShowMediationDebugger();
+    if (services::AdMediation* ads = sdk()) ads->ShowMediationDebugger();
 }
 
 void AdManager::SetInterstitialTimerActive(bool active) {
@@ -170,8 +177,8 @@ void AdManager::SetInterstitialTimerActive(bool active) {
 }
 
 void AdManager::InstanceOnRemoteConfigFetched() {
-    const bool noAds =
-        RemoteConfigManager::remoteConfig ? RemoteConfigManager::remoteConfig->GetBool("no_ads") : true;
+    const services::RemoteConfig* remote = Session::Of(*this).services.remoteConfig;
+    const bool noAds = remote ? remote->GetBool("no_ads") : true;
     SetInterstitialTimerActive(!noAds);
 }
 
@@ -184,7 +191,8 @@ eng::Routine AdManager::RetryLoad(bool rewarded, float delay) {
 }
 
 void AdManager::RegisterCallbacks() {
-    if (!sdk || registered_) return;
+    services::AdMediation* ads = sdk();
+    if (!ads || registered_) return;
     registered_ = true;
     // Handlers outlive nothing: each one checks that the manager is still there.
     eng::Ref<AdManager> self(this);
@@ -194,23 +202,26 @@ void AdManager::RegisterCallbacks() {
         };
     };
 
-    auto& rewarded = sdk->rewarded;
+    auto& rewarded = ads->rewarded;
     rewarded.displayed.Add(on([](AdManager& m, const std::string&, const AdInfo& info) {
         eng::Log::Info("[Rewarded] displayed: {}", info.placement);
-        Report("video_ads_start", AdReportText("reward", m.ReportName(info.placement), "start"));
+        Report(Session::Of(m), "video_ads_start",
+               AdReportText("reward", m.ReportName(info.placement), "start"));
     }));
     rewarded.rewardReceived.Add(
         on([](AdManager& m, const std::string&, const AdReward& reward, const AdInfo& info) {
             eng::Log::Info("[Rewarded] reward received: {} {}", reward.amount, reward.label);
             if (m.result != "clicked") m.result = "watched";
-            Report("video_ads_watch", AdReportText("reward", m.ReportName(info.placement), m.result));
+            Report(Session::Of(m), "video_ads_watch",
+                   AdReportText("reward", m.ReportName(info.placement), m.result));
             m.OnRewardedAdSuccess.Invoke(info);
             m.result.clear();
         }));
     rewarded.displayFailed.Add(
         on([](AdManager& m, const std::string&, const AdError& error, const AdInfo& info) {
             eng::Log::Error("[Rewarded] display failed: {}", error.message);
-            Report("video_ads_start", AdReportText("reward", m.ReportName(info.placement), "fail"));
+            Report(Session::Of(m), "video_ads_start",
+                   AdReportText("reward", m.ReportName(info.placement), "fail"));
             m.result = "failed";
             if (auto* line = Session::Of(m).Get<Message>())
                 line->ShowMessage(Session::Of(m).ReadText("ads.rewardedFailed"));
@@ -220,9 +231,9 @@ void AdManager::RegisterCallbacks() {
     rewarded.rewardReceived.Add(on([](AdManager&, const std::string&, const AdReward& reward, const AdInfo&) {
         eng::Log::Info("[Rewarded] reward: {} x {}", reward.label, reward.amount);
     }));
-    rewarded.revenuePaid.Add(on([](AdManager&, const std::string& unit, const AdInfo& info) {
+    rewarded.revenuePaid.Add(on([](AdManager& m, const std::string& unit, const AdInfo& info) {
         eng::Log::Info("[Rewarded] revenue paid: {} USD", info.revenue);
-        AdRevenueReporter::OnAdRevenuePaidEvent(unit, info);
+        AdRevenueReporter::OnAdRevenuePaidEvent(Session::Of(m).services, unit, info);
     }));
     rewarded.hidden.Add(on([](AdManager& m, const std::string&, const AdInfo&) {
         eng::Log::Info("[Rewarded] hidden");
@@ -236,34 +247,37 @@ void AdManager::RegisterCallbacks() {
         m.StartRoutine(m.RetryLoad(true, m.rewardedRetry_));
     }));
 
-    auto& inter = sdk->interstitial;
+    auto& inter = ads->interstitial;
     inter.hidden.Add(on([](AdManager& m, const std::string&, const AdInfo& info) {
         eng::Log::Info("[Interstitial] hidden");
         if (m.result != "clicked") m.result = "watched";
         m.LoadInterstitial();
-        Report("video_ads_watch", AdReportText("interstitial", kInterstitialPlacement, m.result));
+        Report(Session::Of(m), "video_ads_watch",
+               AdReportText("interstitial", kInterstitialPlacement, m.result));
         m.OnInterstitialAdClosed.Invoke(info);
         m.result.clear();
-        Report("video_ads_success", AdReportText("interstitial", kInterstitialPlacement));
+        Report(Session::Of(m), "video_ads_success", AdReportText("interstitial", kInterstitialPlacement));
     }));
     inter.displayFailed.Add(on([](AdManager& m, const std::string&, const AdError& error, const AdInfo&) {
         eng::Log::Error("[Interstitial] display failed: {}", error.message);
-        Report("video_ads_start", AdReportText("interstitial", kInterstitialPlacement, "failed"));
+        Report(Session::Of(m), "video_ads_start",
+               AdReportText("interstitial", kInterstitialPlacement, "failed"));
         m.result = "failed";
         m.LoadInterstitial();
         m.OnInterstitialAdNotShown.Invoke();
     }));
-    inter.displayed.Add(on([](AdManager&, const std::string&, const AdInfo&) {
+    inter.displayed.Add(on([](AdManager& m, const std::string&, const AdInfo&) {
         eng::Log::Info("[Interstitial] displayed");
-        Report("video_ads_start", AdReportText("interstitial", kInterstitialPlacement, "start"));
+        Report(Session::Of(m), "video_ads_start",
+               AdReportText("interstitial", kInterstitialPlacement, "start"));
     }));
     inter.clicked.Add(on([](AdManager& m, const std::string&, const AdInfo&) {
         eng::Log::Info("[Interstitial] clicked");
         m.result = "clicked";
     }));
-    inter.revenuePaid.Add(on([](AdManager&, const std::string& unit, const AdInfo& info) {
+    inter.revenuePaid.Add(on([](AdManager& m, const std::string& unit, const AdInfo& info) {
         eng::Log::Info("[Interstitial] revenue paid: {} USD", info.revenue);
-        AdRevenueReporter::OnAdRevenuePaidEvent(unit, info);
+        AdRevenueReporter::OnAdRevenuePaidEvent(Session::Of(m).services, unit, info);
     }));
     inter.loaded.Add(on([](AdManager& m, const std::string&, const AdInfo&) { m.interstitialRetry_ = 0.f; }));
     inter.loadFailed.Add(on([](AdManager& m, const std::string&, const AdError& error) {
@@ -275,7 +289,7 @@ void AdManager::RegisterCallbacks() {
         m.StartRoutine(m.RetryLoad(false, m.interstitialRetry_));
     }));
 
-    auto& banner = sdk->banner;
+    auto& banner = ads->banner;
     banner.clicked.Add(
         on([](AdManager&, const std::string&, const AdInfo&) { eng::Log::Info("[Banner] clicked"); }));
     banner.collapsed.Add(
@@ -287,9 +301,9 @@ void AdManager::RegisterCallbacks() {
     banner.loadFailed.Add(on([](AdManager&, const std::string&, const AdError& error) {
         eng::Log::Error("[Banner] OnAdLoadFailedEvent{}", error.message);
     }));
-    banner.revenuePaid.Add(on([](AdManager&, const std::string& unit, const AdInfo& info) {
+    banner.revenuePaid.Add(on([](AdManager& m, const std::string& unit, const AdInfo& info) {
         eng::Log::Info("[Banner] revenue paid: {} USD", info.revenue);
-        AdRevenueReporter::OnAdRevenuePaidEvent(unit, info);
+        AdRevenueReporter::OnAdRevenuePaidEvent(Session::Of(m).services, unit, info);
     }));
 }
 

@@ -15,21 +15,15 @@
 #include "engine/ui/UiEvent.h"
 #include "services/ads/AdMediation.h"
 
-namespace services {
-class EventAnalytics;
-}
-
 namespace game {
 
 class InterstitialTimer;
 class RewardAdManager;
+class Session;
 
+// The SDK and the event service are the session's (start-up hands them in).
 class AdManager : public eng::Component {
 public:
-    // The SDK and the event service, set when the game is put together.
-    static inline services::AdMediation* sdk = nullptr;
-    static inline services::EventAnalytics* analytics = nullptr;
-
     enum class RewardPlacement { ResetSeedShop = 0, ResetGadgetShop = 1 };
     static const char* PlacementName(RewardPlacement placement);
 
@@ -73,8 +67,8 @@ public:
 
     // The report name of a placement, or the placement's own name for one the game does not know.
     std::string ReportName(const std::string& placement) const;
-    // Sends one report to the event service (nothing without one).
-    static void Report(const std::string& name, const std::string& json);
+    // Sends one report to the session's event service (nothing without one).
+    static void Report(const Session& session, const std::string& name, const std::string& json);
 
     void OnCreate() override;
     void OnStart() override;
@@ -87,6 +81,8 @@ public:
                          (), ())
 
 private:
+    // The session's mediation SDK; null without one.
+    services::AdMediation* sdk() const;
     eng::Routine RetryLoad(bool rewarded, float delay);
     void SetInterstitialTimerActive(bool active);
     void ShowAlert(bool shown);

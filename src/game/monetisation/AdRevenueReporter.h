@@ -4,20 +4,16 @@
 
 #include "services/ads/AdMediation.h"
 
-namespace services {
-class ParamAnalytics;
-}
-
 namespace game {
+
+struct OutsideServices;
 
 class AdRevenueReporter {
 public:
-    static inline services::ParamAnalytics* service = nullptr;
-    // The "ad_platform" text: the name of the mediation SDK in use (configuration).
-    static inline std::string adPlatform;
-
+    // Sent to the parameter service of `outside`, with its "ad_platform" text; nothing without one.
     // `adUnitId` is not used: the ad-info record names the unit.
-    static void OnAdRevenuePaidEvent(const std::string& adUnitId, const services::AdInfo& adInfo);
+    static void OnAdRevenuePaidEvent(const OutsideServices& outside, const std::string& adUnitId,
+                                     const services::AdInfo& adInfo);
 };
 
 }  // namespace game

@@ -6,7 +6,7 @@
 
 namespace game {
 
-bool AnalyticsActivator::Activate() {
+bool AnalyticsActivator::Activate(services::EventAnalytics* service, const std::string& apiKey) {
     eng::Log::Info("analytics: starting the event service");
     if (!service) {
         eng::Log::Error("analytics: there is no event service to start");

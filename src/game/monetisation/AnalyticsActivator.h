@@ -11,12 +11,9 @@ namespace game {
 
 class AnalyticsActivator {
 public:
-    static inline services::EventAnalytics* service = nullptr;
-    static inline std::string apiKey;
-
-    // True when the service is activated; a key that is not a UUID or a service that cannot record is
-    // one error line, and the game plays on without event reports.
-    static bool Activate();
+    // True when `service` is activated with `apiKey`; no service, a key that is not a UUID or a
+    // service that cannot record is one error line, and the game plays on without event reports.
+    static bool Activate(services::EventAnalytics* service, const std::string& apiKey);
 };
 
 }  // namespace game

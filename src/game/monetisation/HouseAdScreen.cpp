@@ -14,27 +14,34 @@
 
 namespace game {
 
+services::HouseAdNetwork* HouseAdScreen::network() const {
+    return Session::Of(*this).services.houseAds;
+}
+
 void HouseAdScreen::OnCreate() {
+    eng::Ref<HouseAdScreen> self(this);
     if (eng::Button* close = _closeButton.get()) {
-        close->onClick.Add([] {
-            if (network) network->CloseShownAd();
+        close->onClick.Add([self] {
+            if (services::HouseAdNetwork* network = self ? self->network() : nullptr) network->CloseShownAd();
         });
     }
     if (eng::Button* ad = _adButton.get()) {
-        ad->onClick.Add([] {
-            if (network) network->ClickShownAd();
+        ad->onClick.Add([self] {
+            if (services::HouseAdNetwork* network = self ? self->network() : nullptr) network->ClickShownAd();
         });
     }
     Refresh();
 }
 
 void HouseAdScreen::OnTick() {
+    services::HouseAdNetwork* network = this->network();
     if (!network) return;
     network->Update(eng::Time::unscaledDeltaTime());
     Refresh();
 }
 
 std::string HouseAdScreen::CountdownText() const {
+    const services::HouseAdNetwork* network = this->network();
     if (!network || !network->shownAd()) return {};
     const auto& ad = *network->shownAd();
     auto seconds = [](double s) {
@@ -63,6 +70,7 @@ void HouseAdScreen::ReleasePress() {
 }
 
 void HouseAdScreen::Refresh() {
+    const services::HouseAdNetwork* network = this->network();
     const auto* ad = network && network->shownAd() ? &*network->shownAd() : nullptr;
     if (eng::GameObject* page = _page.get(); page && page->activeSelf() != (ad != nullptr)) {
         if (ad) ReleasePress();

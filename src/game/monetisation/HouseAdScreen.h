@@ -17,10 +17,9 @@ class HouseAdNetwork;
 
 namespace game {
 
+// The network is the session's; without one the screen stays hidden.
 class HouseAdScreen : public eng::Component {
 public:
-    static inline services::HouseAdNetwork* network = nullptr;
-
     eng::Ref<eng::GameObject> _page;
     eng::Ref<eng::Label> _title;
     eng::Ref<eng::Label> _body;
@@ -43,6 +42,7 @@ public:
                          ())
 
 private:
+    services::HouseAdNetwork* network() const;
     void Refresh();
     void ReleasePress();
 };

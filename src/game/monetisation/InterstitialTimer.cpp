@@ -43,7 +43,7 @@ void InterstitialTimer::TryShowInterstitial() {
     if (manager && manager->IsInterstitialReady()) {
         isAdShowing = true;
         manager->StartShowInterstitial();
-        AdManager::Report("video_ads_available",
+        AdManager::Report(Session::Of(*this), "video_ads_available",
                           AdReportText("interstitial", AdManager::kInterstitialPlacement, "success"));
         return;
     }
@@ -54,7 +54,7 @@ void InterstitialTimer::TryShowInterstitial() {
 
 void InterstitialTimer::TrySendFailReport() {
     if (callBackTimer > 0.f) return;
-    AdManager::Report("video_ads_available",
+    AdManager::Report(Session::Of(*this), "video_ads_available",
                       AdReportText("interstitial", AdManager::kInterstitialPlacement, "not_available"));
     callBackTimer = kFailReportCooldown;
 }

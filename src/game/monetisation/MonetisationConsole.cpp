@@ -9,7 +9,6 @@
 #include "engine/core/GameObject.h"
 #include "game/core/Session.h"
 #include "game/monetisation/AdManager.h"
-#include "game/monetisation/HouseAdScreen.h"
 #include "game/monetisation/InterstitialTimer.h"
 #include "game/monetisation/RemoteConfigManager.h"
 #include "game/monetisation/RewardAdManager.h"
@@ -45,7 +44,7 @@ eng::CommandResult Ad(const Session& session, const eng::CommandArgs& args) {
         t->timer = 0.f;
         return eng::CommandResult::Ok();
     }
-    HouseAdNetwork* net = HouseAdScreen::network;
+    HouseAdNetwork* net = session.services.houseAds;
     if (!net || !net->shownAd()) return eng::CommandResult::Error("no ad is on screen");
     if (args[0] == "click") {
         net->ClickShownAd();
@@ -58,8 +57,8 @@ eng::CommandResult Ad(const Session& session, const eng::CommandArgs& args) {
     return eng::CommandResult::Ok();
 }
 
-nlohmann::ordered_json OnScreen() {
-    const HouseAdNetwork* net = HouseAdScreen::network;
+nlohmann::ordered_json OnScreen(const Session& session) {
+    const HouseAdNetwork* net = session.services.houseAds;
     if (!net || !net->shownAd()) return nullptr;
     const auto& ad = *net->shownAd();
     return {{"format", FormatName(ad.format)},
@@ -105,7 +104,7 @@ void RegisterMonetisationConsole(eng::Console& console, eng::Scene& scene) {
     console.RegisterState("live", "ads", [&scene] {
         const Session& session = Session::Of(scene);
         nlohmann::ordered_json out;
-        out["onScreen"] = OnScreen();
+        out["onScreen"] = OnScreen(session);
         out["countdown"] = Countdown(session);
         out["interstitialTimer"] = Timer(session);
         out["resetButtons"] = ResetButtons(session);

@@ -8,11 +8,8 @@
 #include "engine/assets/ContentCheck.h"
 #include "engine/assets/ContentPath.h"
 #include "engine/core/Log.h"
-#include "game/monetisation/AdManager.h"
-#include "game/monetisation/AdRevenueReporter.h"
+#include "game/core/OutsideServices.h"
 #include "game/monetisation/AnalyticsActivator.h"
-#include "game/monetisation/HouseAdScreen.h"
-#include "game/monetisation/RemoteConfigManager.h"
 #include "services/ads/HouseAdNetwork.h"
 #include "services/analytics/JsonLinesAnalytics.h"
 #include "services/remoteconfig/LocalAppServices.h"
@@ -59,28 +56,19 @@ services::RemoteSource ContentSource(const eng::AssetLoader& assets, const std::
 
 MonetisationServices::MonetisationServices() = default;
 
-MonetisationServices::~MonetisationServices() {
-    if (AnalyticsActivator::service == analytics_.get()) AnalyticsActivator::service = nullptr;
-    if (AdManager::analytics == analytics_.get()) AdManager::analytics = nullptr;
-    if (AdRevenueReporter::service == analytics_.get()) AdRevenueReporter::service = nullptr;
-    if (AdManager::sdk == network_.get()) AdManager::sdk = nullptr;
-    if (HouseAdScreen::network == network_.get()) HouseAdScreen::network = nullptr;
-    if (RemoteConfigManager::appServices == appServices_.get()) RemoteConfigManager::appServices = nullptr;
-    if (RemoteConfigManager::remoteConfig == remoteConfig_.get()) RemoteConfigManager::remoteConfig = nullptr;
-}
+MonetisationServices::~MonetisationServices() = default;
 
 void MonetisationServices::Start(const eng::AssetLoader& assets, services::HttpClient* http,
-                                 const MonetisationOptions& options) {
+                                 const MonetisationOptions& options, OutsideServices& out) {
     analytics_ = std::make_unique<services::JsonLinesAnalytics>(options.analyticsFile);
     if (!analytics_->error().empty()) eng::Log::Error("analytics: {}", analytics_->error());
-    AnalyticsActivator::service = analytics_.get();
-    AnalyticsActivator::apiKey = Text(Settings(assets, "Services/Analytics"), "Services/Analytics", "apiKey");
-    AdManager::analytics = analytics_.get();
-    AdRevenueReporter::service = analytics_.get();
-    AnalyticsActivator::Activate();
+    out.events = analytics_.get();
+    out.params = analytics_.get();
+    AnalyticsActivator::Activate(
+        analytics_.get(), Text(Settings(assets, "Services/Analytics"), "Services/Analytics", "apiKey"));
 
     const nlohmann::json ads = Settings(assets, "Services/Ads");
-    AdRevenueReporter::adPlatform = Text(ads, "Services/Ads", "adPlatform");
+    out.adPlatform = Text(ads, "Services/Ads", "adPlatform");
     std::vector<std::string> warnings;
     nlohmann::json houseJson = ads.value("houseNetwork", nlohmann::json::object());
     if (!houseJson.is_object()) {
@@ -96,8 +84,8 @@ void MonetisationServices::Start(const eng::AssetLoader& assets, services::HttpC
     network_ = std::make_unique<services::HouseAdNetwork>(
         std::move(house), [this] { return std::uniform_real_distribution<double>(0.0, 1.0)(generator_); });
     network_->SetCloseAtEnd(options.headless);
-    AdManager::sdk = network_.get();
-    HouseAdScreen::network = network_.get();
+    out.ads = network_.get();
+    out.houseAds = network_.get();
 
     const services::RemoteSource source =
         options.remoteConfig ? services::RemoteSource::Parse(*options.remoteConfig)
@@ -106,8 +94,8 @@ void MonetisationServices::Start(const eng::AssetLoader& assets, services::HttpC
     appServices_ = std::make_unique<services::LocalAppServices>(source, http);
     remoteConfig_ = std::make_unique<services::LocalRemoteConfig>(
         source, http, [](const std::string& warning) { eng::Log::Warning("remote config: {}", warning); });
-    RemoteConfigManager::appServices = appServices_.get();
-    RemoteConfigManager::remoteConfig = remoteConfig_.get();
+    out.appServices = appServices_.get();
+    out.remoteConfig = remoteConfig_.get();
 }
 
 }  // namespace game

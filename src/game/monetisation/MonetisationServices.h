@@ -1,11 +1,11 @@
 #pragma once
 // The outside services of the advertisements, the analytics and the remote configuration, made from
-// their settings in content/Services and handed to the managers' service fields:
+// their settings in content/Services and handed to the session (OutsideServices):
 //   Services/Analytics.json     {"apiKey": UUID}
 //   Services/Ads.json           {"adPlatform": text, "houseNetwork": {house-ad tuning}}
 //   Services/RemoteConfig.json  {"source": content path or http(s) address; "" for none}
-// The event service is activated here, before the scene loads. Destroying this clears every field
-// it set.
+// The event service is activated here, before the scene loads. The services live as long as this
+// object; whoever starts it keeps it for the scene's life.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -27,6 +27,8 @@ class LocalRemoteConfig;
 
 namespace game {
 
+struct OutsideServices;
+
 struct MonetisationOptions {
     // The JSON-lines file of both analytics services.
     std::filesystem::path analyticsFile;
@@ -44,8 +46,9 @@ public:
     MonetisationServices();
     ~MonetisationServices();
 
-    void Start(const eng::AssetLoader& assets, services::HttpClient* http,
-               const MonetisationOptions& options);
+    // Makes the services and fills `out` with them.
+    void Start(const eng::AssetLoader& assets, services::HttpClient* http, const MonetisationOptions& options,
+               OutsideServices& out);
 
     services::HouseAdNetwork* network() { return network_.get(); }
     services::JsonLinesAnalytics* analytics() { return analytics_.get(); }

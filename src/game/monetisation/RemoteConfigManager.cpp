@@ -29,6 +29,7 @@ void RemoteConfigManager::OnDestroy() {
 }
 
 eng::Routine RemoteConfigManager::CheckDependencies() {
+    services::AppServices* appServices = Session::Of(*this).services.appServices;
     if (!appServices) {
         // Not a failure of the chain: this host has no such services at all.
         eng::Log::Warning("remote config: the host gives no app services; the remote configuration is off");
@@ -57,6 +58,7 @@ eng::Routine RemoteConfigManager::CheckDependencies() {
 }
 
 void RemoteConfigManager::InitRemoteConfig() {
+    services::RemoteConfig* remoteConfig = Session::Of(*this).services.remoteConfig;
     if (!remoteConfig) {
         eng::Log::Error(kFetchFailedLine);
         return;
@@ -70,6 +72,7 @@ void RemoteConfigManager::FetchRemoteConfig() {
 }
 
 eng::Routine RemoteConfigManager::Fetch() {
+    services::RemoteConfig* remoteConfig = Session::Of(*this).services.remoteConfig;
     if (!remoteConfig) co_return;
     auto fetch = remoteConfig->Fetch(0.0);
     co_await Await(fetch);

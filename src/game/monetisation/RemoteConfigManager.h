@@ -11,19 +11,12 @@
 #include "engine/core/Routine.h"
 #include "engine/ui/UiEvent.h"
 
-namespace services {
-class AppServices;
-class RemoteConfig;
-}  // namespace services
-
 namespace game {
 
+// The app services and the remote configuration service are the session's; without them the
+// chain does not start.
 class RemoteConfigManager : public eng::Component {
 public:
-    // The services, set when the game is put together; without them the check fails.
-    static inline services::AppServices* appServices = nullptr;
-    static inline services::RemoteConfig* remoteConfig = nullptr;
-
     static constexpr const char* kNoAdsKey = "no_ads";
     static constexpr const char* kFetchFailedLine =
         "remote config: the remote configuration could not be loaded";

@@ -72,10 +72,12 @@ void RewardAdManager::ShowAdResetGadgetShop() {
 void RewardAdManager::OnRewarded(const services::AdInfo& adInfo) {
     if (adInfo.placement == AdManager::PlacementName(AdManager::RewardPlacement::ResetSeedShop)) {
         if (auto* shop = Session::Of(*this).Get<Shop>()) shop->TimerFinished();
-        AdManager::Report("video_ads_success", AdReportText("rewarded", "ad_reset_seed_shop"));
+        AdManager::Report(Session::Of(*this), "video_ads_success",
+                          AdReportText("rewarded", "ad_reset_seed_shop"));
     } else if (adInfo.placement == AdManager::PlacementName(AdManager::RewardPlacement::ResetGadgetShop)) {
         if (auto* shop = Session::Of(*this).Get<ShopGadget>()) shop->TimerFinished();
-        AdManager::Report("video_ads_success", AdReportText("rewarded", "ad_reset_gadget_shop"));
+        AdManager::Report(Session::Of(*this), "video_ads_success",
+                          AdReportText("rewarded", "ad_reset_gadget_shop"));
     }
     eng::Log::Info("[Rewarded] Reward success");
 }
@@ -86,8 +88,8 @@ void RewardAdManager::UpdateButtonState(bool value) {
 }
 
 void RewardAdManager::InstanceOnRemoteConfigFetched() {
-    const bool noAds =
-        RemoteConfigManager::remoteConfig ? RemoteConfigManager::remoteConfig->GetBool("no_ads") : true;
+    const services::RemoteConfig* remote = Session::Of(*this).services.remoteConfig;
+    const bool noAds = remote ? remote->GetBool("no_ads") : true;
     UpdateButtonState(!noAds);
 }
 

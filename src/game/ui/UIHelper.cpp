@@ -1,20 +1,18 @@
 #include "game/ui/UIHelper.h"
 
+#include "game/core/Session.h"
+
 namespace game {
 
 void UIHelper::OnCreate() {
-    instance = this;
+    Session::Of(*this).Attach(*this);
 }
 
 void UIHelper::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    Session::Of(*this).Detach(*this);
 }
 
-eng::Sprite UIHelper::GetErrorIcon() {
-    return instance ? instance->_GetErrorIcon() : eng::Sprite{};
-}
-
-eng::Sprite UIHelper::_GetErrorIcon() const {
+eng::Sprite UIHelper::GetErrorIcon() const {
     return _errorIcon;
 }
 

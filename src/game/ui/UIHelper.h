@@ -1,5 +1,5 @@
 #pragma once
-// Hands out shared interface pictures.
+// Hands out shared interface pictures; found through the scene's session.
 #include <boost/describe/class.hpp>
 
 #include "engine/core/Component.h"
@@ -9,13 +9,9 @@ namespace game {
 
 class UIHelper : public eng::Component {
 public:
-    static inline UIHelper* instance = nullptr;
-
     eng::Sprite _errorIcon;
 
-    // An empty sprite without a UIHelper.
-    static eng::Sprite GetErrorIcon();
-    eng::Sprite _GetErrorIcon() const;
+    eng::Sprite GetErrorIcon() const;
 
     void OnCreate() override;
     void OnDestroy() override;

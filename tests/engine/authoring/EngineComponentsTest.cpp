@@ -4,8 +4,10 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/assets/AssetLoader.h"
+#include "engine/assets/AssetSystem.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/SceneLoader.h"
+#include "engine/assets/TemplateLibrary.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/authoring/EngineComponents.h"
 #include "engine/core/Log.h"
@@ -20,10 +22,9 @@ using namespace eng;
 TEST(EngineComponents, SceneFilesSetTheirPublicFieldsBasesIncluded) {
     Log::Clear();
     AssetLoader assets{GREENPLOT_CONTENT_DIR};
-    AssetLoader::instance = &assets;
     ComponentRegistry registry;
     RegisterEngineComponents(registry);
-    SceneLoader loader(assets, registry);
+    SceneLoader loader(assets, registry);  // the sounds named in the file load through its loader
     const auto doc = nlohmann::json::parse(R"([
       {"name": "Plot", "components": [{"type": "BoxCollider", "isTrigger": true, "size": {"x": 6, "y": 0.1, "z": 6}}]},
       {"name": "Hud", "components": [
@@ -34,7 +35,6 @@ TEST(EngineComponents, SceneFilesSetTheirPublicFieldsBasesIncluded) {
     ])");
     Scene scene;
     ASSERT_TRUE(loader.Load(scene, doc, "inline.json"));
-    AssetLoader::instance = nullptr;
 
     auto* box = scene.Find("Plot")->GetComponent<BoxCollider>();
     ASSERT_NE(nullptr, box);
@@ -58,7 +58,6 @@ TEST(EngineComponents, AMissingSoundIsAnErrorNamingTheField) {
     Log::Clear();
     Log::SetPrintLevel(LogLevel::Error);
     AssetLoader assets{GREENPLOT_CONTENT_DIR};
-    AssetLoader::instance = &assets;
     ComponentRegistry registry;
     RegisterEngineComponents(registry);
     SceneLoader loader(assets, registry);
@@ -67,7 +66,6 @@ TEST(EngineComponents, AMissingSoundIsAnErrorNamingTheField) {
                 nlohmann::json::parse(
                     R"([{"name": "S", "components": [{"type": "AudioSource", "clip": "Audio/Nope"}]}])"),
                 "inline.json");
-    AssetLoader::instance = nullptr;
     Log::SetPrintLevel(LogLevel::Info);
     EXPECT_TRUE(Log::Contains("clip", LogLevel::Error));
     EXPECT_FALSE(scene.Find("S")->GetComponent<AudioSource>()->clip);
@@ -92,4 +90,32 @@ TEST(EngineComponents, TextColourFillAndAnimatorControllerComeFromTheSceneFile) 
     EXPECT_EQ(Color(0.5f, 0.5f, 0.5f), card->GetComponent<Image>()->color());
     ASSERT_NE(nullptr, card->GetComponent<Animator>()->controller());
     EXPECT_FALSE(Log::Contains("inline.json", LogLevel::Error));
+}
+
+// A template built while the game runs has no scene loader behind it: what its fields name comes
+// from the scene's own asset loader, and without one each such field is one error line.
+TEST(EngineComponents, ATemplateInstanceLoadsItsSoundAndControllerThroughTheScenesAssets) {
+    AssetLoader assets{GREENPLOT_CONTENT_DIR};
+    ComponentRegistry registry;
+    RegisterEngineComponents(registry);
+    TemplateLibrary templates(registry);
+    ASSERT_EQ(1u, templates.Add(nlohmann::json::parse(R"({"name": "Crier", "object": {"components": [
+        {"type": "AudioSource", "clip": "Audio/UI/Click"},
+        {"type": "Animator", "controller": "Animations/Character"}]}})"),
+                                "inline.json"));
+    for (const bool withAssets : {true, false}) {
+        SCOPED_TRACE(withAssets ? "the scene has an asset system" : "the scene has none");
+        Log::Clear();
+        Log::SetPrintLevel(LogLevel::Error);
+        Scene scene;
+        if (withAssets) scene.AddSystem(std::make_unique<AssetSystem>(assets));
+        GameObject* crier = templates.Find("Crier")->Instantiate(scene);
+        Log::SetPrintLevel(LogLevel::Info);
+        const AudioSource* source = crier->GetComponent<AudioSource>();
+        const Animator* animator = crier->GetComponent<Animator>();
+        EXPECT_EQ(withAssets, source->clip && !source->clip->samples.empty());
+        EXPECT_EQ(withAssets, animator->controller() != nullptr);
+        EXPECT_EQ(!withAssets, Log::Contains("no asset loader to load the sound from", LogLevel::Error));
+        EXPECT_EQ(!withAssets, Log::Contains("Animations/Character", LogLevel::Error));
+    }
 }

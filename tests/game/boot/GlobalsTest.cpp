@@ -23,7 +23,6 @@ TEST(GlobalsTest, OneResetPutsEveryGlobalTheTestsTouchBack) {
     eng::Input::BeginFrame();
     eng::Input::SetScreenSize({640.f, 480.f});
     eng::AssetLoader loader{GREENPLOT_CONTENT_DIR};
-    eng::AssetLoader::instance = &loader;
     eng::AudioListener::volume = 0.2f;
     ASSERT_TRUE(eng::Input::GetKey(eng::Key::Space));
 
@@ -34,6 +33,5 @@ TEST(GlobalsTest, OneResetPutsEveryGlobalTheTestsTouchBack) {
     EXPECT_TRUE(eng::Log::Lines().empty());
     EXPECT_FALSE(eng::Input::GetKey(eng::Key::Space));
     EXPECT_EQ(eng::Input::screenSize(), (eng::Vec2{1280.f, 720.f}));
-    EXPECT_EQ(eng::AssetLoader::instance, nullptr);
     EXPECT_EQ(eng::AudioListener::volume, 1.f);
 }

@@ -35,7 +35,6 @@ class InventoryContentTest : public ::testing::Test {
 protected:
     void SetUp() override {
         eng::Log::SetPrintLevel(eng::LogLevel::Error);
-        eng::AssetLoader::instance = &assets;  // the engine's readers of the scene files
         ASSERT_TRUE(store.Open(dir / "settings.db"));
         eng::RegisterEngineComponents(registry);
         RegisterFarmingComponents(registry);
@@ -46,7 +45,6 @@ protected:
     void TearDown() override {
         scene.reset();
         store.Close();
-        eng::AssetLoader::instance = nullptr;
     }
 
     eng::AssetLoader assets{GREENPLOT_CONTENT_DIR};

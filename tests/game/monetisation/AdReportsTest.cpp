@@ -99,7 +99,7 @@ TEST_F(AdReportsTest, ARewardedAdWatchedToTheEndRestocksItsShopBetweenTheWatchAn
         Build();
         const Shop* shopForTimes = seedShop;
         ShopTimeAnalytics times(*analytics, shopForTimes);
-        AdManager::analytics = &times;
+        Session::Of(*scene).services.events = &times;
         Ready();
         // The remote flag has shown the reset buttons; the player presses one.
         ASSERT_TRUE(seedButton->gameObject().activeSelf());
@@ -123,7 +123,6 @@ TEST_F(AdReportsTest, ARewardedAdWatchedToTheEndRestocksItsShopBetweenTheWatchAn
             EXPECT_FLOAT_EQ(600.f, times.times[3]);
         }
         EXPECT_EQ("", manager->result);
-        AdManager::analytics = analytics.get();
     }
 }
 

@@ -20,6 +20,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "game/core/Session.h"
 #include "game/core/UTF.h"
 #include "game/economy/Shop.h"
 #include "game/economy/ShopGadget.h"
@@ -70,18 +71,19 @@ protected:
         });
         analytics = std::make_unique<services::JsonLinesAnalytics>(analyticsFile());
         ASSERT_TRUE(analytics->Activate({kApiKey, false}));
-        AdManager::sdk = network.get();
-        AdManager::analytics = analytics.get();
-        AdRevenueReporter::service = analytics.get();
-        AdRevenueReporter::adPlatform = "Greenplot House Ads";
-        HouseAdScreen::network = network.get();
         const auto remoteSource = services::RemoteSource::Parse(*source);
         appServices = std::make_unique<services::LocalAppServices>(remoteSource, http.get());
         remoteConfig = std::make_unique<services::LocalRemoteConfig>(remoteSource, http.get());
-        RemoteConfigManager::appServices = appServices.get();
-        RemoteConfigManager::remoteConfig = remoteConfig.get();
 
         NewScene({});
+        OutsideServices& outside = Session::Of(*scene).services;
+        outside.ads = network.get();
+        outside.houseAds = network.get();
+        outside.events = analytics.get();
+        outside.params = analytics.get();
+        outside.adPlatform = "Greenplot House Ads";
+        outside.appServices = appServices.get();
+        outside.remoteConfig = remoteConfig.get();
         scene->Load([&] {
             scene->CreateObject("UTF")->AddComponent<UTF>();
             message = AddMessageLine(*AddHud(), false);

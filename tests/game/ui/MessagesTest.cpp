@@ -230,12 +230,16 @@ TEST_F(MessageViewTest, ShowWithoutATimeStaysUntilHidden) {
     EXPECT_FALSE(label->enabled());
 }
 
-TEST(UIHelperTest, HandsOutTheErrorIconOrNothingWithoutAHelper) {
+TEST(UIHelperTest, HandsOutTheErrorIconThroughTheSessionWhileItLives) {
     eng::Scene scene;
-    EXPECT_TRUE(UIHelper::GetErrorIcon().name.empty());
+    EXPECT_EQ(Session::Of(scene).Get<UIHelper>(), nullptr);
     auto* helper = scene.CreateObject("UIHelper")->AddComponent<UIHelper>();
     helper->_errorIcon = eng::Sprite{"Icons/Error"};
-    EXPECT_EQ(UIHelper::GetErrorIcon().name, "Icons/Error");
+    ASSERT_EQ(Session::Of(scene).Get<UIHelper>(), helper);
+    EXPECT_EQ(Session::Of(scene).Get<UIHelper>()->GetErrorIcon().name, "Icons/Error");
+    scene.Destroy(&helper->gameObject());
+    scene.Step(0.02);
+    EXPECT_EQ(Session::Of(scene).Get<UIHelper>(), nullptr);
 }
 
 }  // namespace

@@ -39,7 +39,6 @@ class ShellSceneTest : public ::testing::Test {
 protected:
     ShellSceneTest() : loader(GREENPLOT_CONTENT_DIR), templates(registry) {
         eng::Log::SetPrintLevel(eng::LogLevel::Error);
-        eng::AssetLoader::instance = &loader;  // the sounds named in the scene files load through it
         Session::Of(scene).assets = &loader;
         Session::Of(scene).texts.Load(loader);
         // The whole scene: the pages the shell manages live in the files of the subsystems that fill them.
@@ -59,10 +58,7 @@ protected:
         // A new game opens the daily reward page first; these tests start from the bare screen.
         session().Get<PageManager>()->CloseAllPages();
     }
-    ~ShellSceneTest() override {
-        loader.WaitForAll();
-        eng::AssetLoader::instance = nullptr;
-    }
+    ~ShellSceneTest() override { loader.WaitForAll(); }
 
     TempFolder storeDir;  // its own per run: test processes run side by side
     eng::SettingsStore store;
@@ -99,7 +95,8 @@ TEST_F(ShellSceneTest, LoadsWithoutErrorsAndEveryManagerIsInPlace) {
     ASSERT_NE(session().Get<Message>(), nullptr);
     ASSERT_NE(session().Get<NotificationManager>(), nullptr);
     EXPECT_EQ(session().Get<NotificationManager>()->_messageColors.size(), 3u);
-    EXPECT_EQ(UIHelper::GetErrorIcon().name, "Icons/Error");
+    ASSERT_NE(session().Get<UIHelper>(), nullptr);
+    EXPECT_EQ(session().Get<UIHelper>()->GetErrorIcon().name, "Icons/Error");
     ASSERT_NE(session().Get<Tutorial>(), nullptr);
     EXPECT_EQ(session().Get<Tutorial>()->_tutorialLinePositions.size(), 3u);
 }
@@ -140,8 +137,8 @@ TEST_F(ShellSceneTest, EveryPageTheGameOpensByNameIsInTheSceneAndOpensAlone) {
 }
 
 TEST_F(ShellSceneTest, ANotificationCardComesFromTheTemplateAndEndsItself) {
-    session().Get<NotificationManager>()->SetNotification("Reward received!", UIHelper::GetErrorIcon(),
-                                                          MessageType::Succses);
+    session().Get<NotificationManager>()->SetNotification(
+        "Reward received!", session().Get<UIHelper>()->GetErrorIcon(), MessageType::Succses);
     EXPECT_THAT(session().Get<NotificationManager>()->CardTexts(), ElementsAre("Reward received!"));
     for (int i = 0; i < 300; ++i) scene.Step(0.05);
     EXPECT_THAT(session().Get<NotificationManager>()->CardTexts(), IsEmpty());
