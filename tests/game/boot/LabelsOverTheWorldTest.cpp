@@ -207,3 +207,27 @@ TEST_F(CardAndCaptionTest, TheUsePromptHidesWhileASellersPageIsOpenAndComesBackA
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CardAndCaptionTest, TheSellersButtonsKeepTheirWordsClearOfTheirSymbols) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    Do("ui DailyRewardUI/Pages/DailyReward/Close");
+    Wait(1.0);
+    Do("ui HelpUI/ControlsHelp/Close");
+    Do("use VegetableSeller");
+    for (int s = 0; s < 10 && Live()["pages"] != test::json::array({"VegetableSellerInterface"}); ++s)
+        Wait(0.5);
+    ASSERT_EQ(test::json::array({"VegetableSellerInterface"}), Live()["pages"]);
+    for (const char* name : {"PriceHeld", "PriceAll", "SellHeld", "SellAll"}) {
+        SCOPED_TRACE(name);
+        const std::string button = std::string("EconomyUI/Pages/VegetableSellerInterface/") + name;
+        const eng::Rect face = Rect(button).screenRect();
+        const eng::Rect words = Rect(button + "/Text").screenRect();
+        // The painter draws the symbol in a square 0.76 of the face's height, 0.18 of it in from the left.
+        EXPECT_GE(words.min.x, face.min.x + 0.94f * face.size.y) << "the words start on the symbol";
+        EXPECT_LE(words.max().x, face.max().x);
+    }
+}
+
+}  // namespace
