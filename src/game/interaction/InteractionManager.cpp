@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -22,6 +23,15 @@ namespace game {
 namespace {
 constexpr float kMinOffsetSquared = 1e-10f;
 constexpr float kFadeDone = 0.01f;
+// More than 120 degrees off the player's facing is behind them; a plot beside them is still ahead.
+constexpr float kBehindCosine = -0.5f;
+
+// Whether the camera's picture shows the point: in front of the near plane and inside the screen.
+bool Shows(const eng::Camera& camera, eng::Vec3 point) {
+    const eng::Vec3 at = camera.WorldToScreenPoint(point);
+    return at.z > camera.nearClip && at.x >= 0.f && at.y >= 0.f && at.x <= camera.screenSize.x &&
+           at.y <= camera.screenSize.y;
+}
 }  // namespace
 
 void InteractionManager::OnCreate() {
@@ -57,17 +67,28 @@ eng::Routine InteractionManager::SearchRoutine() {
 
 void InteractionManager::Search() {
     const eng::Vec3 center = transform().position();
+    const eng::Camera* camera = eng::Camera::main;
+    const eng::Vec3 facing = Facing();
     Interaction* nearest = nullptr;
     float nearestDistance = 0.f;
+    bool nearestAhead = false;
     for (eng::Collider* collider : eng::Physics::OverlapSphere(center, checkRadius, interactionLayer)) {
         eng::GameObject& object = collider->gameObject();
         auto* candidate = object.GetComponent<Interaction>();
         if (!candidate || !candidate->canInteraction) continue;
-        const float distance = eng::Distance(center, object.transform().position());
-        // Only a strictly nearer one replaces the kept one: of equals, the first reported wins.
-        if (!nearest || distance < nearestDistance) {
+        // What the camera does not show (behind it, off the screen) is never offered.
+        if (camera && !Shows(*camera, object.transform().TransformPoint(collider->center))) continue;
+        const eng::Vec3 position = object.transform().position();
+        const float distance = eng::Distance(center, position);
+        eng::Vec3 to = position - center;
+        to.y = 0.f;
+        const bool ahead = glm::dot(to, facing) >= kBehindCosine * glm::length(to) * glm::length(facing);
+        // Ahead of the player beats behind; then only a strictly nearer one replaces the kept one:
+        // of equals, the first reported wins.
+        if (!nearest || (ahead && !nearestAhead) || (ahead == nearestAhead && distance < nearestDistance)) {
             nearest = candidate;
             nearestDistance = distance;
+            nearestAhead = ahead;
         }
     }
     if (nearest) {
@@ -75,6 +96,17 @@ void InteractionManager::Search() {
     } else if (currentInteraction) {
         NullInteraction();
     }
+}
+
+eng::Vec3 InteractionManager::Facing() const {
+    eng::Vec3 forward{0.f};
+    if (const eng::GameObject* facer = _facing.get()) {
+        forward = facer->transform().forward();
+    } else if (const eng::Camera* camera = eng::Camera::main) {
+        forward = camera->transform().forward();
+    }
+    forward.y = 0.f;
+    return forward;
 }
 
 void InteractionManager::SetInteraction(Interaction* interaction, const std::string& title,
@@ -130,8 +162,22 @@ void InteractionManager::SetCanAction(bool state) {
 void InteractionManager::SetVisibleUI(bool visible) {
     isUIVisible = visible;
     isFading = true;
-    if (visible) {
+    // Under an open page the prompt waits hidden; it fades in once the page closes.
+    if (visible && !heldForPage_) {
         if (eng::GameObject* prompt = PromptObject()) prompt->SetActive(true);
+    }
+}
+
+void InteractionManager::HoldForPage(bool held) {
+    if (held == heldForPage_) return;
+    heldForPage_ = held;
+    if (held) {
+        // The chosen object stays chosen (a seller's Exit would close the page it opened).
+        isDown = false;
+        if (eng::FaderGroup* fader = PromptFader()) fader->SetAlpha(0.f);
+        if (eng::GameObject* prompt = PromptObject()) prompt->SetActive(false);
+    } else if (currentInteraction) {
+        SetVisibleUI(true);
     }
 }
 
@@ -149,6 +195,11 @@ void InteractionManager::OnTick() {
         isDown = true;
     } else if (eng::Input::GetKeyUp(eng::Key::GamepadSouth)) {
         isDown = false;
+    }
+    if (heldForPage_) {
+        // A press made on the page does not carry over to the world once it closes.
+        isDown = false;
+        return;
     }
     const float now = eng::Time::time();
     if (isDown && currentInteraction && now > _lastDelayAction + _actionDelay) {

@@ -3,6 +3,8 @@
 // five times a second, floats a prompt with its title over it, and uses it while the action input is
 // held: the E key in the desktop mode, the on-screen action button in the touch mode. Holding the
 // input uses each newly chosen object in turn, which harvests a row of grown plants one per search.
+// Only what the camera shows is offered, and what lies ahead of the player wins over what is nearer
+// behind. While a page is open the prompt is hidden and nothing is used.
 #include <string>
 
 #include <boost/describe/class.hpp>
@@ -39,6 +41,8 @@ public:
     bool canAction = true;
     // The on-screen action button: held down, it holds the action input.
     eng::Ref<eng::PointerEvents> _actionButton;
+    // Whose facing decides what is ahead (the real player's character); unset: the camera's.
+    eng::Ref<eng::GameObject> _facing;
 
     void SetInteraction(Interaction* interaction, const std::string& title, eng::Vec3 offset);
     void NullInteraction();
@@ -46,8 +50,13 @@ public:
     void SetDownState(bool state);
     void SetCanAction(bool state);
     void SetVisibleUI(bool visible);
+    // A page opened over the game (true) hides the prompt at once and stops using; closed, the
+    // prompt of what is still chosen comes back.
+    void HoldForPage(bool held);
+    bool heldForPage() const { return heldForPage_; }
 
-    // One search: chooses the nearest usable object in range, or drops the current one.
+    // One search: chooses the nearest usable object in range that the camera shows, ahead of the
+    // player first, or drops the current one.
     void Search();
     eng::Routine SearchRoutine();
 
@@ -63,16 +72,19 @@ public:
 
     BOOST_DESCRIBE_CLASS(InteractionManager, (eng::Component),
                          (followInteraction, _title, _fillImage, fadeSpeed, checkRadius, interactionLayer,
-                          checkInterval, _actionDelay, canAction, _actionButton),
+                          checkInterval, _actionDelay, canAction, _actionButton, _facing),
                          (), ())
 
 private:
     eng::FaderGroup* PromptFader() const;
     eng::GameObject* PromptObject() const;
     void Fade();
+    // The flat direction the player faces (or the camera looks), for what counts as ahead.
+    eng::Vec3 Facing() const;
 
     eng::ListenerId downListener_ = 0;
     eng::ListenerId upListener_ = 0;
+    bool heldForPage_ = false;
 };
 
 }  // namespace game

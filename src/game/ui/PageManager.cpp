@@ -1,10 +1,23 @@
 #include "game/ui/PageManager.h"
+
+#include <algorithm>
+
 #include "game/core/Session.h"
+#include "game/interaction/InteractionManager.h"
 
 namespace game {
 
 void PageManager::OnCreate() {
     Session::Of(*this).Attach(*this);
+}
+
+void PageManager::OnTick() {
+    // Pages are also opened and closed past the manager (their own buttons), so ask them.
+    const bool open = std::any_of(pages.begin(), pages.end(), [](const eng::Ref<Page>& ref) {
+        const Page* page = ref.get();
+        return page && page->isOpen();
+    });
+    if (auto* chooser = Session::Of(*this).Get<InteractionManager>()) chooser->HoldForPage(open);
 }
 
 void PageManager::OnDestroy() {

@@ -1,5 +1,6 @@
 #pragma once
 // Every page of the interface. At most one logical page is open: opening one closes all first.
+// While any is open the use prompt over the world is held back.
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@ public:
     std::vector<std::string> OpenPageNames() const;
 
     void OnCreate() override;
+    void OnTick() override;
     void OnDestroy() override;
 
     BOOST_DESCRIBE_CLASS(PageManager, (eng::Component), (pages), (), ())

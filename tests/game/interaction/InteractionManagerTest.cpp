@@ -24,7 +24,11 @@ TEST_F(InteractionManagerTest, OffersTheNearestUsableObjectByItsOriginAndTheFirs
         {"nearer second", {0.f, 0.f, 3.f}, {0.f, 0.f, 1.f}, 0.3f, "Second"},
         {"nearer first", {0.f, 0.f, 1.f}, {0.f, 0.f, 3.f}, 0.3f, "First"},
         {"equal distance", {1.f, 0.f, 0.f}, {-1.f, 0.f, 0.f}, 0.3f, "First"},
-        {"equal, other side", {0.f, 0.f, -2.f}, {2.f, 0.f, 0.f}, 0.3f, "First"},
+        {"equal, other side", {0.f, 0.f, 2.f}, {2.f, 0.f, 0.f}, 0.3f, "First"},
+        // The player faces where the camera looks (+z): what lies behind loses to what is ahead.
+        {"nearer behind", {0.f, 0.f, 3.f}, {0.f, 0.f, -1.f}, 0.3f, "First"},
+        {"beside counts as ahead", {0.f, 0.f, -1.f}, {1.5f, 0.f, -0.5f}, 0.3f, "Second"},
+        {"only behind", {0.f, 0.f, -2.f}, {0.f, 0.f, -1.f}, 0.3f, "Second"},
         // A large collider whose surface is nearer does not count: its origin is farther.
         {"origin not surface", {0.f, 0.f, 2.f}, {1.5f, 0.f, 0.f}, 1.8f, "Second"},
     };
@@ -63,6 +67,55 @@ TEST_F(InteractionManagerTest, NeverOffersWhatIsSwitchedOffOutOfRangeOrOnAnother
     off->canInteraction = true;
     Seconds(0.2);
     EXPECT_EQ(Current(), "Off");
+}
+
+TEST_F(InteractionManagerTest, WhatIsAheadFollowsThePlayersFacingAndTheCameraMustShowIt) {
+    Build();
+    eng::GameObject* player = nullptr;
+    scene->Load([&] { player = scene->CreateObject("Player"); });
+    chooser->_facing = player;
+    Usable("North", {0.f, 0.f, 2.f});
+    Usable("South", {0.f, 0.f, -1.f});
+    Frames(1);
+    EXPECT_EQ(Current(), "North");
+    // The player turns round: the one now ahead is offered, though the camera still looks north.
+    player->transform().SetRotation(eng::Euler(0.f, 180.f, 0.f));
+    Seconds(0.2);
+    EXPECT_EQ(Current(), "South");
+    // The camera turned away shows neither: nothing is offered, and the prompt goes.
+    camera->transform().LookAt({0.f, 20.f, -20.f});
+    Seconds(0.2);
+    EXPECT_EQ(Current(), "");
+    EXPECT_EQ(chooser->promptText(), "");
+    camera->transform().LookAt({0.f, 0.f, 0.f});
+    Seconds(0.2);
+    EXPECT_EQ(Current(), "South");
+}
+
+TEST_F(InteractionManagerTest, APageOverTheGameHidesThePromptAtOnceAndUsesNothingUntilItCloses) {
+    Build();
+    CountingInteraction* seller = Usable("Seller", {0.f, 0.f, 2.f}, "Talk");
+    Seconds(2.0);
+    ASSERT_TRUE(prompt->gameObject().activeSelf());
+    chooser->HoldForPage(true);
+    EXPECT_FALSE(prompt->gameObject().activeSelf());
+    EXPECT_FLOAT_EQ(promptFader->alpha(), 0.f);
+    // Searches go on under the page without bringing the prompt back, and E uses nothing.
+    input.KeyDown(eng::Key::E);
+    Seconds(1.0);
+    EXPECT_FALSE(prompt->gameObject().activeSelf());
+    EXPECT_EQ(seller->actions, 0);
+    EXPECT_EQ(seller->exits, 0) << "the seller keeps the page it opened";
+    chooser->HoldForPage(false);
+    Seconds(2.0);
+    EXPECT_TRUE(prompt->gameObject().activeSelf());
+    EXPECT_GT(promptFader->alpha(), 0.9f);
+    EXPECT_EQ(seller->actions, 0) << "a press made on the page does not carry over";
+    input.KeyUp(eng::Key::E);
+    Frames(1);
+    input.KeyDown(eng::Key::E);
+    Frames(2);
+    EXPECT_EQ(seller->actions, 1);
 }
 
 TEST_F(InteractionManagerTest, RetargetsWithoutExitAndLetsGoWithExitWhenNothingIsNear) {
