@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "engine/assets/AssetLoader.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -22,7 +21,6 @@ TEST(GlobalsTest, OneResetPutsEveryGlobalTheTestsTouchBack) {
     eng::Input::Post(eng::InputEvent::KeyDown(eng::Key::Space));
     eng::Input::BeginFrame();
     eng::Input::SetScreenSize({640.f, 480.f});
-    eng::AssetLoader loader{GREENPLOT_CONTENT_DIR};
     eng::AudioListener::volume = 0.2f;
     ASSERT_TRUE(eng::Input::GetKey(eng::Key::Space));
 
