@@ -100,8 +100,7 @@ private:
     // The last GetComponent answer, kept until the component list changes: crowded queries look up
     // one type on thousands of objects, and every dynamic_cast that fails compares type names.
     mutable const std::type_info* foundType_ = nullptr;
-    mutable Component* foundComponent_ = nullptr;
-    mutable void* found_ = nullptr;  // foundComponent_ as the type asked for
+    mutable Component* foundComponent_ = nullptr;  // null: the type asked for is not there
 };
 
 }  // namespace eng
@@ -119,8 +118,14 @@ T* GameObject::AddComponent(Args&&... args) {
 
 template <class T>
 T* GameObject::GetComponent() const {
-    if (foundType_ == &typeid(T) && (!foundComponent_ || Alive(foundComponent_)))
-        return static_cast<T*>(found_);
+    if (foundType_ == &typeid(T) && (!foundComponent_ || Alive(foundComponent_))) {
+        // The kept component was found as a T; a T that is a component is reached without a cast
+        // that searches (one that is not, an interface, needs one).
+        if constexpr (requires { static_cast<T*>(foundComponent_); })
+            return static_cast<T*>(foundComponent_);
+        else
+            return dynamic_cast<T*>(foundComponent_);
+    }
     T* found = nullptr;
     Component* component = nullptr;
     for (const auto& c : components_) {
@@ -133,7 +138,6 @@ T* GameObject::GetComponent() const {
     if (keepsFound_) {
         foundType_ = &typeid(T);
         foundComponent_ = component;
-        found_ = const_cast<void*>(static_cast<const void*>(found));
     }
     return found;
 }

@@ -23,10 +23,11 @@ Transform* Transform::parent() const {
     return p ? &p->transform() : nullptr;
 }
 
-const Mat4& Transform::localToWorldMatrix() const {
+const glm::mat4x3& Transform::World() const {
     if (!worldKnown_) {
-        world_ = LocalMatrix(localPosition_, localRotation_, localScale_);
-        if (const Transform* p = parent()) world_ = p->localToWorldMatrix() * world_;
+        Mat4 world = LocalMatrix(localPosition_, localRotation_, localScale_);
+        if (const Transform* p = parent()) world = p->localToWorldMatrix() * world;
+        world_ = glm::mat4x3(world);
         worldKnown_ = true;
     }
     return world_;
@@ -39,7 +40,7 @@ Mat4 Transform::worldToLocalMatrix() const {
 Vec3 Transform::position() const {
     const Transform* p = parent();
     if (!p) return localPosition_;
-    return Vec3(localToWorldMatrix()[3]);
+    return World()[3];
 }
 
 Quat Transform::rotation() const {

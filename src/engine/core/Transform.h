@@ -1,5 +1,7 @@
 #pragma once
 // Placement of a GameObject relative to its parent. Every object has exactly one.
+#include <glm/mat4x3.hpp>
+
 #include "engine/core/Math.h"
 
 namespace eng {
@@ -68,7 +70,7 @@ public:
 
     // Kept until this transform, an ancestor or the parent link changes, so a still object's
     // placement costs one read a frame.
-    const Mat4& localToWorldMatrix() const;
+    Mat4 localToWorldMatrix() const { return Mat4(World()); }
     Mat4 worldToLocalMatrix() const;
     Vec3 TransformPoint(Vec3 local) const;
     Vec3 InverseTransformPoint(Vec3 world) const;
@@ -95,6 +97,8 @@ private:
     void TellWatchers();
     // Drops the kept world placement of this transform and every descendant.
     void ForgetWorld();
+    // The kept world placement, worked out first when it is not known.
+    const glm::mat4x3& World() const;
 
     GameObject* owner_;
     TransformWatcher* watchers_ = nullptr;
@@ -102,7 +106,8 @@ private:
     Quat localRotation_{1.f, 0.f, 0.f, 0.f};
     Vec3 localScale_{1.f};
     mutable bool worldKnown_ = false;
-    mutable Mat4 world_{1.f};
+    // Without the last row, which is 0 0 0 1 for any placement: a field holds thousands of these.
+    mutable glm::mat4x3 world_{1.f};
 };
 
 }  // namespace eng

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "engine/serial/DigitText.h"
+
 namespace eng::serial::detail {
 
 namespace {
@@ -31,7 +33,7 @@ bool ShortestDigits(uint32_t bits, uint32_t& digits, int& exponent) {
     const bool closerBelow = fraction == 0 && biased > 1;
     const uint64_t p5 = kPow5[K];
     // value * 10^K and the midpoints to the neighbouring floats, all times 2^shift.
-    uint64_t low = (4 * m - (closerBelow ? 1 : 2)) * p5;
+    uint64_t low = (4 * m - 2 + closerBelow) * p5;
     uint64_t mid = 4 * m * p5;
     uint64_t high = (4 * m + 2) * p5;
     int shift = 2 - e - K;
@@ -41,40 +43,36 @@ bool ShortestDigits(uint32_t bits, uint32_t& digits, int& exponent) {
         high <<= -shift;
         shift = 0;
     }
-    // A text exactly halfway between two floats reads as the one with the even significand.
-    const bool inclusive = (m & 1) == 0;
-    auto inside = [&](uint64_t d) {
-        const uint64_t x = d << shift;
-        return inclusive ? (x >= low && x <= high) : (x > low && x < high);
-    };
-    // Picks whichever of a and b (both inside) is closer to the value; a tie goes to the even one.
-    auto closer = [&](uint64_t a, uint64_t b) {
-        const uint64_t da = mid > (a << shift) ? mid - (a << shift) : (a << shift) - mid;
-        const uint64_t db = mid > (b << shift) ? mid - (b << shift) : (b << shift) - mid;
-        if (da != db) return da < db ? a : b;
-        return (a & 1) == 0 ? a : b;
-    };
+    // A text exactly halfway between two floats reads as the one with the even significand, so the
+    // ends of the interval count only then. In scaled units, the candidates that read back are
+    // first .. last.
+    const uint64_t lowest = low + (m & 1);
+    const uint64_t highest = high - (m & 1);
+    const uint64_t unit = uint64_t{1} << shift;
+    const uint64_t first = (lowest + unit - 1) >> shift;
+    const uint64_t last = highest >> shift;
 
+    // Every candidate is weighed and the answer picked without branches: which one wins depends on
+    // digits no predictor can guess. The value lies between the two candidates of each pair, so
+    // each needs only the bound on its far side checked, and which is nearer shows in twice the
+    // value's distance above the lower one: past one step, the upper one is.
     const uint64_t s = mid >> shift;  // at least 2^23
-    uint64_t chosen;
     const uint64_t tens = s / 10;
-    const bool tenBelow = inside(tens * 10);
-    const bool tenAbove = inside(tens * 10 + 10);
-    if (tenBelow || tenAbove) {
-        chosen = tenBelow && tenAbove ? closer(tens * 10, tens * 10 + 10) / 10 : (tenBelow ? tens : tens + 1);
-        exponent = k + 1;
-    } else {
-        const bool below = inside(s);
-        const bool above = inside(s + 1);
-        if (!below && !above) return false;
-        chosen = below && above ? closer(s, s + 1) : (below ? s : s + 1);
-        exponent = k;
-    }
-    while (chosen % 10 == 0) {
-        chosen /= 10;
-        ++exponent;
-    }
-    digits = static_cast<uint32_t>(chosen);
+    const bool tenBelow = tens * 10 >= first;
+    const bool tenAbove = tens * 10 + 10 <= last;
+    const bool below = s >= first;
+    const bool above = s + 1 <= last;
+    const uint64_t twiceAboveTen = 2 * (mid - ((tens * 10) << shift));
+    const uint64_t twiceAbove = 2 * (mid - (s << shift));
+    const bool tenUpNearer = twiceAboveTen > 10 * unit;  // a tie goes to the lower
+    const bool upNearer = (twiceAbove > unit) | ((twiceAbove == unit) & ((s & 1) != 0));  // to the even
+    const uint64_t shorter = tens + (tenAbove & ((!tenBelow) | tenUpNearer));
+    const uint64_t nearest = s + (above & ((!below) | upNearer));
+    const bool useShorter = tenBelow | tenAbove;
+    if (!(useShorter | below | above)) return false;
+    const uint64_t chosen = useShorter ? shorter : nearest;
+    exponent = k + useShorter;
+    digits = static_cast<uint32_t>(chosen);  // trailing zeros and all: the writer drops them
     return true;
 }
 
@@ -87,12 +85,13 @@ int CountDigits(uint32_t v) {
     return guess + (v >= kPow10[guess] ? 1 : 0);
 }
 
+constexpr char kPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
 // Writes the n digits of v at out.
 void PutDigits(char* out, uint32_t v, int n) {
-    static constexpr char kPairs[] =
-        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-        "8081828384858687888990919293949596979899";
     char* p = out + n;
     while (v >= 100) {
         const uint32_t r = (v % 100) * 2;
@@ -121,12 +120,45 @@ char* WriteShortestFloat(char* out, float value) {
         return std::to_chars(out, out + 16, value).ptr;
     if (bits >> 31) *out++ = '-';
 
-    const int n = CountDigits(digits);
+    // The digits as characters in a register, the zeros at both ends found by counting bits: no loop
+    // whose length depends on the value, so the branch predictor has little to miss. The first
+    // significant digit, then the others in a word; whole words are stored, only n - 1 count.
+    // The scaled value stays below 2^24 * 10, so a ninth digit is at most 1.
+    const uint32_t top = digits >= 100000000 ? 1 : 0;
+    const uint64_t low = EightDigitValues(digits - top * 100000000);
+    char first;
+    uint64_t rest;
+    int n;
+    if (top == 0) {  // at most eight digits (never fewer than six: nonzero)
+        const int leading = __builtin_ctzll(low) / 8;
+        const int trailing = __builtin_clzll(low) / 8;
+        n = 8 - leading - trailing;
+        exponent += trailing;
+        const uint64_t significant = low >> (8 * leading);
+        first = static_cast<char>('0' + (significant & 0xFF));
+        rest = (significant >> 8) + kZeroChars;
+    } else {
+        const int trailing = low ? __builtin_clzll(low) / 8 : 8;
+        n = 9 - trailing;
+        exponent += trailing;
+        first = static_cast<char>('0' + top);
+        rest = low + kZeroChars;
+    }
+
     const int point = exponent + n;  // digits before the decimal point (may be <= 0)
+    if (exponent <= 0 && point > 0) {
+        // "12.5", or "12" when there is no fraction: always shorter than the scientific form.
+        out[0] = first;
+        Store8(out + 1, rest);
+        if (exponent == 0) return out + n;
+        out[point] = '.';
+        Store8(out + point + 1, rest >> (8 * (point - 1)));
+        return out + n + 1;
+    }
     const int sciExponent = point - 1;
     const int absExp = sciExponent < 0 ? -sciExponent : sciExponent;
     const int sciLength = n + (n > 1 ? 1 : 0) + 2 + (absExp >= 100 ? 3 : 2);
-    const int fixedLength = exponent >= 0 ? n + exponent : (point > 0 ? n + 1 : 2 - point + n);
+    const int fixedLength = exponent >= 0 ? n + exponent : 2 - point + n;
     if (fixedLength <= sciLength) {
         if (exponent > 0) {
             // Fixed notation with trailing zeros: of the texts as long, the nearest to the value is
@@ -139,27 +171,18 @@ char* WriteShortestFloat(char* out, float value) {
             PutDigits(out, static_cast<uint32_t>(whole), wn);
             return out + wn;
         }
-        if (exponent == 0) {
-            PutDigits(out, digits, n);
-            return out + n;
-        }
-        if (point > 0) {
-            PutDigits(out, digits, n);
-            std::memmove(out + point + 1, out + point, static_cast<std::size_t>(n - point));
-            out[point] = '.';
-            return out + n + 1;
-        }
-        out[0] = '0';
-        out[1] = '.';
-        std::memset(out + 2, '0', static_cast<std::size_t>(-point));
-        PutDigits(out + 2 - point, digits, n);
-        return out + 2 - point + n;
+        // "0.0035": at most three zeros after the point, or the scientific form is shorter.
+        std::memcpy(out, "0.000000", 8);
+        char* q = out + 2 - point;
+        q[0] = first;
+        Store8(q + 1, rest);
+        return q + n;
     }
-    PutDigits(out + 1, digits, n);
-    out[0] = out[1];
+    out[0] = first;
     char* p = out + 1;
     if (n > 1) {
         *p = '.';
+        Store8(out + 2, rest);
         p = out + n + 1;
     }
     *p++ = 'e';

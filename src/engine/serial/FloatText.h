@@ -6,7 +6,8 @@
 
 namespace eng::serial::detail {
 
-// Writes finite `value` at `out` (room for 16 characters) and returns the end of the text.
+// Writes finite `value` at `out` and returns the end of the text. Needs room for 32 characters
+// (whole blocks are copied past the text's end).
 char* WriteShortestFloat(char* out, float value);
 
 }  // namespace eng::serial::detail

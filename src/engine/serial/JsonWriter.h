@@ -4,11 +4,13 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
 #include <type_traits>
 
+#include "engine/serial/DigitText.h"
 #include "engine/serial/FloatText.h"
 
 namespace eng::serial::detail {
@@ -42,6 +44,13 @@ public:
     void Integer(I v) {
         static_assert(std::is_integral_v<I> && !std::is_same_v<I, bool>);
         Need(24);
+        // Stamps are a save's long numbers: eight digits at a time beats a loop over digit pairs.
+        if constexpr (sizeof(I) == 8) {
+            if (v >= I{100000000} && static_cast<uint64_t>(v) < 10000000000000000ull) {
+                cur_ = WriteLongDecimal(cur_, static_cast<uint64_t>(v));
+                return;
+            }
+        }
         cur_ = std::to_chars(cur_, end_, v).ptr;
     }
     // Shortest text that reads back as the same value. JSON has no NaN or infinity: those are

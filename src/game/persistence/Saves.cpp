@@ -292,20 +292,9 @@ int64_t Saves::WritingClock() const {
     return Session::Of(*this).clock.Now();
 }
 
-void Saves::RestampGrowing() {
-    const int64_t now = WritingClock();
-    for (const auto& plant : plantedVegetables) {
-        if (!plant) continue;
-        VegetableDataMapper::RestampForWriting(*plant, now);
-        for (const auto& fruit : plant->fetusData) {
-            if (fruit) VegetableDataMapper::RestampForWriting(*fruit, now);
-        }
-    }
-}
-
 void Saves::PrepareDocument() {
-    RestampGrowing();
-    Save.farmData.plantedVegetables = VegetableDataMapper::MapToSeedDataList(plantedVegetables);
+    VegetableDataMapper::MapToSeedDataList(plantedVegetables, Save.farmData.plantedVegetables,
+                                           WritingClock());
     WarnOfClampedStamps(save::ClampStampsForWriting(Save), *stampsWarned_);
 }
 

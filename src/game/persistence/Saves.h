@@ -92,7 +92,6 @@ private:
     std::optional<std::string> ReadKey(const char* key);
     // The clock a save stamps growing records with.
     int64_t WritingClock() const;
-    void RestampGrowing();
     // Restamps the growing records and maps the live planted list into the document.
     void PrepareDocument();
     // Keeps `text` under a new backup key; the key, or empty when it could not be stored.

@@ -1,5 +1,7 @@
 #include "game/persistence/VegetableDataMapper.h"
 
+#include <algorithm>
+
 #include "game/core/GrowthRules.h"
 
 namespace game {
@@ -41,11 +43,28 @@ VegetableDataPtr VegetableDataMapper::MapToVegetableData(const save::VegetableRo
 std::vector<save::VegetableRootData> VegetableDataMapper::MapToSeedDataList(
     const std::vector<VegetableDataPtr>& list) {
     std::vector<save::VegetableRootData> out;
-    out.reserve(list.size());
-    for (const auto& d : list) {
-        if (d) out.push_back(MapToVegetableSeedData(*d));
-    }
+    MapToSeedDataList(list, out);
     return out;
+}
+
+void VegetableDataMapper::MapToSeedDataList(const std::vector<VegetableDataPtr>& list,
+                                            std::vector<save::VegetableRootData>& out,
+                                            std::optional<int64_t> restampAt) {
+    const auto isRecord = [](const VegetableDataPtr& d) { return d != nullptr; };
+    out.resize(static_cast<size_t>(std::count_if(list.begin(), list.end(), isRecord)));
+    size_t at = 0;
+    for (const auto& d : list) {
+        if (!d) continue;
+        if (restampAt) RestampForWriting(*d, *restampAt);
+        save::VegetableRootData& root = out[at++];
+        CopyGrowth(*d, root);
+        root.fetusData.clear();
+        for (const auto& fruit : d->fetusData) {
+            if (!fruit) continue;
+            if (restampAt) RestampForWriting(*fruit, *restampAt);
+            CopyGrowth(*fruit, root.fetusData.emplace_back());
+        }
+    }
 }
 
 std::vector<VegetableDataPtr> VegetableDataMapper::MapToVegetableDataList(

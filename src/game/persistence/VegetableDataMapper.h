@@ -2,6 +2,7 @@
 // Converts planted vegetables between their live records and their saved form. The two never share
 // objects: after a save the live records go on growing without touching the written tree.
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "game/core/VegetableData.h"
@@ -14,6 +15,12 @@ public:
     static save::VegetableRootData MapToVegetableSeedData(const VegetableData& vegetableData);
     static VegetableDataPtr MapToVegetableData(const save::VegetableRootData& rootData);
     static std::vector<save::VegetableRootData> MapToSeedDataList(const std::vector<VegetableDataPtr>& list);
+    // The same into `out`, reusing the room its records already hold: a document mapped again and
+    // again at much the same size allocates nothing. With `restampAt`, each live record is restamped
+    // for writing at that moment on the way (one pass over the farm).
+    static void MapToSeedDataList(const std::vector<VegetableDataPtr>& list,
+                                  std::vector<save::VegetableRootData>& out,
+                                  std::optional<int64_t> restampAt = std::nullopt);
     static std::vector<VegetableDataPtr> MapToVegetableDataList(
         const std::vector<save::VegetableRootData>& list);
     // Before a write: the growing record's stamp becomes the moment normal-rate growth would have

@@ -126,6 +126,10 @@ struct Greeter {
 struct Porter : Component, Greeter {
     const char* Greeting() const override { return "hello"; }
 };
+// A component whose Component part is not at its start: the kept answer must be adjusted too.
+struct Herald : Greeter, Component {
+    const char* Greeting() const override { return "hear ye"; }
+};
 }  // namespace
 
 TEST(Destroy, ComponentLookupsFollowAddingAndDestroying) {
@@ -142,6 +146,13 @@ TEST(Destroy, ComponentLookupsFollowAddingAndDestroying) {
         Greeter* greeter = o->GetComponent<Greeter>();
         ASSERT_EQ(static_cast<Greeter*>(porter), greeter) << "asked " << asked + 1 << " times";
         EXPECT_STREQ("hello", greeter->Greeting());
+    }
+
+    GameObject* town = scene.CreateObject("Town");
+    Herald* herald = town->AddComponent<Herald>();
+    for (int asked = 0; asked < 2; ++asked) {
+        ASSERT_EQ(herald, town->GetComponent<Herald>()) << "asked " << asked + 1 << " times";
+        EXPECT_STREQ("hear ye", town->GetComponent<Herald>()->Greeting());
     }
 
     Recorder* b = o->AddComponent<Recorder>(j, "b");

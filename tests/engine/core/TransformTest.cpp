@@ -1,6 +1,7 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/Camera.h"
 #include "engine/core/Scene.h"
@@ -66,6 +67,34 @@ TEST(TransformTree, WorldAndLocalValuesAcrossParents) {
     child->transform().SetPosition({10, 4, 0});
     ExpectNear({0, 2, 0}, child->transform().localPosition());
     ExpectNear({10, 4, 0}, child->transform().position());
+}
+
+// The whole world matrix, not only its position column: the kept placement drops the last row,
+// which must come back exactly as 0 0 0 1.
+TEST(TransformTree, WorldMatrixIsTheProductOfTheLocalPlacements) {
+    Scene scene;
+    GameObject* parent = scene.CreateObject("Parent");
+    parent->transform().SetLocalPosition({3, -1, 2});
+    parent->transform().SetLocalRotation(Euler(10, 40, -25));
+    parent->transform().SetLocalScale(Vec3{2.f, 0.5f, 1.5f});
+    GameObject* child = scene.CreateObject("Child", parent);
+    child->transform().SetLocalPosition({0.25f, 4, -3});
+    child->transform().SetLocalRotation(Euler(-60, 5, 80));
+    child->transform().SetLocalScale(0.75f);
+
+    auto local = [](const Transform& t) {
+        return glm::translate(Mat4(1.f), t.localPosition()) * glm::mat4_cast(t.localRotation()) *
+               glm::scale(Mat4(1.f), t.localScale());
+    };
+    const Mat4 expected = local(parent->transform()) * local(child->transform());
+    const Mat4 world = child->transform().localToWorldMatrix();
+    for (int column = 0; column < 4; ++column) {
+        for (int row = 0; row < 3; ++row)
+            EXPECT_NEAR(expected[column][row], world[column][row], 1e-4f) << column << "," << row;
+        EXPECT_EQ(column == 3 ? 1.f : 0.f, world[column][3]) << "last row, column " << column;
+    }
+    ExpectNear(Vec3(expected * Vec4(1, 2, 3, 1)), child->transform().TransformPoint({1, 2, 3}));
+    ExpectNear(Vec3(expected[3]), child->transform().position());
 }
 
 TEST(TransformTree, ReparentKeepsWorldOrLocalPlacement) {

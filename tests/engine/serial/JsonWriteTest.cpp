@@ -88,6 +88,38 @@ TEST(JsonWrite, ContainersPointersAndOptionals) {
     EXPECT_EQ(out, "prefix:[-9223372036854775808,9223372036854775807]");
 }
 
+// Long integers (stamps in milliseconds) go eight digits at a time; every length and the ends of
+// that range must read as plain decimal text.
+TEST(JsonWrite, LongIntegersAreWrittenDigitForDigit) {
+    const int64_t cases[] = {0,
+                             7,
+                             99999999,
+                             100000000,
+                             100000001,
+                             123456789,
+                             1718031234567,
+                             1000000000000000,
+                             1000000000000001,
+                             9999999999999999,
+                             10000000000000000,
+                             -100000000,
+                             -1718031234567,
+                             std::numeric_limits<int64_t>::max()};
+    for (const int64_t v : cases) {
+        char expected[32];
+        char* end = std::to_chars(expected, expected + sizeof expected, v).ptr;
+        EXPECT_EQ(ToJson(v), std::string(expected, end));
+        EXPECT_EQ(ToJson(static_cast<uint64_t>(v < 0 ? -v : v)),
+                  std::to_string(static_cast<uint64_t>(v < 0 ? -v : v)));
+    }
+    // Every digit count from 9 to 16, with zeros in each place the eight-digit halves meet.
+    uint64_t v = 100000000;
+    for (int digits = 9; digits <= 16; ++digits, v *= 10) {
+        for (const uint64_t x : {v, v + 1, v + 10000000, v + 99999999, v * 10 - 1})
+            EXPECT_EQ(ToJson(x), std::to_string(x)) << digits << " digits";
+    }
+}
+
 TEST(JsonWrite, FloatsAreShortestAndReadBackExactly) {
     struct Case {
         float value;
@@ -110,6 +142,23 @@ TEST(JsonWrite, FloatsAreShortestAndReadBackExactly) {
         {0.0001f, "1e-04"},
         {-2.5e-10f, "-2.5e-10"},
         {1e20f, "1e+20"},
+        // Everyday values: digits on both sides of the point, zeros after it, nine digits, and a
+        // whole number that the scientific form writes shorter.
+        {0.5f, "0.5"},
+        {5.f, "5"},
+        {-12.5f, "-12.5"},
+        {123.456f, "123.456"},
+        {100.25f, "100.25"},
+        {0.001234f, "0.001234"},
+        {0.0123f, "0.0123"},
+        {-0.0625f, "-0.0625"},
+        {1.5e-5f, "1.5e-05"},
+        {0.123456791f, "0.12345679"},
+        {1234567.88f, "1234567.9"},
+        {12345678.f, "12345678"},
+        {7e6f, "7e+06"},
+        {10.0000105f, "10.0000105"},
+        {100.000015f, "100.000015"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ToJson(c.value), c.text);
