@@ -440,7 +440,8 @@ void UiLayer::Composite(ImDrawData& data, const std::function<void(ImDrawData&)>
     if (!current_.empty()) DrawRegions(data, current_, false, paint);
 }
 
-bool UiLayer::Update(ImDrawData& data, glm::ivec2 pixels, const std::function<void(ImDrawData&)>& paint) {
+bool UiLayer::Update(ImDrawData& data, glm::ivec2 pixels, const std::function<void(ImDrawData&)>& paint,
+                     bool seen) {
     stats_ = {};
     ready_ = false;
     current_.clear();
@@ -452,8 +453,8 @@ bool UiLayer::Update(ImDrawData& data, glm::ivec2 pixels, const std::function<vo
     stats_.tiles = grid_.x * grid_.y;
     // The same draw data as last frame (nothing moved, faded or counted) changes no tile: the
     // signatures, the filled tiles and the layer stay as they are.
-    const bool same =
-        valid_ && !unsettled_ && previous_.size() == static_cast<size_t>(stats_.tiles) && SameAsLast(data);
+    const bool same = valid_ && !unsettled_ && previous_.size() == static_cast<size_t>(stats_.tiles) &&
+                      (seen || SameAsLast(data));
     if (same) {
         glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
         ready_ = true;

@@ -40,8 +40,10 @@ public:
     // Brings the layer up to date with `data` (framebuffer `pixels`): `paint` draws the draw data
     // with GL into whatever is bound, clipped by its commands' rectangles. Best before the world is
     // drawn: what it draws then runs ahead of the world's pixels on software GL. False when there
-    // is no layer to be had (the caller draws `data` straight onto the screen).
-    bool Update(ImDrawData& data, glm::ivec2 pixels, const std::function<void(ImDrawData&)>& paint);
+    // is no layer to be had (the caller draws `data` straight onto the screen). `seen`: the caller
+    // knows `data` to be the very lists of the last Update, which then need no comparing.
+    bool Update(ImDrawData& data, glm::ivec2 pixels, const std::function<void(ImDrawData&)>& paint,
+                bool seen = false);
     // Over the bound framebuffer: the layer's unchanged tiles in one draw, and what changed this
     // frame drawn straight from `data` (the layer has it from the next frame on).
     void Composite(ImDrawData& data, const std::function<void(ImDrawData&)>& paint);
