@@ -54,6 +54,7 @@ private:
 };
 
 void FoldImage(Fold& f, const Image& image) {
+    f.Word(1);
     f.Pointer(&image);
     f.Text(image.sprite.name);
     f.Tint(image.color());
@@ -65,6 +66,7 @@ void FoldImage(Fold& f, const Image& image) {
 }
 
 void FoldLabel(Fold& f, const Label& label, const UiSystem* ui) {
+    f.Word(2);
     f.Pointer(&label);
     f.Text(label.text());
     f.Number(label.fontSize);
@@ -131,11 +133,13 @@ uint64_t UiFrameKey::Of(Scene& scene, const std::vector<UiNode>& nodes, double t
         f.Flag(shown.look.hovered), f.Flag(shown.look.pressed), f.Flag(shown.look.disabled);
         f.Flag(shown.focusFrame);
         if (shown.control) FoldControl(f, *shown.control, o, time);
-        for (const Image* image : o.GetComponents<Image>()) {
-            if (image->enabled()) FoldImage(f, *image);
-        }
-        for (const Label* label : o.GetComponents<Label>()) {
-            if (label->enabled()) FoldLabel(f, *label, ui);
+        // One pass over the components, in their order: each kind is folded with its own fields.
+        for (const auto& c : o.components()) {
+            if (!c->alive() || !c->enabled()) continue;
+            if (const auto* image = dynamic_cast<const Image*>(c.get()))
+                FoldImage(f, *image);
+            else if (const auto* label = dynamic_cast<const Label*>(c.get()))
+                FoldLabel(f, *label, ui);
         }
     }
     return f.value();
