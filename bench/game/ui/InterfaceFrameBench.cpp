@@ -155,6 +155,7 @@ void BM_InterfaceFrame_Draw(benchmark::State& state, Change change) {
     // The share of frames whose widgets were painted into new lists.
     state.counters["built_frames"] = static_cast<double>(ui.listsBuilt() - built) / n;
     state.counters["shown_tiles"] = ui.layerStats().composited;
+    state.counters["covering_tiles"] = ui.layerStats().covering;
     ImDrawData* data = ui.drawData();
     state.counters["vertices"] = data ? data->TotalVtxCount : 0;
     ui.MakeCurrent();

@@ -238,6 +238,9 @@ TEST_F(UiLayerTest, AHoverAPageAFadeAndTheScaleShowAtOnceAndAStillFrameBuildsNot
     EXPECT_GT(layered_.layerStats().changed, 0);
     page->SetActive(true);
     ExpectSame("a page opened");
+    ExpectSame("the page stays open");
+    EXPECT_GT(layered_.layerStats().covering, 0) << "the page's middle is laid over without blending";
+    EXPECT_LT(layered_.layerStats().covering, layered_.layerStats().composited);
     UiTween::Fade(*title_, 0.f, 0.1f);
     for (int i = 0; i < 8; ++i) {
         scene_.Step(1.0 / 60.0);
