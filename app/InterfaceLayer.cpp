@@ -106,7 +106,10 @@ void InterfaceLayer::Build(glm::ivec2 pixels, uint64_t now) {
 
 bool InterfaceLayer::Changed() {
     Build(window_.window().drawableSize(), SDL_GetPerformanceCounter());
-    const uint64_t digest = Digest(ui_->drawData());
+    // Lists kept from the last frame are the ones digested then.
+    const bool kept = shownDigest_ != 0 && ui_->listsBuilt() == digestedLists_;
+    const uint64_t digest = kept ? shownDigest_ : Digest(ui_->drawData());
+    digestedLists_ = ui_->listsBuilt();
     // Only a changed interface is drawn, at once, from these lists.
     prebuilt_ = digest != shownDigest_;
     shownDigest_ = digest;

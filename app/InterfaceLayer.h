@@ -43,7 +43,8 @@ private:
     uint64_t lastDraw_ = 0;
     double prepareMs_ = 0.0;
     bool prebuilt_ = false;
-    uint64_t shownDigest_ = 0;  // of the draw lists last shown after a check; 0: not known
+    uint64_t shownDigest_ = 0;    // of the draw lists last shown after a check; 0: not known
+    uint64_t digestedLists_ = 0;  // the renderer's count of built lists when that digest was taken
 };
 
 }  // namespace app

@@ -4,7 +4,7 @@
 // under xvfb-run; skipped without a display) and waits for the picture: "Draw/unchanged" as a frame
 // whose interface did not change (through the layer; goal p99 at most 1 ms), "Draw/counting" with the
 // balance changing every frame (only its part drawn again), "Draw/direct" every widget drawn every
-// frame without the layer (what it saves). "Build" is the CPU half alone.
+// frame without the layer (what it saves). "Build" is the CPU half alone, painting every widget.
 // Run: xvfb-run -a -s "-screen 0 1280x720x24" game_ui_bench
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -117,7 +117,7 @@ void BM_InterfaceFrame_Draw(benchmark::State& state, Change change) {
     auto since = [](auto t) {
         return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count();
     };
-    for (auto _ : state) {
+    auto frame = [&] {
         // The world's pass would have left a finished picture: the clear is not the interface's.
         auto t0 = std::chrono::steady_clock::now();
         glViewport(0, 0, kWidth, kHeight);
@@ -140,13 +140,22 @@ void BM_InterfaceFrame_Draw(benchmark::State& state, Change change) {
         changed += ui.layerStats().changed;
         benchmark::DoNotOptimize(stats);
         SDL_GL_SwapWindow(gl.window);
-    }
+    };
+    // The first frames fill the layer (every tile drawn once): a steady frame is what is measured.
+    for (int i = 0; i < 5; ++i) frame();
+    ms.clear();
+    clearMs = buildMs = glMs = changed = 0;
+    const uint64_t built = ui.listsBuilt();
+    for (auto _ : state) frame();
     const double n = static_cast<double>(state.iterations());
     state.counters["clear_ms"] = clearMs / n;
     state.counters["build_ms"] = buildMs / n;
     state.counters["gl_ms"] = glMs / n;
     state.counters["changed_tiles"] = changed / n;
+    // The share of frames whose widgets were painted into new lists.
+    state.counters["built_frames"] = static_cast<double>(ui.listsBuilt() - built) / n;
     state.counters["shown_tiles"] = ui.layerStats().composited;
+    state.counters["covering_tiles"] = ui.layerStats().covering;
     ImDrawData* data = ui.drawData();
     state.counters["vertices"] = data ? data->TotalVtxCount : 0;
     ui.MakeCurrent();
@@ -167,6 +176,7 @@ void BM_InterfaceFrame_Build(benchmark::State& state) {
     Game& game = TheGame();
     eng::UiRenderer ui;
     ui.Init(false);
+    ui.SetLayered(false);  // every widget painted every frame, as a changed interface is
     std::vector<double> ms;
     int nodes = 0;
     for (auto _ : state) {

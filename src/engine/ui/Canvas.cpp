@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Scene.h"
+#include "engine/ui/CanvasRegistry.h"
 #include "engine/ui/UiSystem.h"
 
 namespace eng {
@@ -34,6 +35,10 @@ Vec2 Canvas::ScreenPointToCanvasPoint(Vec2 screenPoint) const {
 
 Vec2 Canvas::CanvasPointToScreenPoint(Vec2 canvasPoint) const {
     return canvasPoint * scaleFactor();
+}
+
+void Canvas::OnCreate() {
+    CanvasRegistry::Of(scene()).Add(*this);
 }
 
 Canvas* Canvas::RootOf(const GameObject& object) {

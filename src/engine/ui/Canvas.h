@@ -28,6 +28,9 @@ public:
 
     // The canvas an object is drawn on: its top-most Canvas ancestor (itself included).
     static Canvas* RootOf(const GameObject& object);
+
+    // Known to the scene's CanvasRegistry from here on.
+    void OnCreate() override;
 };
 
 }  // namespace eng

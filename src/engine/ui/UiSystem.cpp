@@ -7,6 +7,7 @@
 #include "engine/anim/TweenSystem.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasRegistry.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/TextField.h"
@@ -33,6 +34,7 @@ bool Holds(const std::vector<Ref<GameObject>>& chain, const GameObject* o) {
 UiSystem& UiSystem::Of(Scene& scene) {
     if (auto* s = scene.GetSystem<UiSystem>()) return *s;
     TweenSystem::Of(scene);  // interface fades and moves need it
+    CanvasRegistry::Of(scene);
     return *scene.AddSystem(std::make_unique<UiSystem>(scene));
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasRegistry.h"
 #include "engine/ui/FaderGroup.h"
 
 namespace eng {
@@ -31,8 +32,9 @@ void Walk(GameObject& object, Canvas& canvas, float s, const UiLayout& layout, f
 
 std::vector<Canvas*> UiTree::Canvases(Scene& scene) {
     std::vector<Canvas*> roots;
-    for (Canvas* c : scene.FindObjectsOfType<Canvas>()) {
-        if (c->enabled() && Canvas::RootOf(c->gameObject()) == c) roots.push_back(c);
+    for (Canvas* c : CanvasRegistry::Of(scene).All()) {
+        if (c->enabled() && c->gameObject().activeInHierarchy() && Canvas::RootOf(c->gameObject()) == c)
+            roots.push_back(c);
     }
     std::stable_sort(roots.begin(), roots.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });

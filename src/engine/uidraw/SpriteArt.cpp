@@ -20,6 +20,11 @@ SpriteArt::Source& TheSource() {
     return source;
 }
 
+uint64_t& TheRevision() {
+    static uint64_t revision = 0;
+    return revision;
+}
+
 ImVec4 Unpack(ImU32 c) {
     return ImGui::ColorConvertU32ToFloat4(c);
 }
@@ -439,6 +444,11 @@ void Cart(const Pen& p, ImU32 c) {
 
 void SpriteArt::SetSource(Source source) {
     TheSource() = std::move(source);
+    ++TheRevision();
+}
+
+uint64_t SpriteArt::sourceRevision() {
+    return TheRevision();
 }
 
 bool SpriteArt::IsButtonFace(std::string_view name) {

@@ -3,6 +3,7 @@
 // and a drawn stand-in for every item icon ("Icons/Carrot", "Icons/CarrotSeeds", "Icons/CarrotGold",
 // "Icons/SprinklerBasic", ...). A picture source (the renderer's icon atlas) may supply real
 // pictures by name; whatever it does not know is drawn here.
+#include <cstdint>
 #include <functional>
 #include <string_view>
 
@@ -25,6 +26,8 @@ class SpriteArt {
 public:
     using Source = std::function<bool(std::string_view name, SpriteTexture& out)>;
     static void SetSource(Source source);
+    // Counts the sources set so far: the same names may draw other pictures after a change.
+    static uint64_t sourceRevision();
 
     // Draws `name` into [min, max] (ImGui pixels, y down), tinted by `tint`. `unit` is pixels per
     // canvas unit, for line widths and rounding that scale with the interface.

@@ -102,6 +102,8 @@ bool UiLayer::EnsureTargets(glm::ivec2 pixels) {
     size_ = pixels;
     pending_.clear();
     grid_ = {(pixels.x + kTile - 1) / kTile, (pixels.y + kTile - 1) / kTile};
+    opaque_.assign(static_cast<size_t>(grid_.x) * static_cast<size_t>(grid_.y), 0);
+    opaqueChanged_ = true;
     glBindTexture(GL_TEXTURE_2D, texture_);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
@@ -330,9 +332,36 @@ void UiLayer::ReadBack() {
         glReadPixels(px0, size_.y - py1, w, h, GL_RGBA, GL_UNSIGNED_BYTE, staging_.data());
         glTexSubImage2D(GL_TEXTURE_2D, 0, px0, size_.y - py1, w, h, GL_RGBA, GL_UNSIGNED_BYTE,
                         staging_.data());
+        MarkOpaque(r, px0, py1, w);
     }
     glBindTexture(GL_TEXTURE_2D, 0);
     pending_.clear();
+}
+
+void UiLayer::MarkOpaque(const Region& r, int px0, int py1, int w) {
+    // The staging rows run from the bottom of the region up; tiles count from the top down.
+    for (int ty = r.y0; ty < r.y1; ++ty) {
+        for (int tx = r.x0; tx < r.x1; ++tx) {
+            const int x0 = tx * kTile, x1 = std::min(size_.x, x0 + kTile);
+            const int y0 = ty * kTile, y1 = std::min(size_.y, y0 + kTile);
+            bool covered = true;
+            for (int y = y0; y < y1 && covered; ++y) {
+                const uint32_t* row =
+                    staging_.data() + static_cast<size_t>(py1 - 1 - y) * static_cast<size_t>(w);
+                for (int x = x0; x < x1; ++x) {
+                    // RGBA bytes in memory order: the fourth is the coverage.
+                    if (reinterpret_cast<const unsigned char*>(row + (x - px0))[3] != 0xFF) {
+                        covered = false;
+                        break;
+                    }
+                }
+            }
+            uint8_t& o =
+                opaque_[static_cast<size_t>(ty) * static_cast<size_t>(grid_.x) + static_cast<size_t>(tx)];
+            opaqueChanged_ = opaqueChanged_ || o != static_cast<uint8_t>(covered);
+            o = static_cast<uint8_t>(covered);
+        }
+    }
 }
 
 bool UiLayer::SameAsLast(const ImDrawData& data) const {
@@ -398,32 +427,39 @@ void UiLayer::Composite(ImDrawData& data, const std::function<void(ImDrawData&)>
         }
     }
     for (size_t i = 0; i < shown_.size(); ++i) shown_[i] = filled_[i] && fresh[i];
-    if (shown_ != uploaded_) {
+    if (shown_ != uploaded_ || opaqueChanged_) {
         uploaded_ = shown_;
+        opaqueChanged_ = false;
         quads_.clear();
         shownTiles_ = 0;
-        // Whole rectangles of tiles, not a quad per tile: software GL sets up every triangle.
-        for (const Region& r : Rectangles([this](size_t i) { return uploaded_[i] != 0; })) {
-            shownTiles_ += (r.x1 - r.x0) * (r.y1 - r.y0);
-            const float x0 = static_cast<float>(r.x0 * kTile), y0 = static_cast<float>(r.y0 * kTile);
-            const float x1 = static_cast<float>(std::min(size_.x, r.x1 * kTile));
-            const float y1 = static_cast<float>(std::min(size_.y, r.y1 * kTile));
-            quads_.insert(quads_.end(), {x0, y0, x1, y0, x1, y1, x0, y0, x1, y1, x0, y1});
-        }
+        // Whole rectangles of tiles, not a quad per tile: software GL sets up every triangle. The
+        // covered tiles first, then those blended.
+        const auto add = [this](const std::vector<Region>& regions) {
+            for (const Region& r : regions) {
+                shownTiles_ += (r.x1 - r.x0) * (r.y1 - r.y0);
+                const float x0 = static_cast<float>(r.x0 * kTile), y0 = static_cast<float>(r.y0 * kTile);
+                const float x1 = static_cast<float>(std::min(size_.x, r.x1 * kTile));
+                const float y1 = static_cast<float>(std::min(size_.y, r.y1 * kTile));
+                quads_.insert(quads_.end(), {x0, y0, x1, y0, x1, y1, x0, y0, x1, y1, x0, y1});
+            }
+        };
+        add(Rectangles([this](size_t i) { return uploaded_[i] != 0 && opaque_[i] != 0; }));
+        opaqueVertices_ = static_cast<GLsizei>(quads_.size() / 2);
+        coveringTiles_ = shownTiles_;
+        add(Rectangles([this](size_t i) { return uploaded_[i] != 0 && opaque_[i] == 0; }));
         glBindBuffer(GL_ARRAY_BUFFER, buffer_);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quads_.size() * sizeof(float)), quads_.data(),
                      GL_STATIC_DRAW);
         quadVertices_ = static_cast<GLsizei>(quads_.size() / 2);
     }
     stats_.composited = shownTiles_;
+    stats_.covering = coveringTiles_;
     if (quadVertices_ > 0) {
         glViewport(0, 0, size_.x, size_.y);
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_CULL_FACE);
         glDisable(GL_SCISSOR_TEST);
-        glEnable(GL_BLEND);
-        glBlendEquation(GL_FUNC_ADD);
-        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glDisable(GL_BLEND);
         glUseProgram(program_);
         glUniform2f(glGetUniformLocation(program_, "uSize"), static_cast<float>(size_.x),
                     static_cast<float>(size_.y));
@@ -431,7 +467,12 @@ void UiLayer::Composite(ImDrawData& data, const std::function<void(ImDrawData&)>
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, texture_);
         glBindVertexArray(vao_);
-        glDrawArrays(GL_TRIANGLES, 0, quadVertices_);
+        if (opaqueVertices_ > 0) glDrawArrays(GL_TRIANGLES, 0, opaqueVertices_);
+        glEnable(GL_BLEND);
+        glBlendEquation(GL_FUNC_ADD);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        if (quadVertices_ > opaqueVertices_)
+            glDrawArrays(GL_TRIANGLES, opaqueVertices_, quadVertices_ - opaqueVertices_);
         glBindVertexArray(0);
         glBindTexture(GL_TEXTURE_2D, 0);
         glUseProgram(0);
@@ -440,7 +481,8 @@ void UiLayer::Composite(ImDrawData& data, const std::function<void(ImDrawData&)>
     if (!current_.empty()) DrawRegions(data, current_, false, paint);
 }
 
-bool UiLayer::Update(ImDrawData& data, glm::ivec2 pixels, const std::function<void(ImDrawData&)>& paint) {
+bool UiLayer::Update(ImDrawData& data, glm::ivec2 pixels, const std::function<void(ImDrawData&)>& paint,
+                     bool seen) {
     stats_ = {};
     ready_ = false;
     current_.clear();
@@ -452,8 +494,8 @@ bool UiLayer::Update(ImDrawData& data, glm::ivec2 pixels, const std::function<vo
     stats_.tiles = grid_.x * grid_.y;
     // The same draw data as last frame (nothing moved, faded or counted) changes no tile: the
     // signatures, the filled tiles and the layer stay as they are.
-    const bool same =
-        valid_ && !unsettled_ && previous_.size() == static_cast<size_t>(stats_.tiles) && SameAsLast(data);
+    const bool same = valid_ && !unsettled_ && previous_.size() == static_cast<size_t>(stats_.tiles) &&
+                      (seen || SameAsLast(data));
     if (same) {
         glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
         ready_ = true;

@@ -23,7 +23,8 @@ struct UiLayerStats {
     int tiles = 0;       // in the layer
     int changed = 0;     // tiles drawn again this frame (what the layer does not hold yet)
     int regions = 0;     // rectangles they were drawn in (each one pass over the draw data)
-    int composited = 0;  // tiles blended over the world
+    int composited = 0;  // tiles laid over the world
+    int covering = 0;    // of those, tiles the interface covers wholly (laid without blending)
 };
 
 class UiLayer {
@@ -40,8 +41,10 @@ public:
     // Brings the layer up to date with `data` (framebuffer `pixels`): `paint` draws the draw data
     // with GL into whatever is bound, clipped by its commands' rectangles. Best before the world is
     // drawn: what it draws then runs ahead of the world's pixels on software GL. False when there
-    // is no layer to be had (the caller draws `data` straight onto the screen).
-    bool Update(ImDrawData& data, glm::ivec2 pixels, const std::function<void(ImDrawData&)>& paint);
+    // is no layer to be had (the caller draws `data` straight onto the screen). `seen`: the caller
+    // knows `data` to be the very lists of the last Update, which then need no comparing.
+    bool Update(ImDrawData& data, glm::ivec2 pixels, const std::function<void(ImDrawData&)>& paint,
+                bool seen = false);
     // Over the bound framebuffer: the layer's unchanged tiles in one draw, and what changed this
     // frame drawn straight from `data` (the layer has it from the next frame on).
     void Composite(ImDrawData& data, const std::function<void(ImDrawData&)>& paint);
@@ -70,6 +73,9 @@ private:
                      const std::function<void(ImDrawData&)>& paint);
     // Copies the regions drawn into the layer last frame into the texture the composite reads.
     void ReadBack();
+    // Which tiles of region `r`, just read into the staging rows (`w` wide, its bottom edge at
+    // pixel row `py1` from the top, its left at `px0`), cover every pixel.
+    void MarkOpaque(const Region& r, int px0, int py1, int w);
 
     glm::ivec2 size_{0};
     glm::ivec2 grid_{0};
@@ -80,8 +86,12 @@ private:
     bool unsettled_ = false;                 // some tile's picture is not in the layer yet
     std::vector<uint8_t> filled_;            // tiles holding anything this frame
     std::vector<uint8_t> shown_, uploaded_;  // tiles laid over from the texture
-    std::vector<Region> current_;            // changed this frame
-    std::vector<Region> pending_;            // drawn into the layer, not yet in the texture
+    // Tiles whose picture in the texture covers every pixel: laid over without blending, which
+    // software GL does for less than a blend.
+    std::vector<uint8_t> opaque_;
+    bool opaqueChanged_ = false;
+    std::vector<Region> current_;  // changed this frame
+    std::vector<Region> pending_;  // drawn into the layer, not yet in the texture
     std::vector<float> quads_;
     struct LastList {
         size_t vertices, indices, commands;
@@ -98,7 +108,8 @@ private:
     GLuint framebuffer_ = 0, target_ = 0, texture_ = 0;
     GLuint program_ = 0, vao_ = 0, buffer_ = 0;
     GLsizei quadVertices_ = 0;
-    int shownTiles_ = 0;
+    GLsizei opaqueVertices_ = 0;  // the first ones of the quads
+    int shownTiles_ = 0, coveringTiles_ = 0;
 };
 
 }  // namespace eng

@@ -265,7 +265,7 @@ void PaintField(ImDrawList& dl, const UiFonts& fonts, const TextField& field, Ga
     std::vector<TextRun> runs{{field.displayText(), color}};
     if (!field.displayText().empty())
         UiText::Draw(dl, fonts, runs, {a.x + pad, a.y}, {b.x - pad, b.y}, style);
-    if (field.focused() && std::fmod(time, 1.0) < 0.6) {
+    if (field.focused() && UiPainter::CaretShown(time)) {
         const float w = placeholder ? 0.f : UiText::Measure(fonts, runs, style).x;
         const float x = a.x + pad + w + 2.f * unit;
         const float h = (b.y - a.y) * 0.28f;
@@ -280,13 +280,35 @@ void PaintField(ImDrawList& dl, const UiFonts& fonts, const TextField& field, Ga
 
 PaintStats UiPainter::Paint(Scene& scene, ImDrawList& dl, const UiFonts& fonts, float screenHeight,
                             double time) {
+    return Paint(scene, UiTree::Collect(scene), dl, fonts, screenHeight, time);
+}
+
+bool UiPainter::CaretShown(double time) {
+    return std::fmod(time, 1.0) < 0.6;
+}
+
+ControlLook UiPainter::LookOf(const UiNode& node, const UiSystem* ui) {
+    ControlLook out;
+    out.control = ControlOn(*node.object);
+    if (!out.control) return out;
+    WidgetLook& look = out.look;
+    look.disabled = !out.control->IsInteractable() || !node.interactable;
+    look.hovered = !look.disabled && ui && IsUnder(ui->hoveredObject(), node.object);
+    look.pressed = look.hovered && ui->pressedWidget() == out.control;
+    // The gamepad's focus lights the control as a hover would.
+    if (ui && out.control == ui->navigationFocus() && !look.disabled) {
+        look.hovered = true;
+        out.focusFrame = true;
+    }
+    return out;
+}
+
+PaintStats UiPainter::Paint(Scene& scene, const std::vector<UiNode>& nodes, ImDrawList& dl,
+                            const UiFonts& fonts, float screenHeight, double time) {
     PaintStats stats;
     const UiSystem* ui = scene.GetSystem<UiSystem>();
-    const GameObject* hovered = ui ? ui->hoveredObject() : nullptr;
-    const Selectable* pressed = ui ? ui->pressedWidget() : nullptr;
-    const Selectable* navFocus = ui ? ui->navigationFocus() : nullptr;
 
-    for (const UiNode& node : UiTree::Collect(scene)) {
+    for (const UiNode& node : nodes) {
         ++stats.nodes;
         if (node.alpha <= 0.f) continue;
         GameObject& o = *node.object;
@@ -295,20 +317,15 @@ PaintStats UiPainter::Paint(Scene& scene, ImDrawList& dl, const UiFonts& fonts, 
         const ImVec2 b{r.max().x, screenHeight - r.min.y};
         const float unit = node.scale;
 
-        WidgetLook look;
-        Selectable* control = ControlOn(o);
-        if (control) {
-            look.disabled = !control->IsInteractable() || !node.interactable;
-            look.hovered = !look.disabled && IsUnder(hovered, &o);
-            look.pressed = look.hovered && pressed == control;
-            // The gamepad's focus lights the control as a hover would, framed so it is seen from the sofa.
-            if (control == navFocus && !look.disabled) {
-                look.hovered = true;
-                const float pad = 6.f * unit;
-                dl.AddRect({a.x - pad, a.y - pad}, {b.x + pad, b.y + pad},
-                           IM_COL32(255, 214, 64, static_cast<int>(255 * node.alpha)), 14.f * unit, 0,
-                           std::max(3.f, 5.f * unit));
-            }
+        const ControlLook shown = LookOf(node, ui);
+        Selectable* control = shown.control;
+        const WidgetLook& look = shown.look;
+        // Framed so the gamepad's focus is seen from the sofa.
+        if (shown.focusFrame) {
+            const float pad = 6.f * unit;
+            dl.AddRect({a.x - pad, a.y - pad}, {b.x + pad, b.y + pad},
+                       IM_COL32(255, 214, 64, static_cast<int>(255 * node.alpha)), 14.f * unit, 0,
+                       std::max(3.f, 5.f * unit));
         }
 
         bool drewFace = false;

@@ -4,6 +4,7 @@
 #include <imgui_impl_opengl3.h>
 
 #include <algorithm>
+#include <bit>
 #include <cfloat>
 #include <cmath>
 #include <string>
@@ -13,6 +14,8 @@
 #include "engine/console/ConsoleBuffer.h"
 #include "engine/core/Log.h"
 #include "engine/platform/GlDialect.h"
+#include "engine/ui/UiTree.h"
+#include "engine/uidraw/UiFrameKey.h"
 #include "engine/uidraw/UiText.h"
 #include "engine/uidraw/UiTheme.h"
 
@@ -61,8 +64,8 @@ bool UiRenderer::Init(bool gl, const FontFiles& files) {
     return !gl || gl_;
 }
 
-void UiRenderer::EnsureFonts(float height) {
-    if (!fonts_.NeedsRebuild(height)) return;
+bool UiRenderer::EnsureFonts(float height) {
+    if (!fonts_.NeedsRebuild(height)) return false;
     ImGuiIO& io = ImGui::GetIO();
     if (gl_) ImGui_ImplOpenGL3_DestroyFontsTexture();
     fonts_.Build(*io.Fonts, files_, height);
@@ -75,6 +78,7 @@ void UiRenderer::EnsureFonts(float height) {
         int w = 0, h = 0;
         io.Fonts->GetTexDataAsAlpha8(&pixels, &w, &h);
     }
+    return true;
 }
 
 PaintStats UiRenderer::BuildFrame(Scene* scene, Vec2 windowSize, Vec2 framebufferScale, double dt,
@@ -82,20 +86,36 @@ PaintStats UiRenderer::BuildFrame(Scene* scene, Vec2 windowSize, Vec2 framebuffe
     ContextScope scope(context_);
     ImGuiIO& io = ImGui::GetIO();
     const Vec2 size = glm::max(windowSize, Vec2{1.f});
-    EnsureFonts(size.y * framebufferScale.y);
+    const bool newFonts = EnsureFonts(size.y * framebufferScale.y);
+    time_ += dt;
+    prepared_ = false;
+    const std::vector<UiNode> nodes = scene ? UiTree::Collect(*scene) : std::vector<UiNode>{};
+    // The overlays change with every frame they are shown (a caret, a graph): those frames are built.
+    const bool keyed = layered_ && !overlays.frameTimes && !(overlays.console && overlays.console->open());
+    uint64_t key = 0;
+    if (keyed) {
+        key = scene ? UiFrameKey::Of(*scene, nodes, time_) : 0;
+        for (float f : {size.x, size.y, framebufferScale.x, framebufferScale.y})
+            key = key * 31 + std::bit_cast<uint32_t>(f);
+        key = key * 31 + reinterpret_cast<uintptr_t>(scene);
+        if (keyed_ && !newFonts && key == key_ && ImGui::GetDrawData()) return stats_;
+    }
     io.DisplaySize = {size.x, size.y};
     io.DisplayFramebufferScale = {framebufferScale.x, framebufferScale.y};
     io.DeltaTime = static_cast<float>(std::max(dt, 1e-4));
-    time_ += dt;
     if (gl_) ImGui_ImplOpenGL3_NewFrame();
     ImGui::NewFrame();
-    prepared_ = false;
 
     PaintStats stats;
-    if (scene) stats = UiPainter::Paint(*scene, *ImGui::GetBackgroundDrawList(), fonts_, size.y, time_);
+    if (scene)
+        stats = UiPainter::Paint(*scene, nodes, *ImGui::GetBackgroundDrawList(), fonts_, size.y, time_);
     if (overlays.frameTimes) DrawFrameHistory(size);
     if (overlays.console && overlays.console->open()) DrawConsole(*overlays.console, size);
     ImGui::Render();
+    keyed_ = keyed;
+    key_ = key;
+    stats_ = stats;
+    ++listsBuilt_;
     return stats;
 }
 
@@ -106,7 +126,11 @@ void UiRenderer::PrepareGl() {
     if (!data) return;
     const glm::ivec2 pixels{static_cast<int>(data->DisplaySize.x * data->FramebufferScale.x),
                             static_cast<int>(data->DisplaySize.y * data->FramebufferScale.y)};
-    layerReady_ = layer_.Update(*data, pixels, [](ImDrawData& d) { ImGui_ImplOpenGL3_RenderDrawData(&d); });
+    // Lists the layer has seen already need no comparing with the last ones.
+    const bool seen = listsLayered_ == listsBuilt_;
+    listsLayered_ = listsBuilt_;
+    layerReady_ = layer_.Update(
+        *data, pixels, [](ImDrawData& d) { ImGui_ImplOpenGL3_RenderDrawData(&d); }, seen);
     prepared_ = true;
 }
 

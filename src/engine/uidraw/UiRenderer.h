@@ -4,6 +4,7 @@
 // frame-time graph. Without GL (headless tests and benchmarks) it builds the same draw lists and
 // stops there; with GL it draws them over whatever the world pass left in the framebuffer, through
 // a layer that draws again only what changed since the last frame.
+#include <cstdint>
 #include <memory>
 
 #include "engine/core/Math.h"
@@ -37,6 +38,8 @@ public:
     bool Init(bool gl, const FontFiles& files = {});
 
     // Builds the frame's draw lists for `windowSize` (input pixels) and the framebuffer's scale.
+    // Through the layer, a frame whose widgets, hover, size and fonts are the last one's keeps the
+    // last lists as they are (see UiFrameKey); the console and the frame-time graph build every frame.
     PaintStats BuildFrame(Scene* scene, Vec2 windowSize, Vec2 framebufferScale, double dt,
                           const UiOverlays& overlays);
     // Brings the interface's layer up to the built frame (GL only). Best called before the world is
@@ -44,8 +47,11 @@ public:
     void PrepareGl();
     // Draws the built frame into the bound framebuffer (GL only).
     void RenderGl();
-    // Off: every frame draws all of its widgets straight onto the framebuffer (to compare with).
+    // Off: every frame builds and draws all of its widgets straight onto the framebuffer (to
+    // compare with).
     void SetLayered(bool on) { layered_ = on; }
+    // Counts the frames whose lists were built anew: the same number means the same lists.
+    uint64_t listsBuilt() const { return listsBuilt_; }
     const UiLayerStats& layerStats() const { return layer_.stats(); }
 
     ImDrawData* drawData() const;
@@ -55,7 +61,8 @@ public:
     FrameHistory& frameHistory() { return frameHistory_; }
 
 private:
-    void EnsureFonts(float height);
+    // True when the fonts were built again.
+    bool EnsureFonts(float height);
     void DrawConsole(const ConsoleBuffer& console, Vec2 size);
     void DrawFrameHistory(Vec2 size);
 
@@ -69,6 +76,12 @@ private:
     bool layered_ = true;
     bool prepared_ = false;
     bool layerReady_ = false;
+    // The last frame built: what it was built from, and what it painted.
+    bool keyed_ = false;
+    uint64_t key_ = 0;
+    PaintStats stats_;
+    uint64_t listsBuilt_ = 0;
+    uint64_t listsLayered_ = 0;  // the lists the layer was last brought up to
 };
 
 }  // namespace eng

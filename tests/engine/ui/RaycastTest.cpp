@@ -7,6 +7,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/UiTree.h"
 
 using namespace eng;
 
@@ -71,6 +72,27 @@ TEST(UiRaycast, CanvasesStackBySortingOrderAndScaleToTheScreen) {
 
     s.ui.SetScreenSize({960, 540});
     EXPECT_EQ(s.upperButton, UiRaycast(s.scene, {100, 87.5f}).widget) << "half-size screen, half the pixels";
+}
+
+TEST(UiTree, CanvasesKeepTheSceneOrderHoweverLateTheyCome) {
+    test::UiScene s;
+    GameObject* early = s.scene.CreateObject("Early");  // its canvas comes last
+    GameObject* hidden = s.scene.CreateObject("Hidden");
+    hidden->SetActive(false);
+    auto* shownLater = hidden->AddComponent<Canvas>();
+    auto* middle = s.scene.CreateObject("Middle")->AddComponent<Canvas>();
+    s.scene.CreateObject("Nested", &middle->gameObject())->AddComponent<Canvas>();
+    EXPECT_EQ((std::vector<Canvas*>{s.canvas, middle}), UiTree::Canvases(s.scene))
+        << "an inactive canvas and one inside another are not roots";
+    auto* late = early->AddComponent<Canvas>();
+    hidden->SetActive(true);
+    EXPECT_EQ((std::vector<Canvas*>{s.canvas, late, shownLater, middle}), UiTree::Canvases(s.scene));
+    late->sortingOrder = 2;
+    s.canvas->SetEnabled(false);
+    EXPECT_EQ((std::vector<Canvas*>{shownLater, middle, late}), UiTree::Canvases(s.scene));
+    s.scene.Destroy(&middle->gameObject());
+    s.scene.Step(1.0 / 60.0);
+    EXPECT_EQ((std::vector<Canvas*>{shownLater, late}), UiTree::Canvases(s.scene)) << "gone with its object";
 }
 
 TEST(UiSystem, PointerPressAndReleaseClickAndDragAsAPlayerWould) {

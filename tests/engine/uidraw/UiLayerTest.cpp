@@ -12,11 +12,13 @@
 
 #include "engine/console/ConsoleBuffer.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/ui/UiTween.h"
 #include "engine/uidraw/UiRenderer.h"
 
 using namespace eng;
@@ -215,4 +217,37 @@ TEST_F(UiLayerTest, SomethingMovingIsShownEveryFrameAndKeptOnceItStops) {
     EXPECT_EQ(0, layered_.layerStats().changed);
     title_->SetText("Seeds");
     ExpectSame("a change once it stopped");
+}
+
+TEST_F(UiLayerTest, AHoverAPageAFadeAndTheScaleShowAtOnceAndAStillFrameBuildsNothing) {
+    GameObject* buy = Box("Buy", {900, 200}, {300, 120});
+    buy->AddComponent<Image>()->sprite = Sprite{"UI/ButtonGreen"};
+    buy->AddComponent<Button>();
+    GameObject* page = Box("Page", {1100, 500}, {600, 400});
+    page->AddComponent<Image>()->sprite = Sprite{"UI/Panel"};
+    page->SetActive(false);
+    ExpectSame("first frame");
+    const uint64_t built = layered_.listsBuilt();
+    ExpectSame("nothing changed", 0.6f);
+    EXPECT_EQ(built, layered_.listsBuilt()) << "a still interface is not built again";
+    EXPECT_EQ(0, layered_.layerStats().changed);
+
+    auto& ui = UiSystem::Of(scene_);
+    ui.PointerMove(buy->GetComponent<RectTransform>()->screenRect().center());
+    ExpectSame("the button hovered");
+    EXPECT_GT(layered_.layerStats().changed, 0);
+    page->SetActive(true);
+    ExpectSame("a page opened");
+    ExpectSame("the page stays open");
+    EXPECT_GT(layered_.layerStats().covering, 0) << "the page's middle is laid over without blending";
+    EXPECT_LT(layered_.layerStats().covering, layered_.layerStats().composited);
+    UiTween::Fade(*title_, 0.f, 0.1f);
+    for (int i = 0; i < 8; ++i) {
+        scene_.Step(1.0 / 60.0);
+        ExpectSame(("the title fading, step " + std::to_string(i)).c_str());
+    }
+    ui.SetUiScale(1.2f);
+    ExpectSame("the interface scaled up");
+    ui.PointerMove({1.f, 1.f});
+    ExpectSame("the pointer left");
 }
