@@ -19,10 +19,8 @@ void Write(JsonWriter& w, const T& v);
 template <class T, class D, bool First>
 void WriteField(JsonWriter& w, const T& record) {
     constexpr const auto& key = KeyText<D>::kText;
-    if constexpr (First)
-        w.Put(key.data() + 1, key.size() - 1);
-    else
-        w.Put(key.data(), key.size());
+    constexpr std::size_t skip = First ? 1 : 0;  // the first key has no comma before it
+    w.PutFixed<key.size() - skip>(key.data() + skip);
     Write(w, record.*D::pointer);
 }
 
@@ -35,7 +33,7 @@ inline constexpr const char* kGlmKeys[] = {"{\"x\":", ",\"y\":", ",\"z\":", ",\"
 
 template <class V, std::size_t... I>
 void WriteGlm(JsonWriter& w, const V& v, std::index_sequence<I...>) {
-    ((w.Put(kGlmKeys[I], 5), Write(w, GlmComponent<I>(v))), ...);
+    ((w.PutFixed<5>(kGlmKeys[I]), Write(w, GlmComponent<I>(v))), ...);
     w.Put('}');
 }
 

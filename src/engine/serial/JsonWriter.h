@@ -35,6 +35,13 @@ public:
         std::memcpy(cur_, text, n);
         cur_ += n;
     }
+    // A copy whose length the compiler knows becomes a few moves instead of a call to memcpy.
+    template <std::size_t N>
+    void PutFixed(const char* text) {
+        Need(N);
+        std::memcpy(cur_, text, N);
+        cur_ += N;
+    }
     template <std::size_t N>
     void Literal(const char (&text)[N]) {
         Put(text, N - 1);
