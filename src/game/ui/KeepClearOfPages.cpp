@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ui/Page.h"
+#include "game/ui/PageList.h"
 
 namespace game {
 
@@ -88,7 +89,7 @@ void KeepClearOfPages::OnLateTick() {
     eng::Vec2 offset{0.f};
     if (CoveredAtHome(covered)) {
         std::vector<eng::Rect> buttons;
-        for (const Page* page : scene().FindObjectsOfType<Page>()) {
+        for (const Page* page : PageList::Of(scene()).Shown()) {
             for (const eng::Button* button : page->gameObject().GetComponentsInChildren<eng::Button>()) {
                 if (const auto* r = button->GetComponent<eng::RectTransform>())
                     buttons.push_back(r->screenRect());

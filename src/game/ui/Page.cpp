@@ -1,8 +1,13 @@
 #include "game/ui/Page.h"
 
 #include "engine/core/GameObject.h"
+#include "game/ui/PageList.h"
 
 namespace game {
+
+void Page::OnCreate() {
+    PageList::Of(scene()).Add(*this);
+}
 
 void Page::CloseAndOpenOtherObjects(bool value) {
     for (const auto& object : _closeAndOpenObject) {

@@ -16,6 +16,7 @@ public:
     std::string pageName;
     std::vector<eng::Ref<eng::GameObject>> _closeAndOpenObject;
 
+    void OnCreate() override;
     void Open();
     void Close();
     void CloseAndOpenOtherObjects(bool value);
