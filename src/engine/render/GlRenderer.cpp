@@ -49,10 +49,10 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(std::string& error, const std::st
             return nullptr;
         }
     }
-    const std::string small = gl_shaders::MeshVertexVariant(true, true);
+    const std::string small = gl_shaders::SmallFacesFragment();
     for (const MeshVariant v : {kLitMatteSmall, kUnlitSmall}) {
-        const std::string fragment = gl_shaders::SmallFacesFragment(v == kUnlitSmall);
-        if (!r->mesh_[static_cast<size_t>(v)].Build(small.c_str(), fragment.c_str(), error)) return nullptr;
+        const std::string vertex = gl_shaders::MeshVertexVariant(true, true, v == kUnlitSmall);
+        if (!r->mesh_[static_cast<size_t>(v)].Build(vertex.c_str(), small.c_str(), error)) return nullptr;
     }
     if (!r->sky_.Build(gl_shaders::kSkyVertex, gl_shaders::kSkyFragment, error)) return nullptr;
     if (!r->text_.Build(gl_shaders::kTextVertex, gl_shaders::kTextFragment, error)) return nullptr;
