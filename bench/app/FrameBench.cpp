@@ -5,20 +5,30 @@
 // and swapping. Beside each size, in the same run and window, the floor: a bare instanced draw of
 // the same number of triangles (FloorProbe). Printed: p50, p99 and max in milliseconds, the floor's
 // p50 and p99, vs_floor = p99 / floor p99, the goal, the interface's mean share in milliseconds,
-// triangles, draw calls and the shares of logic, drawing and swapping.
+// triangles, draw calls and the shares of logic, drawing and swapping; cpu_ms, the CPU time of all
+// the process's threads (the driver's too) per frame, which other processes on a shared machine
+// hardly change; settle_max_ms, the slowest frame of the warm-up while the interface settles.
 // GREENPLOT_NO_MALLOPT=1 leaves the allocator untuned, to measure what tuning it gives;
 // GREENPLOT_PIXEL_FOG=1 has every face take its fog per pixel, and mesa_glthread=false keeps the
 // driver's work on the main thread, to measure what each gives;
+// GREENPLOT_WORST_FRAMES=1 prints the slowest frames split into logic, interface, world and swap,
+// and the CPU per frame of each thread (ours and the driver's);
 // GREENPLOT_FRAME_SHOTS=FOLDER writes each size's last frame there as a PNG (farm.png, 1000.png ...).
 //   xvfb-run -a -s "-screen 0 1280x720x24" build/release/bench/app/app_frame_bench
 #include <SDL.h>
 #include <epoxy/gl.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -44,6 +54,7 @@ namespace {
 
 constexpr int kWidth = 1280, kHeight = 720;
 constexpr int kFrames = 600;
+constexpr int kSettleFrames = 240;
 
 struct GlWindow {
     SDL_Window* window = nullptr;
@@ -87,6 +98,8 @@ struct Timed {
     eng::FrameTimes::Summary summary;
     double uiMs = 0.0;
     double uiChangedTiles = 0.0;
+    double cpuMs = 0.0;  // all the process's threads (the driver's too), per frame
+    double settleMaxMs = 0.0;
     eng::FrameStats drawn;
 };
 
@@ -106,6 +119,53 @@ eng::FrameTimes::Summary Floor(GlWindow& w, size_t triangles) {
         if (i >= 30) times.Add({0.0, (t1 - t0) / frequency, (t2 - t1) / frequency}, {});
     }
     return times.Summarize();
+}
+
+// CPU time of every thread of the process: on a shared machine it tells the work apart from the
+// waiting for cores that other processes hold.
+double ProcessCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// CPU seconds of each thread of the process by name (the driver's threads apart from ours).
+std::map<std::string, double> ThreadCpuSeconds() {
+    std::map<std::string, double> out;
+    const double tick = static_cast<double>(sysconf(_SC_CLK_TCK));
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream stat(task.path() / "stat");
+        std::string line;
+        std::getline(stat, line);
+        const size_t open = line.find('('), close = line.rfind(')');
+        if (open == std::string::npos || close == std::string::npos) continue;
+        std::istringstream rest(line.substr(close + 2));
+        std::string field;
+        double user = 0, system = 0;
+        for (int i = 3; i <= 15 && rest >> field; ++i) {
+            if (i == 14) user = std::stod(field);
+            if (i == 15) system = std::stod(field);
+        }
+        out[line.substr(open + 1, close - open - 1)] += (user + system) / tick;
+    }
+    return out;
+}
+
+// The slowest frames and how they split, to see what a slow frame does that a usual one does not.
+void PrintWorst(std::vector<std::array<double, 6>> split, const std::string& name) {
+    std::sort(split.begin(), split.end(), [](const auto& a, const auto& b) { return a[0] > b[0]; });
+    std::fprintf(stderr, "%s worst frames (ms): total logic ui world swap, frame\n", name.c_str());
+    for (size_t i = 0; i < std::min<size_t>(split.size(), 30); ++i)
+        std::fprintf(stderr, "  %6.2f %6.2f %6.2f %6.2f %6.2f  #%.0f\n", split[i][0], split[i][1],
+                     split[i][2], split[i][3], split[i][4], split[i][5]);
+    std::fprintf(stderr, "  median");
+    for (size_t column = 0; column < 5; ++column) {
+        std::vector<double> values;
+        for (const auto& frame : split) values.push_back(frame[column]);
+        std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+        std::fprintf(stderr, " %6.2f", values[values.size() / 2]);
+    }
+    std::fprintf(stderr, "\n");
 }
 
 void BM_Frame(benchmark::State& state, Field field, int plants) {
@@ -194,14 +254,22 @@ void BM_Frame(benchmark::State& state, Field field, int plants) {
             ui.RenderGl();
             return std::pair{drawn, static_cast<double>((u1 - u0) + (now() - u2)) / frequency};
         };
-        for (int i = 0; i < 30; ++i) {  // warm-up: first uploads, glyphs, shader variants
+        // Warm-up: the first uploads, glyphs and shader variants, and the interface settling after
+        // the first start's pages closed (some 2.5 s of cards moving back and layers redrawn), which
+        // is told apart as settle_max_ms: the frames measured are those of the farm as it is kept.
+        for (int i = 0; i < kSettleFrames; ++i) {
             walk();
+            const auto s0 = now();
             scene.Step(1.0 / 60.0);
             drawFrame();
             SDL_GL_SwapWindow(w.window);
+            if (i >= 30) run.settleMaxMs = std::max(run.settleMaxMs, (now() - s0) * 1000.0 / frequency);
         }
         eng::FrameTimes times(kFrames);
         double uiSeconds = 0.0;
+        const double cpu0 = ProcessCpuSeconds();
+        const auto threads0 = ThreadCpuSeconds();
+        std::vector<std::array<double, 6>> split;  // total, logic, ui, world, swap (ms), frame
         for (auto _ : state) {
             walk();
             const auto t0 = now();
@@ -213,6 +281,8 @@ void BM_Frame(benchmark::State& state, Field field, int plants) {
             const auto t3 = now();
             const eng::FrameTime t{(t1 - t0) / frequency, (t2 - t1) / frequency, (t3 - t2) / frequency};
             times.Add(t, drawn);
+            split.push_back({t.total() * 1e3, t.logic * 1e3, uiTime * 1e3, (t.draw - uiTime) * 1e3,
+                             t.swap * 1e3, static_cast<double>(split.size())});
             uiSeconds += uiTime;
             run.uiChangedTiles += ui.layerStats().changed;
             run.drawn = drawn;
@@ -228,7 +298,18 @@ void BM_Frame(benchmark::State& state, Field field, int plants) {
                 state.SkipWithError(shotError.c_str());
             SDL_GL_SwapWindow(w.window);
         }
+        run.cpuMs = (ProcessCpuSeconds() - cpu0) * 1000.0 / kFrames;
         run.summary = times.Summarize();
+        if (std::getenv("GREENPLOT_WORST_FRAMES")) {
+            PrintWorst(split, field == Field::Farm ? "farm" : std::to_string(plants));
+            std::fprintf(stderr, "  CPU per frame by thread (ms):");
+            for (const auto& [name, seconds] : ThreadCpuSeconds()) {
+                const auto before = threads0.find(name);
+                const double spent = seconds - (before == threads0.end() ? 0.0 : before->second);
+                std::fprintf(stderr, " %s %.2f", name.c_str(), spent * 1000.0 / kFrames);
+            }
+            std::fprintf(stderr, "\n");
+        }
         run.uiMs = uiSeconds * 1000.0 / static_cast<double>(std::max<int64_t>(1, state.iterations()));
     }
     std::filesystem::remove_all(dir);
@@ -241,6 +322,8 @@ void BM_Frame(benchmark::State& state, Field field, int plants) {
     state.counters["floor_p99_ms"] = floor.p99;
     state.counters["vs_floor"] = floor.p99 > 0.0 ? s.p99 / floor.p99 : 0.0;
     state.counters["ui_ms"] = run.uiMs;
+    state.counters["cpu_ms"] = run.cpuMs;
+    state.counters["settle_max_ms"] = run.settleMaxMs;
     state.counters["ui_changed_tiles"] = run.uiChangedTiles / kFrames;
     state.counters["logic"] = s.logicShare;
     state.counters["draw"] = s.drawShare;

@@ -204,13 +204,17 @@ void DrawList::Build(RenderWorld& world, const ViewParams& view) {
     // Near to far, so what stands in front hides the rest before it is shaded.
     SortNearToFar();
     for (Candidate& c : candidates_) c.crowd = inView_[c.record->meshSlot] >= DrawLimits::kCrowd;
+    // A crowd's shadows go to the ground's pictures whatever is drawn of its members, so they
+    // neither pop with the level of detail nor cost a disc each. Its members out of view too: a
+    // picture that holds only what the view holds is painted again whenever the camera moves.
+    for (const DrawRecord& d : world.records()) {
+        if (d.mesh && d.blobShadow && inView_[d.meshSlot] >= DrawLimits::kCrowd)
+            crowdShadows_.push_back(BlobOf(d, *d.mesh));
+    }
     HideCrowded(view);
     detailScale_ = FitBudget(view);
     for (const uint32_t i : order_) {
         const Candidate& c = candidates_[i];
-        // A crowd's shadows go to the ground's pictures whatever is drawn of its members, so they
-        // neither pop with the level of detail nor cost a disc each.
-        if (c.crowd && c.record->blobShadow) crowdShadows_.push_back(BlobOf(*c.record, *c.record->mesh));
         if (c.hidden) {
             ++stats_.culled;
             continue;

@@ -8,6 +8,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/FrameStats.h"
 #include "engine/render/Frustum.h"
+#include "engine/render/ShadowBlob.h"
 
 namespace eng {
 
@@ -24,12 +25,6 @@ struct DrawBatch {
     float sortDistance = 0.f;  // transparent batches: the farthest instance, drawn first
     float nearest = 0.f;       // opaque batches: the distance of the nearest instance, drawn first
     float largest = 0.f;       // the radius of the largest instance, in the world
-};
-
-struct ShadowBlob {
-    static constexpr int kSides = 8;  // a fan of this many triangles, soft-edged
-    Vec3 position;                    // on the ground
-    float radius;
 };
 
 // What keeps a crowded frame cheap on software GL.
@@ -82,8 +77,8 @@ public:
     // groups far to near.
     const std::vector<DrawBatch*>& opaque() const { return opaque_; }
     const std::vector<DrawBatch*>& transparent() const { return transparent_; }
-    // Blob shadows of the one-of-a-kind, one disc each, and of the crowds' members (all in view,
-    // drawn or hidden), painted on the ground together (ShadowDecals).
+    // Blob shadows of the one-of-a-kind, one disc each, and of the crowds' members (all of them,
+    // drawn, hidden or out of view), painted on the ground together (ShadowDecals).
     const std::vector<ShadowBlob>& shadows() const { return shadows_; }
     const std::vector<ShadowBlob>& crowdShadows() const { return crowdShadows_; }
     // Draw calls and triangles are those of the mesh groups.

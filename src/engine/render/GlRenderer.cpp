@@ -49,10 +49,10 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(std::string& error, const std::st
             return nullptr;
         }
     }
-    const std::string small = gl_shaders::MeshVertexVariant(true, true);
+    const std::string small = gl_shaders::SmallFacesFragment();
     for (const MeshVariant v : {kLitMatteSmall, kUnlitSmall}) {
-        const std::string fragment = gl_shaders::SmallFacesFragment(v == kUnlitSmall);
-        if (!r->mesh_[static_cast<size_t>(v)].Build(small.c_str(), fragment.c_str(), error)) return nullptr;
+        const std::string vertex = gl_shaders::MeshVertexVariant(true, true, v == kUnlitSmall);
+        if (!r->mesh_[static_cast<size_t>(v)].Build(vertex.c_str(), small.c_str(), error)) return nullptr;
     }
     if (!r->sky_.Build(gl_shaders::kSkyVertex, gl_shaders::kSkyFragment, error)) return nullptr;
     if (!r->text_.Build(gl_shaders::kTextVertex, gl_shaders::kTextFragment, error)) return nullptr;
@@ -311,7 +311,7 @@ FrameStats GlRenderer::Render(Scene& scene, const Camera* camera, glm::ivec2 pix
         ++stats.drawCalls;
         stats.triangles += list_.shadows().size() * world.meshes().Existing(kShadowMesh)->triangleCount();
     }
-    stats.drawCalls += decals_.decals().size();
+    stats.drawCalls += shownDecals_.size();
     stats.triangles += decalTriangles;
     return stats;
 }
@@ -381,7 +381,18 @@ size_t GlRenderer::DrawDecals(RenderWorld& world, const ViewParams& view) {
     textVertices_.clear();
     constexpr float kLift = 0.015f;  // as the single discs
     constexpr Vec4 kShade{0.08f, 0.06f, 0.04f, 1.f};
+    // Every cell of a crowd keeps its picture; those out of view are not drawn.
+    shownDecals_.clear();
     for (const ShadowDecal& d : decals_.decals()) {
+        const Vec2 middle = (d.min + d.max) * 0.5f;
+        if (view.frustum.Intersects(Vec3{middle.x, 0.f, middle.y}, glm::length(d.max - d.min) * 0.5f))
+            shownDecals_.push_back(&d);
+    }
+    for (const ShadowDecal& d : decals_.decals()) {
+        if (const auto it = decalTextures_.find(d.key); it != decalTextures_.end()) it->second.used = true;
+    }
+    for (const ShadowDecal* shown : shownDecals_) {
+        const ShadowDecal& d = *shown;
         const Vec3 corners[4] = {{d.min.x, kLift, d.min.y},
                                  {d.max.x, kLift, d.min.y},
                                  {d.max.x, kLift, d.max.y},
@@ -402,7 +413,8 @@ size_t GlRenderer::DrawDecals(RenderWorld& world, const ViewParams& view) {
         glEnable(GL_POLYGON_OFFSET_FILL);
         glPolygonOffset(-1.f, -1.f);
         GLint first = 0;
-        for (const ShadowDecal& d : decals_.decals()) {
+        for (const ShadowDecal* shown : shownDecals_) {
+            const ShadowDecal& d = *shown;
             DecalTexture& t = decalTextures_[d.key];
             t.used = true;
             if (!t.texture) {
@@ -438,7 +450,7 @@ size_t GlRenderer::DrawDecals(RenderWorld& world, const ViewParams& view) {
         glDeleteTextures(1, &it->second.texture);
         it = decalTextures_.erase(it);
     }
-    return decals_.decals().size() * 2;
+    return shownDecals_.size() * 2;
 }
 
 GLsizei GlRenderer::Stream(GlProgram& program, RenderWorld& world, const ViewParams& view) {

@@ -98,6 +98,7 @@ private:
     std::unordered_map<const Mesh*, GpuMesh> gpuMeshes_;
     DrawList list_;
     ShadowDecals decals_;
+    std::vector<const ShadowDecal*> shownDecals_;  // this frame's in view
     struct DecalTexture {
         GLuint texture = 0;
         uint64_t version = 0;

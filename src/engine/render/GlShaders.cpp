@@ -26,14 +26,14 @@ flat out vec3 vNormal;
 flat out vec3 vLight;
 #endif
 #ifdef VERTEX_FOG
-// Small faces (VERTEX_FOG): the fog hardly changes over one, so it is worked out at the corners and
-// folded with the colour, leaving each pixel colour * light + what the fog and glow add.
+// Small faces (VERTEX_FOG): neither the fog nor the colour changes over one, so the face's whole
+// colour is worked out at its last corner and handed on flat: a pixel costs a copy, and software
+// GL sets up one value per triangle instead of two that vary.
 uniform vec4 uBaseColor;
 uniform vec3 uEmission;
 uniform vec3 uFogColor;
 uniform float uFogDensity;
-out vec4 vAlbedo;  // base colour by vertex colour, dimmed by the fog; alpha as is
-out vec3 vBehind;  // the fog's colour and the glow, shares as the fog gives them
+flat out vec4 vFace;
 #endif
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
@@ -52,8 +52,13 @@ void main() {
 #ifdef VERTEX_FOG
     vec3 toCamera = uCameraPosition - world.xyz;
     float fog = exp2(-dot(toCamera, toCamera) * (uFogDensity * uFogDensity * 1.442695));
-    vAlbedo = vec4(uBaseColor.rgb * aColor.rgb * fog, uBaseColor.a * aColor.a);
-    vBehind = mix(uFogColor, uEmission, fog);
+#ifdef UNLIT
+    vec3 light = vec3(1.0);
+#else
+    vec3 light = vLight;
+#endif
+    vFace = vec4(uBaseColor.rgb * aColor.rgb * light * fog + mix(uFogColor, uEmission, fog),
+                 uBaseColor.a * aColor.a);
 #endif
     gl_Position = uViewProjection * world;
 }
@@ -155,19 +160,13 @@ void main() {
 }
 )";
 
-// The lit and unlit matte surfaces of small faces, with the fog from the corners (VERTEX_FOG above):
-// mix(fog colour, albedo * light + glow, fog) taken apart, so a pixel costs three multiply-adds.
+// The lit and unlit matte surfaces of small faces: the face's colour as its last corner worked it
+// out (VERTEX_FOG above).
 const char* const kSmallFacesFragment = R"(#version 330 core
-in vec4 vAlbedo;
-in vec3 vBehind;
-flat in vec3 vLight;
+flat in vec4 vFace;
 out vec4 outColor;
 void main() {
-#if SHADING == 1
-    outColor = vec4(vAlbedo.rgb + vBehind, vAlbedo.a);
-#else
-    outColor = vec4(vAlbedo.rgb * vLight + vBehind, vAlbedo.a);
-#endif
+    outColor = vFace;
 }
 )";
 
@@ -181,13 +180,14 @@ std::string WithDefines(const char* source, const std::string& defines) {
 
 }  // namespace
 
-std::string MeshVertexVariant(bool facetNormals, bool vertexFog) {
+std::string MeshVertexVariant(bool facetNormals, bool vertexFog, bool unlit) {
     return WithDefines(kMeshVertex, std::string(facetNormals ? "#define FACET_NORMALS 1\n" : "") +
-                                        (vertexFog ? "#define VERTEX_FOG 1\n" : ""));
+                                        (vertexFog ? "#define VERTEX_FOG 1\n" : "") +
+                                        (unlit ? "#define UNLIT 1\n" : ""));
 }
 
-std::string SmallFacesFragment(bool unlit) {
-    return WithDefines(kSmallFacesFragment, unlit ? "#define SHADING 1\n" : "#define SHADING 0\n");
+std::string SmallFacesFragment() {
+    return kSmallFacesFragment;
 }
 
 std::string MeshFragmentVariant(int shading, bool glossy, bool facetNormals) {

@@ -16,10 +16,11 @@ extern const char* const kLineFragment;
 
 // The mesh programs with each face's normal and light coming from its last vertex (attribute 6),
 // or (false) worked out per pixel from the surface's slope.
-std::string MeshVertexVariant(bool facetNormals, bool vertexFog = false);
-// For faces too small for the fog to change over them: the fog worked out at the corners
-// (MeshVertexVariant(true, true)), matte lit or unlit, no highlight.
-std::string SmallFacesFragment(bool unlit);
+// `vertexFog`: for faces too small for the fog to change over them, each face's whole colour, fog
+// and light (none when `unlit`) worked out at its last corner, for SmallFacesFragment().
+std::string MeshVertexVariant(bool facetNormals, bool vertexFog = false, bool unlit = false);
+// Matte faces that take their colour flat from MeshVertexVariant(true, true, ...), no highlight.
+std::string SmallFacesFragment();
 // The mesh fragment program with its shading fixed (0 lit, 1 unlit, 2 gold, 3 rainbow) and the
 // highlight of glossy surfaces in or out.
 std::string MeshFragmentVariant(int shading, bool glossy, bool facetNormals);

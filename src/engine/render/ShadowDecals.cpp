@@ -38,6 +38,14 @@ int64_t KeyOf(int x, int z) {
 
 void ShadowDecals::Build(const std::vector<ShadowBlob>& blobs) {
     painted_ = 0;
+    // A field standing still hands over the same shadows in the same order frame after frame.
+    if (blobs.size() == last_.size() &&
+        std::equal(blobs.begin(), blobs.end(), last_.begin(), [](const ShadowBlob& a, const ShadowBlob& b) {
+            return a.position == b.position && a.radius == b.radius;
+        })) {
+        return;
+    }
+    last_ = blobs;
     decals_.clear();
     for (auto& [key, cell] : cells_) {
         cell.used = false;

@@ -9,10 +9,9 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/ShadowBlob.h"
 
 namespace eng {
-
-struct ShadowBlob;
 
 struct ShadowDecal {
     int64_t key = 0;              // the cell's place on the ground
@@ -48,6 +47,7 @@ private:
 
     std::unordered_map<int64_t, Cell> cells_;
     std::vector<ShadowDecal> decals_;
+    std::vector<ShadowBlob> last_;  // what the decals were built from
     uint64_t nextVersion_ = 1;
     int painted_ = 0;
 };

@@ -305,10 +305,15 @@ TEST_F(CrowdTest, RowsBehindADenseFieldAreLeftOutButNotWhatRisesAboveOrStandsAlo
 TEST_F(CrowdTest, ACrowdCastsEveryShadowOnTheGroundEvenOfMembersLeftOut) {
     const auto field = Field(20, 12);
     for (MeshRenderer* r : field) r->blobShadow = true;
+    // Two members behind the camera: their shadows stay in the ground's pictures, which so do not
+    // change as the view turns.
+    for (MeshRenderer* r : {field[0], field[1]})
+        r->transform().SetPosition(r->transform().position() - Vec3{0, 0, 30});
     MeshRenderer* lone = Add({0.f, 0.f, 14.f}, "Sphere");
     lone->blobShadow = true;
     const FrameStats s = Draw();
     ASSERT_GT(s.hidden, 0u);
+    EXPECT_EQ(nullptr, BatchOf(field[0]));
     EXPECT_EQ(field.size(), renderer.drawList().crowdShadows().size());  // the hidden ones' too
     ASSERT_EQ(1u, renderer.drawList().shadows().size());                 // the one of a kind: a disc
     EXPECT_FLOAT_EQ(14.f, renderer.drawList().shadows()[0].position.z);

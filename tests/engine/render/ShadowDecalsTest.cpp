@@ -58,6 +58,11 @@ TEST(ShadowDecalsTest, ACellIsPaintedAgainOnlyWhenItsShadowsChange) {
     decals.Build({far, b, a});  // the same shadows in another order
     EXPECT_EQ(0, decals.painted());
     EXPECT_EQ(before, versions());
+    decals.Build({far, b, a});  // and again, as a field standing still does
+    EXPECT_EQ(0, decals.painted());
+    EXPECT_EQ(before, versions());
+    ASSERT_EQ(2u, decals.decals().size());
+    EXPECT_GT(DarknessAt(decals, 1.f, 1.f), 0.3f);  // the pictures still there
 
     const ShadowBlob moved{Vec3{1.2f, 0.f, 1.f}, 0.3f};
     decals.Build({moved, b, far});
