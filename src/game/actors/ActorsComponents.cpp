@@ -16,6 +16,7 @@
 #include "game/actors/FireSource.h"
 #include "game/actors/Footsteps.h"
 #include "game/actors/Health.h"
+#include "game/actors/HideNearCamera.h"
 #include "game/actors/NPCController.h"
 #include "game/actors/Nickname.h"
 #include "game/actors/Player.h"
@@ -39,6 +40,7 @@ void RegisterActorsComponents(eng::ComponentRegistry& registry) {
     registry.Register<Player>("Player");
     registry.Register<PlayersManager>("PlayersManager");
     registry.Register<NPCController>("NPCController");
+    registry.Register<HideNearCamera>("HideNearCamera");
     registry.Register<Nickname>("Nickname");
     registry.Register<TeleportToSpawn>("TeleportToSpawn");
     registry.Register<Entity>("Entity");

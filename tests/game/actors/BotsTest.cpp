@@ -3,6 +3,8 @@
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshSurface.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/actors/HideNearCamera.h"
 #include "game/actors/NPCController.h"
 
 namespace {
@@ -96,3 +98,39 @@ TEST_F(Bots, APickWithNoWalkablePointNearKeepsTheOldDestination) {
 }
 
 }  // namespace
+
+// A bot's figure hides while the camera is inside it or right beside it, anywhere along its height,
+// and shows again once the camera is clear; switching the behaviour off shows it at once.
+TEST_F(Bots, AFigureBesideTheCameraHidesAndComesBackWhenItIsClear) {
+    BuildWorld();
+    eng::GameObject* bot = scene->CreateObject("Figure");
+    eng::GameObject* body = scene->CreateObject("Body", bot);
+    body->transform().SetLocalPosition({0, 0.9f, 0});
+    auto* shirt = body->AddComponent<eng::MeshRenderer>();
+    auto* hide = bot->AddComponent<game::HideNearCamera>();
+    Step(2);
+    const eng::Vec3 eye = camera->transform().position();
+    struct Case {
+        const char* where;
+        eng::Vec3 feetFromEye;
+        bool hidden;
+    };
+    const Case cases[] = {
+        {"the camera inside the chest", {0, -1.2f, 0}, true},
+        {"the camera at its feet, half a metre aside", {0.5f, 0, 0}, true},
+        {"the camera over its head", {0, -2.2f, 0}, true},
+        {"a step and a half away", {1.5f, -1.f, 0}, false},
+        {"well above its head", {0, -3.5f, 0}, false},
+    };
+    for (const Case& c : cases) {
+        bot->transform().SetPosition(eye + c.feetFromEye);
+        Step(1);
+        EXPECT_EQ(c.hidden, hide->hidden()) << c.where;
+        EXPECT_EQ(!c.hidden, shirt->enabled()) << c.where;
+    }
+    bot->transform().SetPosition(eye + eng::Vec3{0, -1.f, 0});
+    Step(1);
+    ASSERT_FALSE(shirt->enabled());
+    hide->SetEnabled(false);
+    EXPECT_TRUE(shirt->enabled()) << "a figure never stays hidden once the behaviour is off";
+}
