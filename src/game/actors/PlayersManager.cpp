@@ -67,12 +67,26 @@ void PlayersManager::ReadNames() {
 
 std::string PlayersManager::GetRandomNickName() const {
     const int count = static_cast<int>(playersNicknames.size());
-    if (count > kFirstDrawnName) return playersNicknames[eng::Random::Range(kFirstDrawnName, count)];
+    if (count > kFirstDrawnName) {
+        // Two bots with one name look like a mistake: a name someone already wears is drawn again,
+        // a few times at most, so a short list still names everyone.
+        std::string name = playersNicknames[eng::Random::Range(kFirstDrawnName, count)];
+        for (int again = 0; again < kRedraws && Worn(name); ++again)
+            name = playersNicknames[eng::Random::Range(kFirstDrawnName, count)];
+        return name;
+    }
     // A list too short to skip its first names still names the bots, from all of it.
     if (count == 0) return {};
     eng::Log::Warning("players: the names list has {} entries, not more than {}; drawing from all", count,
                       kFirstDrawnName);
     return playersNicknames[eng::Random::Range(0, count)];
+}
+
+bool PlayersManager::Worn(const std::string& name) const {
+    return std::any_of(allPlayers.begin(), allPlayers.end(), [&](const eng::Ref<Player>& ref) {
+        const Player* p = ref.get();
+        return p && !p->thisRealPlayer && p->nickname == name;
+    });
 }
 
 void PlayersManager::InitializationAllPlayers() {

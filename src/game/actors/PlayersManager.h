@@ -39,6 +39,11 @@ public:
     void OnDestroy() override;
 
     BOOST_DESCRIBE_CLASS(PlayersManager, (eng::Component), (spawnBounds, allPlayers), (), ())
+
+private:
+    static constexpr int kRedraws = 8;
+    // Whether a bot already wears `name`.
+    bool Worn(const std::string& name) const;
 };
 
 }  // namespace game

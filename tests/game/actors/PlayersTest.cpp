@@ -56,6 +56,19 @@ TEST_F(Names, FiftyOneNamesAlwaysGiveTheFiftyFirst) {
     EXPECT_TRUE(a->_nicknameView->gameObject().activeSelf()) << "the label is shown";
 }
 
+TEST_F(Names, ANameABotAlreadyWearsIsDrawnAgain) {
+    WriteNames(53, false);
+    manager->ReadNames();
+    game::Player* a = Bot("A");
+    game::Player* b = Bot("B");
+    eng::Random::QueueInt(51);  // A: Name52
+    eng::Random::QueueInt(51);  // B: Name52 again, worn by A: drawn again
+    eng::Random::QueueInt(50);  // B: Name51
+    manager->InitializationAllPlayers();
+    EXPECT_EQ(a->nickname, "Name52");
+    EXPECT_EQ(b->nickname, "Name51");
+}
+
 TEST_F(Names, ALineFeedAfterTheLastNameAddsAnEmptyOneThatCanBeDrawn) {
     WriteNames(51, true);
     manager->ReadNames();
