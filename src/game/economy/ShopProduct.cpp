@@ -63,6 +63,8 @@ void ShopProduct::UpdateUI() {
         }
     }
     if (eng::Label* stock = _stock.get()) stock->SetText("X" + std::to_string(amount));
+    // A sold-out row's cart is drawn as disabled, so it never looks like a purchase waiting.
+    if (eng::Button* buy = _buyButton.get()) buy->interactable = amount > 0;
 }
 
 std::string ShopProduct::PriceText() const {

@@ -81,6 +81,7 @@ TEST_F(ShopTest, BuyingTheLastSeedSellsOutTheRow) {
     EXPECT_EQ(row->PriceText(), "Sold out");
     EXPECT_EQ(row->_price->color(), Hex(kUnaffordable));
     EXPECT_EQ(row->_stock->text(), "X0");
+    EXPECT_FALSE(row->_buyButton->interactable) << "a sold-out cart is drawn as disabled";
     EXPECT_EQ(Plays("buy"), 1u);
     ASSERT_EQ(Owned<SeedData>().size(), 1u);
     auto bought = Owned<SeedData>()[0];
@@ -162,8 +163,12 @@ TEST_F(ShopTest, CountdownRunningOutRestocksInThatSameFrame) {
     Run(0.5, 0.1);
     EXPECT_EQ(seedShop->TimerText(), "Restock in 00:00");
     EXPECT_EQ(row->amount, 3);
+    row->amount = 0;
+    row->UpdateUI();
+    ASSERT_FALSE(row->_buyButton->interactable);
     Run(0.6, 0.1);  // passes zero within one of these frames
     EXPECT_EQ(row->amount, 4);
+    EXPECT_TRUE(row->_buyButton->interactable) << "a restocked cart can be pressed again";
     EXPECT_EQ(Plays("ding"), 1u);
     EXPECT_TRUE(seedShop->isRunning);
     EXPECT_GT(seedShop->currentTime, 0.8f);
