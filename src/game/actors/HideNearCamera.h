@@ -17,7 +17,7 @@ namespace game {
 class HideNearCamera : public eng::Component {
 public:
     // From the camera to the character's upright axis (feet to `height`), in metres.
-    float closerThan = 1.2f;
+    float closerThan = 1.8f;
     float height = 1.8f;
 
     // Whether the figure is hidden now.

@@ -119,8 +119,9 @@ TEST_F(Bots, AFigureBesideTheCameraHidesAndComesBackWhenItIsClear) {
         {"the camera inside the chest", {0, -1.2f, 0}, true},
         {"the camera at its feet, half a metre aside", {0.5f, 0, 0}, true},
         {"the camera over its head", {0, -2.2f, 0}, true},
-        {"a step and a half away", {1.5f, -1.f, 0}, false},
-        {"well above its head", {0, -3.5f, 0}, false},
+        {"a metre and a half aside", {1.5f, -1.f, 0}, true},
+        {"two steps away", {2.2f, -1.f, 0}, false},
+        {"well above its head", {0, -4.f, 0}, false},
     };
     for (const Case& c : cases) {
         bot->transform().SetPosition(eye + c.feetFromEye);
