@@ -4,9 +4,9 @@
 #include <imgui_impl_opengl3.h>
 
 #include <algorithm>
-#include <bit>
 #include <cfloat>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include <fmt/format.h>
@@ -95,8 +95,11 @@ PaintStats UiRenderer::BuildFrame(Scene* scene, Vec2 windowSize, Vec2 framebuffe
     uint64_t key = 0;
     if (keyed) {
         key = scene ? UiFrameKey::Of(*scene, nodes, time_) : 0;
-        for (float f : {size.x, size.y, framebufferScale.x, framebufferScale.y})
-            key = key * 31 + std::bit_cast<uint32_t>(f);
+        for (float f : {size.x, size.y, framebufferScale.x, framebufferScale.y}) {
+            uint32_t bits = 0;  // the browser's C++ library has no std::bit_cast yet
+            std::memcpy(&bits, &f, sizeof bits);
+            key = key * 31 + bits;
+        }
         key = key * 31 + reinterpret_cast<uintptr_t>(scene);
         if (keyed_ && !newFonts && key == key_ && ImGui::GetDrawData()) return stats_;
     }

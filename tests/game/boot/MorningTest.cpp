@@ -77,6 +77,10 @@ protected:
     }
     // Steps the d-pad's focus towards the button at `path`, as a player looking at the page would.
     void FocusOn(const std::string& path) {
+        // An interstitial's timer runs on in game time, and its page closes itself after its length in
+        // real time, which differs from machine to machine: one that came meanwhile is waited out.
+        for (int i = 0; i < 3000 && !Live()["ads"]["onScreen"].is_null(); ++i) Wait(0.05);
+        ASSERT_TRUE(Live()["ads"]["onScreen"].is_null()) << "the interstitial never closed";
         for (int step = 0; step < 24; ++step) {
             const std::string focus = Live()["focus"];
             if (focus == path) return;
@@ -87,7 +91,9 @@ protected:
             else
                 PadPress(d.x > 0 ? eng::Key::GamepadDpadRight : eng::Key::GamepadDpadLeft);
         }
-        ASSERT_EQ(path, Live()["focus"].get<std::string>()) << "the d-pad cannot reach it";
+        ASSERT_EQ(path, Live()["focus"].get<std::string>())
+            << "the d-pad cannot reach it; pages " << Live()["pages"].dump() << ", ads "
+            << Live()["ads"].dump();
     }
     // Turns the character to face `target` with a short push of the stick towards it.
     void Face(eng::Vec3 target) {
