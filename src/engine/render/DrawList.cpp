@@ -44,7 +44,7 @@ const Mesh* LevelFor(const Mesh* mesh, float pixels, const ViewParams& view, flo
 
 // A blob shadow far off is lost in the ground.
 bool ShadowShows(float pixels, const ViewParams& view, float detailScale) {
-    return pixels >= view.distantPixels * detailScale;
+    return pixels >= view.shadowPixels * detailScale;
 }
 
 // On the ground under `record`, as wide as `mesh` (the version drawn) is.

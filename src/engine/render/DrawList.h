@@ -54,12 +54,14 @@ struct ViewParams {
     Quat cameraRotation{1.f, 0.f, 0.f, 0.f};
     float nearClip = 0.1f;
     // Pixels per world unit at distance 1 (for how big something looks); below how many pixels of
-    // radius a mesh is drawn with its simpler version, with its simplest one (and no blob shadow),
-    // and not at all.
+    // radius a mesh is drawn with its simpler version, with its simplest one, and not at all; and
+    // below which a one-of-a-kind loses its blob shadow. A handful of faces still holds the outline
+    // of something 12 pixels across, and there the crowds' faces cost the most.
     float pixelsPerUnit = 600.f;
     float lodPixels = 10.f;
-    float distantPixels = 4.f;
+    float distantPixels = 6.f;
     float minPixels = 1.f;
+    float shadowPixels = 4.f;
     Vec2 screenSize{1280.f, 720.f};
     Frustum frustum;
 

@@ -217,13 +217,15 @@ TEST_F(DrawListTest, FarMeshesDrawTheirSimplerVersionsAndSpecksAreDropped) {
         float distance;
         float scale;
         size_t triangles;  // 0: not drawn at all
+        bool shadow;
     };
     // A unit sphere is about 300 / distance pixels in radius on a 720-pixel-high 60-degree view.
     const Case cases[] = {
-        {"near", 5.f, 1.f, full},
-        {"far", 50.f, 1.f, far},
-        {"a few pixels", 90.f, 1.f, distant},
-        {"a speck", 60.f, 0.1f, 0},
+        {"near", 5.f, 1.f, full, true},
+        {"far", 40.f, 1.f, far, true},
+        {"small", 60.f, 1.f, distant, true},  // a handful of faces, its shadow still seen
+        {"a few pixels", 90.f, 1.f, distant, false},
+        {"a speck", 60.f, 0.1f, 0, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -235,7 +237,7 @@ TEST_F(DrawListTest, FarMeshesDrawTheirSimplerVersionsAndSpecksAreDropped) {
         EXPECT_EQ(c.triangles == 0 ? 1u : 0u, s.culled);
         EXPECT_EQ(c.triangles, s.triangles);
         // Blob shadows are left out once the thing is only a few pixels across.
-        EXPECT_EQ(c.triangles == full || c.triangles == far ? 1u : 0u, renderer.drawList().shadows().size());
+        EXPECT_EQ(c.shadow ? 1u : 0u, renderer.drawList().shadows().size());
         scene.DestroyImmediate(&r->gameObject());
     }
 }
