@@ -64,10 +64,7 @@ void Write(JsonWriter& w, const T& v) {
         }
         w.Resume();
     } else if constexpr (std::is_same_v<T, bool>) {
-        if (v)
-            w.Literal("true");
-        else
-            w.Literal("false");
+        w.Bool(v);
     } else if constexpr (std::is_enum_v<T>) {
         Write(w, static_cast<std::underlying_type_t<T>>(v));
     } else if constexpr (std::is_integral_v<T>) {

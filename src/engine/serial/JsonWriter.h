@@ -47,6 +47,14 @@ public:
         Put(text, N - 1);
     }
 
+    // Flags are as often either way: the word is picked by index, not by a branch.
+    void Bool(bool v) {
+        static constexpr char kWords[2][8] = {"false", "true"};
+        Need(8);
+        std::memcpy(cur_, kWords[v], 8);
+        cur_ += 5 - static_cast<int>(v);
+    }
+
     template <class I>
     void Integer(I v) {
         static_assert(std::is_integral_v<I> && !std::is_same_v<I, bool>);

@@ -159,6 +159,10 @@ TEST(JsonWrite, FloatsAreShortestAndReadBackExactly) {
         {7e6f, "7e+06"},
         {10.0000105f, "10.0000105"},
         {100.000015f, "100.000015"},
+        // A sign in front of each digit layout: nine digits, eight after zeros, a whole number.
+        {-100.000015f, "-100.000015"},
+        {-0.0123456791f, "-0.012345679"},
+        {-1.f, "-1"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ToJson(c.value), c.text);
