@@ -118,7 +118,9 @@ char* WriteShortestFloat(char* out, float value) {
     int exponent;
     if ((bits & 0x7FFFFFFFu) == 0 || !ShortestDigits(bits & 0x7FFFFFFFu, digits, exponent))
         return std::to_chars(out, out + 16, value).ptr;
-    if (bits >> 31) *out++ = '-';
+    // A sign is as likely as not in a position: written always and counted only when negative.
+    *out = '-';
+    out += bits >> 31;
 
     // The digits as characters in a register, the zeros at both ends found by counting bits: no loop
     // whose length depends on the value, so the branch predictor has little to miss. The first
@@ -126,24 +128,17 @@ char* WriteShortestFloat(char* out, float value) {
     // The scaled value stays below 2^24 * 10, so a ninth digit is at most 1.
     const uint32_t top = digits >= 100000000 ? 1 : 0;
     const uint64_t low = EightDigitValues(digits - top * 100000000);
-    char first;
-    uint64_t rest;
-    int n;
-    if (top == 0) {  // at most eight digits (never fewer than six: nonzero)
-        const int leading = __builtin_ctzll(low) / 8;
-        const int trailing = __builtin_clzll(low) / 8;
-        n = 8 - leading - trailing;
-        exponent += trailing;
-        const uint64_t significant = low >> (8 * leading);
-        first = static_cast<char>('0' + (significant & 0xFF));
-        rest = (significant >> 8) + kZeroChars;
-    } else {
-        const int trailing = low ? __builtin_clzll(low) / 8 : 8;
-        n = 9 - trailing;
-        exponent += trailing;
-        first = static_cast<char>('0' + top);
-        rest = low + kZeroChars;
-    }
+    // With eight digits (never fewer than six: nonzero) the first is the lowest nonzero byte; with
+    // nine it is the 1 in front of them all. Both are worked out and one picked by a mask, since
+    // which it is follows the value's digits.
+    const uint64_t nine = uint64_t{0} - top;
+    const int leading = (__builtin_ctzll(low | (uint64_t{1} << 63)) / 8) & static_cast<int>(~nine);
+    const int trailing = low ? __builtin_clzll(low) / 8 : 8;
+    const int n = 8 + static_cast<int>(top) - leading - trailing;
+    exponent += trailing;
+    const uint64_t significant = low >> (8 * leading);
+    const char first = static_cast<char>('0' + ((significant & 0xFF & ~nine) | top));
+    const uint64_t rest = ((significant >> 8 & ~nine) | (low & nine)) + kZeroChars;
 
     const int point = exponent + n;  // digits before the decimal point (may be <= 0)
     if (exponent <= 0 && point > 0) {

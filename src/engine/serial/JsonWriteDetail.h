@@ -10,6 +10,7 @@
 #include "engine/serial/JsonTraits.h"
 #include "engine/serial/JsonWriter.h"
 #include "engine/serial/RecordFields.h"
+#include "engine/serial/TextBound.h"
 
 namespace eng::serial::detail {
 
@@ -32,9 +33,57 @@ void WriteFields(JsonWriter& w, const T& record, boost::mp11::mp_list<D...>, std
 inline constexpr const char* kGlmKeys[] = {"{\"x\":", ",\"y\":", ",\"z\":", ",\"w\":"};
 
 template <class V, std::size_t... I>
-void WriteGlm(JsonWriter& w, const V& v, std::index_sequence<I...>) {
-    ((w.PutFixed<5>(kGlmKeys[I]), Write(w, GlmComponent<I>(v))), ...);
-    w.Put('}');
+void WriteGlmInRoom(JsonWriter& w, const V& v, std::index_sequence<I...>) {
+    ((w.PutFixedInRoom<5>(kGlmKeys[I]), w.FloatInRoom(GlmComponent<I>(v))), ...);
+    w.PutInRoom('}');
+}
+
+template <class V, std::size_t... I>
+void WriteGlm(JsonWriter& w, const V& v, std::index_sequence<I...> components) {
+    if constexpr (kTextBound < V >> 0) {
+        w.Need(kTextBound<V>);
+        WriteGlmInRoom(w, v, components);
+    } else {
+        ((w.PutFixed<5>(kGlmKeys[I]), Write(w, GlmComponent<I>(v))), ...);
+        w.Put('}');
+    }
+}
+
+// A value whose text has a bound, written into room made before: no check per field.
+template <class T>
+void WriteInRoom(JsonWriter& w, const T& v);
+
+template <class T, class... D, std::size_t... I>
+void WriteFieldsInRoom(JsonWriter& w, const T& record, boost::mp11::mp_list<D...>,
+                       std::index_sequence<I...>) {
+    const auto field = [&]<class F, bool First>() {
+        constexpr const auto& key = KeyText<F>::kText;
+        constexpr std::size_t skip = First ? 1 : 0;
+        w.PutFixedInRoom<key.size() - skip>(key.data() + skip);
+        WriteInRoom(w, record.*F::pointer);
+    };
+    (field.template operator()<D, I == 0>(), ...);
+}
+
+template <class T>
+void WriteInRoom(JsonWriter& w, const T& v) {
+    static_assert(kTextBound<T> > 0);
+    if constexpr (std::is_same_v<T, bool>) {
+        w.BoolInRoom(v);
+    } else if constexpr (std::is_enum_v<T>) {
+        WriteInRoom(w, static_cast<std::underlying_type_t<T>>(v));
+    } else if constexpr (std::is_integral_v<T>) {
+        w.IntegerInRoom(v);
+    } else if constexpr (std::is_same_v<T, float>) {
+        w.FloatInRoom(v);
+    } else if constexpr (GlmShape<T>::kSize > 0) {
+        WriteGlmInRoom(w, v, std::make_index_sequence<GlmShape<T>::kSize>{});
+    } else {
+        using L = Fields<T>;
+        w.PutInRoom('{');
+        WriteFieldsInRoom(w, v, L{}, std::make_index_sequence<boost::mp11::mp_size<L>::value>{});
+        w.PutInRoom('}');
+    }
 }
 
 template <class Range>
@@ -64,10 +113,7 @@ void Write(JsonWriter& w, const T& v) {
         }
         w.Resume();
     } else if constexpr (std::is_same_v<T, bool>) {
-        if (v)
-            w.Literal("true");
-        else
-            w.Literal("false");
+        w.Bool(v);
     } else if constexpr (std::is_enum_v<T>) {
         Write(w, static_cast<std::underlying_type_t<T>>(v));
     } else if constexpr (std::is_integral_v<T>) {
@@ -87,6 +133,9 @@ void Write(JsonWriter& w, const T& v) {
             w.Literal("null");
     } else if constexpr (IsVector<T>::value || IsStdArray<T>::value) {
         WriteArray(w, v);
+    } else if constexpr (kIsRecord<T> && kTextBound<T> > 0) {
+        w.Need(kTextBound<T>);
+        WriteInRoom(w, v);
     } else if constexpr (kIsRecord<T>) {
         using L = Fields<T>;
         w.Put('{');

@@ -39,18 +39,42 @@ public:
     template <std::size_t N>
     void PutFixed(const char* text) {
         Need(N);
-        std::memcpy(cur_, text, N);
-        cur_ += N;
+        PutFixedInRoom<N>(text);
     }
     template <std::size_t N>
     void Literal(const char (&text)[N]) {
         Put(text, N - 1);
     }
 
+    void Bool(bool v) {
+        Need(kBoolRoom);
+        BoolInRoom(v);
+    }
     template <class I>
     void Integer(I v) {
+        Need(kIntegerRoom);
+        IntegerInRoom(v);
+    }
+    // Shortest text that reads back as the same value. JSON has no NaN or infinity: those are
+    // written as 0, so the document always stays readable.
+    void Float(float v) {
+        Need(kFloatRoom);
+        FloatInRoom(v);
+    }
+
+    // The same without the bounds check, for a run of fields whose room one Need() has made.
+    static constexpr std::size_t kBoolRoom = 8;
+    static constexpr std::size_t kIntegerRoom = 24;
+    static constexpr std::size_t kFloatRoom = 32;
+    // Flags are as often either way: the word is picked by index, not by a branch.
+    void BoolInRoom(bool v) {
+        static constexpr char kWords[2][8] = {"false", "true"};
+        std::memcpy(cur_, kWords[v], 8);
+        cur_ += 5 - static_cast<int>(v);
+    }
+    template <class I>
+    void IntegerInRoom(I v) {
         static_assert(std::is_integral_v<I> && !std::is_same_v<I, bool>);
-        Need(24);
         // Stamps are a save's long numbers: eight digits at a time beats a loop over digit pairs.
         if constexpr (sizeof(I) == 8) {
             if (v >= I{100000000} && static_cast<uint64_t>(v) < 10000000000000000ull) {
@@ -60,15 +84,18 @@ public:
         }
         cur_ = std::to_chars(cur_, end_, v).ptr;
     }
-    // Shortest text that reads back as the same value. JSON has no NaN or infinity: those are
-    // written as 0, so the document always stays readable.
-    void Float(float v) {
-        Need(32);
+    template <std::size_t N>
+    void PutFixedInRoom(const char* text) {
+        std::memcpy(cur_, text, N);
+        cur_ += N;
+    }
+    void FloatInRoom(float v) {
         if (std::isfinite(v))
             cur_ = WriteShortestFloat(cur_, v);
         else
             *cur_++ = '0';
     }
+    void PutInRoom(char c) { *cur_++ = c; }
     void Double(double v);
     void String(std::string_view s);
 

@@ -159,6 +159,10 @@ TEST(JsonWrite, FloatsAreShortestAndReadBackExactly) {
         {7e6f, "7e+06"},
         {10.0000105f, "10.0000105"},
         {100.000015f, "100.000015"},
+        // A sign in front of each digit layout: nine digits, eight after zeros, a whole number.
+        {-100.000015f, "-100.000015"},
+        {-0.0123456791f, "-0.012345679"},
+        {-1.f, "-1"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ToJson(c.value), c.text);
@@ -202,6 +206,34 @@ TEST(JsonWrite, FloatsAreShortestAndReadBackExactly) {
         ASSERT_TRUE(FromJson(ToJson(d), backD)) << ToJson(d);
         ASSERT_EQ(std::memcmp(&backD, &d, sizeof d), 0) << ToJson(d);
     }
+}
+
+// Records of numbers only are written after one check for room, sized from their type: the longest
+// text each field can have must fit, also where the string's spare room ends mid-record.
+TEST(JsonWrite, LongestNumberRecordsFitTheRoomMadeForThem) {
+    const float longFloats[] = {-1.17549435e-38f, -3.4028235e38f, -1.4e-45f,
+                                -1.23456791e-10f, -0.0123456791f, std::nanf("")};
+    std::vector<FetusData> records;
+    std::string joined = "[";
+    for (int n = 0; n < 3000; ++n) {
+        FetusData r;
+        r.itemId = std::numeric_limits<int32_t>::min();
+        r.amount = std::numeric_limits<int32_t>::min() + n;
+        r.isNull = n % 2 == 0;
+        r.progress = longFloats[n % 6];
+        r.plantedTime = std::numeric_limits<int64_t>::min() + n;
+        r.position = {longFloats[(n + 1) % 6], longFloats[(n + 2) % 6], longFloats[(n + 3) % 6]};
+        r.rarity = static_cast<Rarity>(std::numeric_limits<int>::min());
+        const std::string text = ToJson(r);
+        ASSERT_LE(text.size(), eng::serial::detail::kTextBound<FetusData>) << text;
+        if (n > 0) joined += ',';
+        joined += text;
+        records.push_back(r);
+    }
+    joined += ']';
+    EXPECT_EQ(ToJson(records), joined);
+    EXPECT_EQ(ToJson(records[0]).substr(0, 57),
+              R"({"itemId":-2147483648,"amount":-2147483648,"isNull":true,)");
 }
 
 TEST(JsonWrite, NonFiniteNumbersAreWrittenAsZero) {
