@@ -56,6 +56,7 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(std::string& error, const std::st
         if (!r->mesh_[static_cast<size_t>(v)].Build(vertex.c_str(), small.c_str(), error)) return nullptr;
     }
     if (!r->sky_.Build(gl_shaders::kSkyVertex, gl_shaders::kSkyFragment, error)) return nullptr;
+    if (!r->sun_.Build(gl_shaders::kSunVertex, gl_shaders::kSunFragment, error)) return nullptr;
     if (!r->text_.Build(gl_shaders::kTextVertex, gl_shaders::kTextFragment, error)) return nullptr;
     if (!r->line_.Build(gl_shaders::kTextVertex, gl_shaders::kLineFragment, error)) return nullptr;
     glGenVertexArrays(1, &r->skyVao_);
@@ -292,6 +293,7 @@ FrameStats GlRenderer::Submit() {
     meshInUse_ = -1;
 
     DrawBatches(list_.opaque(), 0);
+    glFlush();  // their pixels filled while the shadows, the sky and the rest are set up
 
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -571,6 +573,20 @@ void GlRenderer::DrawSky() {
     glUniform2i(sky_.Location("uGrid"), gl_shaders::kSkyColumns, gl_shaders::kSkyRows);
     glBindVertexArray(skyVao_);
     glDrawArrays(GL_TRIANGLES, 0, gl_shaders::kSkyColumns * gl_shaders::kSkyRows * 6);
+    const float day = m.GetFloat("_DayBlendFactor", 1.f);
+    if (day > 0.f) {
+        sun_.Use();
+        sun_.Set("uViewProjection", view.viewProjection);
+        sun_.Set("uSunDirection", sunDirection_);
+        sun_.Set("uSunColor", sunColor_);
+        sun_.Set("uDayBlend", day);
+        sun_.Set("uHalfWidth", gl_shaders::kSunQuadHalfWidth);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_ONE, GL_ONE);
+        glDrawArrays(GL_TRIANGLES, 0, 6);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDisable(GL_BLEND);
+    }
     glEnable(GL_CULL_FACE);
     glDepthMask(GL_TRUE);
 }

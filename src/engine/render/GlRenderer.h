@@ -102,6 +102,7 @@ private:
     std::array<GlProgram, kMeshVariants> mesh_;
     int meshInUse_ = -1;
     GlProgram sky_;
+    GlProgram sun_;
     GlProgram text_;
     GlProgram line_;
     GlyphAtlas atlas_;
