@@ -86,6 +86,9 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(std::string& error, const std::st
 }
 
 GlRenderer::~GlRenderer() {
+    // None of its programs stays in use once deleted: whoever saves and restores the program in
+    // use would otherwise restore a name that no longer exists.
+    glUseProgram(0);
     for (auto& [mesh, gpu] : gpuMeshes_) {
         glDeleteVertexArrays(1, &gpu.vao);
         glDeleteBuffers(1, &gpu.vertices);
