@@ -18,7 +18,8 @@ namespace app {
 InterfaceLayer::InterfaceLayer(GameApp& app, WindowRunner& window)
     : app_(app), window_(window), ui_(std::make_unique<eng::UiRenderer>()) {
     ui_->Init(true);
-    window.prepareInterface = [this](glm::ivec2 pixels) { Prepare(pixels); };
+    window.buildInterface = [this](glm::ivec2 pixels) { BuildForFrame(pixels); };
+    window.prepareInterface = [this](glm::ivec2) { Prepare(); };
     window.drawInterface = [this](glm::ivec2 pixels) { Draw(pixels); };
     window.eventFilter = [this](const SDL_Event& e) { return Filter(e); };
     // The package's desktop icon is one of these pictures, taken from the game itself.
@@ -116,7 +117,7 @@ bool InterfaceLayer::Changed() {
     return prebuilt_;
 }
 
-void InterfaceLayer::Prepare(glm::ivec2 pixels) {
+void InterfaceLayer::BuildForFrame(glm::ivec2 pixels) {
     const uint64_t start = SDL_GetPerformanceCounter();
     const double tick = 1000.0 / static_cast<double>(SDL_GetPerformanceFrequency());
     // A frame drawn without a check first leaves what is shown unknown to the next check.
@@ -125,8 +126,14 @@ void InterfaceLayer::Prepare(glm::ivec2 pixels) {
         shownDigest_ = 0;
     }
     prebuilt_ = false;
-    ui_->PrepareGl();
     prepareMs_ = static_cast<double>(SDL_GetPerformanceCounter() - start) * tick;
+}
+
+void InterfaceLayer::Prepare() {
+    const uint64_t start = SDL_GetPerformanceCounter();
+    const double tick = 1000.0 / static_cast<double>(SDL_GetPerformanceFrequency());
+    ui_->PrepareGl();
+    prepareMs_ += static_cast<double>(SDL_GetPerformanceCounter() - start) * tick;
 }
 
 void InterfaceLayer::Draw(glm::ivec2 pixels) {

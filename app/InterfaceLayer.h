@@ -26,7 +26,10 @@ public:
     void BuildIcons();
 
 private:
-    void Prepare(glm::ivec2 pixels);
+    // The frame's draw lists (CPU), then its layer brought up to date (GL), then the layer laid over
+    // the world (GL).
+    void BuildForFrame(glm::ivec2 pixels);
+    void Prepare();
     void Draw(glm::ivec2 pixels);
     // Builds this moment's draw lists (without drawing them).
     void Build(glm::ivec2 pixels, uint64_t now);

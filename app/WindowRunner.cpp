@@ -68,6 +68,11 @@ bool WindowRunner::Open() {
 }
 
 void WindowRunner::DrawFrame() {
+    PrepareFrame();
+    SubmitFrame();
+}
+
+void WindowRunner::PrepareFrame() {
     const glm::ivec2 px = window_->drawableSize();
     const glm::ivec2 size = window_->size();
     // The projection follows the window; clicks go through the same camera in window coordinates.
@@ -75,12 +80,25 @@ void WindowRunner::DrawFrame() {
     eng::Input::SetScreenSize(screen);
     eng::Camera* camera = eng::Camera::main;
     if (camera) camera->screenSize = screen;
+    if (buildInterface) buildInterface(px);
+    renderer_->Prepare(app_.scene(), camera, px);
+}
+
+void WindowRunner::SubmitFrame() {
+    const glm::ivec2 px = window_->drawableSize();
     if (prepareInterface) prepareInterface(px);
-    lastDrawn_ = renderer_->Render(app_.scene(), camera, px);
+    lastDrawn_ = renderer_->Submit();
     if (drawInterface) {
         glViewport(0, 0, px.x, px.y);
         drawInterface(px);
     }
+}
+
+void WindowRunner::ShowFrame() {
+    if (!frameHandedOver_) return;
+    frameHandedOver_ = false;
+    window_->Swap();
+    LaunchClock::FirstFrameDone();
 }
 
 void WindowRunner::WaitForEvents(double seconds) {
@@ -209,6 +227,7 @@ int WindowRunner::Run(eng::ScriptRunner* script) {
         if (a.size() != 1) return eng::CommandResult::BadUsage();
         // Draw the picture of this moment, read it from the back buffer and show it: the file is
         // exactly the frame on screen (the front buffer is not reliably readable).
+        ShowFrame();
         DrawFrame();
         const glm::ivec2 px = window_->drawableSize();
         std::string error;
@@ -239,56 +258,66 @@ int WindowRunner::Run(eng::ScriptRunner* script) {
         return code;
     };
     // The browser calls each frame from its own frame callback; the desktop loops here.
-    return eng::platform::RunFrameLoop([this, script, seconds, finish, last,
-                                        origin]() mutable -> std::optional<int> {
-        const uint64_t start = SDL_GetPerformanceCounter();
-        if (!PumpEvents()) return finish(0);
-        const eng::FramePacer::Pass pass =
-            pacer_.Begin(seconds(origin, start), LoopStateNow(), inputArrived_);
-        inputArrived_ = false;
-        if (pass.step) {
-            const int64_t linesBefore = (script ? script->lineNumber() : 0) + panel_->lineNumber();
-            if (script) {
-                script->BeginFrame();
-                if (script->finished()) return finish(script->exitCode());
-            }
-            panel_->BeginFrame();
-            if (panel_->quitRequested()) return finish(0);
-            // A script that ran a line or waits on frames expects every frame; one that waits for
-            // lines (standard input, the panel) lets the game sleep.
-            commandsRunning_ = (script && script->waiting()) || panel_->waiting() ||
-                               (script ? script->lineNumber() : 0) + panel_->lineNumber() != linesBefore;
+    return eng::platform::RunFrameLoop(
+        [this, script, seconds, finish, last, origin]() mutable -> std::optional<int> {
+            const uint64_t start = SDL_GetPerformanceCounter();
+            if (!PumpEvents()) return finish(0);
+            const eng::FramePacer::Pass pass =
+                pacer_.Begin(seconds(origin, start), LoopStateNow(), inputArrived_);
+            inputArrived_ = false;
+            if (pass.step) {
+                const int64_t linesBefore = (script ? script->lineNumber() : 0) + panel_->lineNumber();
+                if (script) {
+                    script->BeginFrame();
+                    if (script->finished()) return finish(script->exitCode());
+                }
+                panel_->BeginFrame();
+                if (panel_->quitRequested()) return finish(0);
+                // A script that ran a line or waits on frames expects every frame; one that waits for
+                // lines (standard input, the panel) lets the game sleep.
+                commandsRunning_ = (script && script->waiting()) || panel_->waiting() ||
+                                   (script ? script->lineNumber() : 0) + panel_->lineNumber() != linesBefore;
 
-            const uint64_t now = SDL_GetPerformanceCounter();
-            // The slow passes step with the real time they slept, so the game's clocks keep up.
-            const double dt = std::clamp(seconds(last, now), 0.0, pass.maxStepSeconds);
-            last = now;
+                const uint64_t now = SDL_GetPerformanceCounter();
+                // The slow passes step with the real time they slept, so the game's clocks keep up.
+                const double dt = std::clamp(seconds(last, now), 0.0, pass.maxStepSeconds);
+                last = now;
 
-            app_.scene().Step(dt);
-            if (script) script->AfterFrame(dt);
-            panel_->AfterFrame(dt);
-            const uint64_t logicDone = SDL_GetPerformanceCounter();
-            bool draw = pass.draw;
-            if (!draw && pass.drawIfChanged && interfaceChanged && interfaceChanged()) {
-                draw = true;
-                pacer_.InterfaceChanged(seconds(origin, logicDone));
+                app_.scene().Step(dt);
+                if (script) script->AfterFrame(dt);
+                panel_->AfterFrame(dt);
+                const uint64_t logicDone = SDL_GetPerformanceCounter();
+                bool draw = pass.draw;
+                if (!draw && pass.drawIfChanged && interfaceChanged && interfaceChanged()) {
+                    draw = true;
+                    pacer_.InterfaceChanged(seconds(origin, logicDone));
+                }
+                if (draw) {
+                    const uint64_t checked = SDL_GetPerformanceCounter();
+                    PrepareFrame();
+                    const uint64_t prepared = SDL_GetPerformanceCounter();
+                    ShowFrame();  // the one before, which the driver drew while this pass stepped
+                    const uint64_t shown = SDL_GetPerformanceCounter();
+                    SubmitFrame();
+                    frameHandedOver_ = true;
+                    const uint64_t submitted = SDL_GetPerformanceCounter();
+                    frameTimes_.Add(
+                        {seconds(start, logicDone), seconds(checked, prepared) + seconds(shown, submitted),
+                         seconds(prepared, shown)},
+                        lastDrawn_);
+                }
             }
-            if (draw) {
-                const uint64_t checked = SDL_GetPerformanceCounter();
-                DrawFrame();
-                const uint64_t drawn = SDL_GetPerformanceCounter();
-                window_->Swap();
-                LaunchClock::FirstFrameDone();
-                const uint64_t swapped = SDL_GetPerformanceCounter();
-                frameTimes_.Add({seconds(start, logicDone), seconds(checked, drawn), seconds(drawn, swapped)},
-                                lastDrawn_);
+            // The browser's frame callback paces the passes there and shows each frame as it returns;
+            // the desktop sleeps here until a pass is due, showing its frame first. A pass that is due
+            // at once leaves it to the driver and steps on.
+            if (eng::platform::FramesArePaced()) {
+                ShowFrame();
+            } else {
+                if (pacer_.WaitSeconds(seconds(origin, SDL_GetPerformanceCounter())) > 0.0) ShowFrame();
+                WaitForEvents(pacer_.WaitSeconds(seconds(origin, SDL_GetPerformanceCounter())));
             }
-        }
-        // The browser's frame callback paces the passes there; the desktop sleeps here until one is due.
-        if (!eng::platform::FramesArePaced())
-            WaitForEvents(pacer_.WaitSeconds(seconds(origin, SDL_GetPerformanceCounter())));
-        return std::nullopt;
-    });
+            return std::nullopt;
+        });
 }
 
 }  // namespace app

@@ -2,9 +2,14 @@
 // The window frame loop: SDL events to input (or to the console panel while it is open), the
 // script and the panel's typed commands, real frame time, drawing, `screenshot`, `frametimes`.
 //
-// Each frame: events, script, one scene step (game logic), then DrawFrame: the world from the
-// scene's main camera, then `drawInterface` over it, then the swap. Anything that draws the
-// interface plugs in through the hooks below; they see the same GL context.
+// Each frame: events, script, one scene step (game logic), then the frame: the world from the
+// scene's main camera, then `drawInterface` over it. Anything that draws the interface plugs in
+// through the hooks below; they see the same GL context.
+//
+// On the desktop the driver draws a frame on threads of its own (software GL on several), so the
+// loop does not wait for it: the frame is handed over, and the next pass steps the game and works
+// out its next frame on the CPU before it shows the one handed over (the swap waits for it). A pass
+// that will sleep shows its frame first.
 //
 // The loop sleeps in between, waiting for events until the next pass is due (FramePacer): to the
 // next frame deadline while the game runs; a few steps a second and no drawing while the window is
@@ -35,6 +40,9 @@ public:
     // Runs until the window closes, `quit`, or the script ends; the exit status.
     int Run(eng::ScriptRunner* script);
 
+    // Builds the interface's draw lists for the frame, without GL: while the driver may still be
+    // drawing the frame before.
+    std::function<void(glm::ivec2 pixels)> buildInterface;
     // Runs just before the world is drawn, every frame: where the interface brings its own
     // picture up to date, so that work runs ahead of the world's on software GL.
     std::function<void(glm::ivec2 pixels)> prepareInterface;
@@ -55,8 +63,13 @@ private:
     bool PumpEvents();
     // True when the open panel took the event.
     bool PanelEvent(const SDL_Event& event);
-    // The whole picture into the back buffer: world, then interface.
+    // The whole picture into the back buffer: world, then interface. PrepareFrame does the CPU
+    // work (no GL), SubmitFrame hands the frame to the driver; DrawFrame does both.
     void DrawFrame();
+    void PrepareFrame();
+    void SubmitFrame();
+    // Swaps in the frame handed over last, if any (waiting for the driver to finish it).
+    void ShowFrame();
     // Waits for an event, at most `seconds`; an idle window does not spin a core.
     static void WaitForEvents(double seconds);
     // What the pacer needs to know of the window, the game and the commands being run.
@@ -76,6 +89,7 @@ private:
     bool visible_ = true;
     bool inputArrived_ = false;
     bool commandsRunning_ = true;
+    bool frameHandedOver_ = false;  // submitted, not yet swapped in
 };
 
 }  // namespace app

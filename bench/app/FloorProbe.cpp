@@ -39,6 +39,7 @@ void main() { outColor = vec4(vColor, 1.0); }
 }  // namespace
 
 FloorProbe::~FloorProbe() {
+    glUseProgram(0);  // as the renderer: no deleted program left in use
     if (vao_) glDeleteVertexArrays(1, &vao_);
     if (vertices_) glDeleteBuffers(1, &vertices_);
     if (indices_) glDeleteBuffers(1, &indices_);

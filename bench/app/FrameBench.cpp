@@ -242,44 +242,68 @@ void BM_Frame(benchmark::State& state, Field field, int plants) {
             }
             ++frame;
         };
-        // As the window draws: the interface brought up to date first, then the world, then the
-        // interface laid over it.
-        auto drawFrame = [&] {
+        // As the window draws: the frame worked out on the CPU (the interface's lists, then the
+        // world's), the frame before shown (the driver drew it meanwhile), then this one handed
+        // over: the interface's layer brought up to date, the world, the interface laid over it.
+        double uiPrepareSeconds = 0.0;
+        auto prepareFrame = [&] {
             const auto u0 = now();
             ui.BuildFrame(&scene, {kWidth, kHeight}, {1.f, 1.f}, 1.0 / 60.0, {});
+            uiPrepareSeconds = static_cast<double>(now() - u0) / frequency;
+            renderer->Prepare(scene, eng::Camera::main, {kWidth, kHeight});
+        };
+        auto submitFrame = [&] {
+            const auto u0 = now();
             ui.PrepareGl();
             const auto u1 = now();
-            eng::FrameStats drawn = renderer->Render(scene, eng::Camera::main, {kWidth, kHeight});
+            eng::FrameStats drawn = renderer->Submit();
             const auto u2 = now();
             ui.RenderGl();
-            return std::pair{drawn, static_cast<double>((u1 - u0) + (now() - u2)) / frequency};
+            return std::pair{drawn,
+                             uiPrepareSeconds + static_cast<double>((u1 - u0) + (now() - u2)) / frequency};
+        };
+        auto drawFrame = [&] {
+            prepareFrame();
+            return submitFrame();
         };
         // Warm-up: the first uploads, glyphs and shader variants, and the interface settling after
         // the first start's pages closed (some 2.5 s of cards moving back and layers redrawn), which
         // is told apart as settle_max_ms: the frames measured are those of the farm as it is kept.
+        bool handedOver = false;
+        auto lastShown = now();
         for (int i = 0; i < kSettleFrames; ++i) {
             walk();
-            const auto s0 = now();
             scene.Step(1.0 / 60.0);
-            drawFrame();
-            SDL_GL_SwapWindow(w.window);
-            if (i >= 30) run.settleMaxMs = std::max(run.settleMaxMs, (now() - s0) * 1000.0 / frequency);
+            prepareFrame();
+            if (handedOver) SDL_GL_SwapWindow(w.window);
+            const auto shown = now();
+            if (i >= 30)
+                run.settleMaxMs = std::max(run.settleMaxMs, (shown - lastShown) * 1000.0 / frequency);
+            lastShown = shown;
+            submitFrame();
+            handedOver = true;
         }
         eng::FrameTimes times(kFrames);
         double uiSeconds = 0.0;
         const double cpu0 = ProcessCpuSeconds();
         const auto threads0 = ThreadCpuSeconds();
         std::vector<std::array<double, 6>> split;  // total, logic, ui, world, swap (ms), frame
+        // Each pass as the window's: the step and the CPU half of this frame while the driver
+        // draws the last one, its swap, then this frame handed over. A frame's time is the pass's.
         for (auto _ : state) {
             walk();
             const auto t0 = now();
             scene.Step(1.0 / 60.0);
             const auto t1 = now();
-            const auto [drawn, uiTime] = drawFrame();
-            const auto t2 = now();
+            prepareFrame();
+            const auto prepared = now();
             SDL_GL_SwapWindow(w.window);
+            const auto shown = now();
+            const auto [drawn, uiTime] = submitFrame();
             const auto t3 = now();
-            const eng::FrameTime t{(t1 - t0) / frequency, (t2 - t1) / frequency, (t3 - t2) / frequency};
+            const eng::FrameTime t{(t1 - t0) / frequency,
+                                   static_cast<double>((prepared - t1) + (t3 - shown)) / frequency,
+                                   (shown - prepared) / frequency};
             times.Add(t, drawn);
             split.push_back({t.total() * 1e3, t.logic * 1e3, uiTime * 1e3, (t.draw - uiTime) * 1e3,
                              t.swap * 1e3, static_cast<double>(split.size())});
@@ -289,6 +313,7 @@ void BM_Frame(benchmark::State& state, Field field, int plants) {
             state.SetIterationTime(t.total());
         }
         // The last frame as a picture, to look at what was measured.
+        SDL_GL_SwapWindow(w.window);  // the last frame handed over
         if (const char* folder = std::getenv("GREENPLOT_FRAME_SHOTS")) {
             drawFrame();
             std::string shotError;

@@ -12,7 +12,8 @@
 namespace eng::platform {
 
 // Fills the buffer bound to `target` with `bytes` of `data`, replacing its storage.
-inline void UploadWithoutWaiting(GLenum target, const void* data, size_t bytes, GLenum usage = GL_STREAM_DRAW) {
+inline void UploadWithoutWaiting(GLenum target, const void* data, size_t bytes,
+                                 GLenum usage = GL_STREAM_DRAW) {
     constexpr size_t kQueued = 4096;  // well inside what the queue takes in one command
     glBufferData(target, static_cast<GLsizeiptr>(bytes), nullptr, usage);
     if (bytes == 0 || !data) return;
@@ -20,7 +21,8 @@ inline void UploadWithoutWaiting(GLenum target, const void* data, size_t bytes, 
     const size_t first = bytes < kQueued ? bytes : kQueued;
     glBufferSubData(target, 0, static_cast<GLsizeiptr>(first), p);
     if (bytes > first)
-        glBufferSubData(target, static_cast<GLintptr>(first), static_cast<GLsizeiptr>(bytes - first), p + first);
+        glBufferSubData(target, static_cast<GLintptr>(first), static_cast<GLsizeiptr>(bytes - first),
+                        p + first);
 }
 
 }  // namespace eng::platform

@@ -5,6 +5,7 @@
 #include "engine/core/Camera.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/platform/GlUpload.h"
 #include "engine/render/FacetMesh.h"
 #include "engine/render/GlShaders.h"
 #include "engine/render/Light.h"
@@ -55,6 +56,7 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(std::string& error, const std::st
         if (!r->mesh_[static_cast<size_t>(v)].Build(vertex.c_str(), small.c_str(), error)) return nullptr;
     }
     if (!r->sky_.Build(gl_shaders::kSkyVertex, gl_shaders::kSkyFragment, error)) return nullptr;
+    if (!r->sun_.Build(gl_shaders::kSunVertex, gl_shaders::kSunFragment, error)) return nullptr;
     if (!r->text_.Build(gl_shaders::kTextVertex, gl_shaders::kTextFragment, error)) return nullptr;
     if (!r->line_.Build(gl_shaders::kTextVertex, gl_shaders::kLineFragment, error)) return nullptr;
     glGenVertexArrays(1, &r->skyVao_);
@@ -84,6 +86,9 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(std::string& error, const std::st
 }
 
 GlRenderer::~GlRenderer() {
+    // None of its programs stays in use once deleted: whoever saves and restores the program in
+    // use would otherwise restore a name that no longer exists.
+    glUseProgram(0);
     for (auto& [mesh, gpu] : gpuMeshes_) {
         glDeleteVertexArrays(1, &gpu.vao);
         glDeleteBuffers(1, &gpu.vertices);
@@ -166,15 +171,15 @@ void GlRenderer::SetMaterial(const Material& m, float largest) {
     program.Set("uGloss", m.gloss);
 }
 
-void GlRenderer::DrawBatches(const std::vector<DrawBatch*>& batches, const std::vector<size_t>& offsets,
-                             size_t first) {
+void GlRenderer::DrawBatches(const std::vector<DrawBatch*>& batches, size_t first) {
+    size_t unflushed = 0;
     for (size_t i = 0; i < batches.size(); ++i) {
         const DrawBatch& b = *batches[i];
         GpuMesh& g = Upload(*b.mesh);
         SetMaterial(*b.material, b.largest);
         glBindVertexArray(g.vao);
         glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-        const size_t base = offsets[first + i] * sizeof(Mat4);
+        const size_t base = offsets_[first + i] * sizeof(Mat4);
         for (int c = 0; c < 4; ++c) {
             glVertexAttribPointer(
                 2 + c, 4, GL_FLOAT, GL_FALSE, sizeof(Mat4),
@@ -182,23 +187,37 @@ void GlRenderer::DrawBatches(const std::vector<DrawBatch*>& batches, const std::
         }
         glDrawElementsInstanced(GL_TRIANGLES, g.count, GL_UNSIGNED_INT, nullptr,
                                 static_cast<GLsizei>(b.instances.size()));
+        unflushed += b.instances.size() * b.mesh->triangleCount();
+        if (unflushed >= kFlushTriangles) {
+            glFlush();
+            unflushed = 0;
+        }
     }
 }
 
 FrameStats GlRenderer::Render(Scene& scene, const Camera* camera, glm::ivec2 pixels) {
+    Prepare(scene, camera, pixels);
+    return Submit();
+}
+
+void GlRenderer::Prepare(Scene& scene, const Camera* camera, glm::ivec2 pixels) {
     RenderWorld& world = RenderWorld::Of(scene);
     const RenderSettings* settings = world.settings();
     const RenderSettings defaults;
     const RenderSettings& s = settings ? *settings : defaults;
-
-    glViewport(0, 0, pixels.x, pixels.y);
-    glClearColor(s.fogColor.r, s.fogColor.g, s.fogColor.b, 1.f);
-    glDepthMask(GL_TRUE);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (!camera || pixels.x <= 0 || pixels.y <= 0) return {};
-
-    const ViewParams view =
+    frame_ = {};
+    frame_.world = &world;
+    frame_.pixels = pixels;
+    frame_.fogColor = Rgb(s.fogColor);
+    frame_.fogDensity = s.fogDensity;
+    frame_.ambientSky = Rgb(s.ambientSkyColor) * s.ambientIntensity;
+    frame_.ambientGround = Rgb(s.ambientGroundColor) * s.ambientIntensity;
+    frame_.sky = world.materials().Find(settings ? settings->skyMaterial.name() : "Materials/Sky");
+    if (!camera || pixels.x <= 0 || pixels.y <= 0) return;
+    frame_.view = true;
+    frame_.viewParams =
         ViewParams::FromCamera(*camera, static_cast<float>(pixels.x) / static_cast<float>(pixels.y));
+    const ViewParams& view = frame_.viewParams;
     list_.Build(world, view);
 
     if (const Light* sun = world.sun()) {
@@ -211,27 +230,48 @@ FrameStats GlRenderer::Render(Scene& scene, const Camera* camera, glm::ivec2 pix
 
     // All placements of the frame in one upload: opaque groups, then transparent, then shadows.
     staging_.clear();
-    std::vector<size_t> offsets;
+    offsets_.clear();
     for (const auto* list : {&list_.opaque(), &list_.transparent()}) {
         for (const DrawBatch* b : *list) {
-            offsets.push_back(staging_.size());
+            offsets_.push_back(staging_.size());
             staging_.insert(staging_.end(), b->instances.begin(), b->instances.end());
         }
     }
-    const size_t shadowOffset = staging_.size();
+    shadowOffset_ = staging_.size();
     for (const ShadowBlob& blob : list_.shadows()) {
         staging_.push_back(glm::scale(glm::translate(Mat4(1.f), blob.position + Vec3{0.f, 0.015f, 0.f}),
                                       Vec3{blob.radius * 2.f, 1.f, blob.radius * 2.f}));
     }
+    stream_.clear();
+    PrepareDecals(view);
+    PrepareLines(world, view);
+    PrepareText(world, view);
+}
+
+FrameStats GlRenderer::Submit() {
+    glViewport(0, 0, frame_.pixels.x, frame_.pixels.y);
+    glClearColor(frame_.fogColor.r, frame_.fogColor.g, frame_.fogColor.b, 1.f);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (!frame_.view) return {};
+    RenderWorld& world = *frame_.world;
+    const ViewParams& view = frame_.viewParams;
+
+    // Every upload before the first draw: whatever still makes the driver's thread catch up then
+    // (texture pictures) finds it idle, not in the middle of the world.
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-    const size_t bytes = staging_.size() * sizeof(Mat4);
-    if (bytes > instanceCapacity_) {
-        instanceCapacity_ = std::max(bytes, instanceCapacity_ * 2);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr, GL_STREAM_DRAW);
-    } else {
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr, GL_STREAM_DRAW);
+    platform::UploadWithoutWaiting(GL_ARRAY_BUFFER, staging_.data(), staging_.size() * sizeof(Mat4));
+    glBindBuffer(GL_ARRAY_BUFFER, textBuffer_);
+    platform::UploadWithoutWaiting(GL_ARRAY_BUFFER, stream_.data(), stream_.size() * sizeof(float));
+    UploadDecals();
+    if (textRun_.count > 0 && atlasVersion_ != atlas_.version()) {
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, atlasTexture_);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, GlyphAtlas::kSize, GlyphAtlas::kSize, GL_RED,
+                        GL_UNSIGNED_BYTE, atlas_.pixels().data());
+        atlasVersion_ = atlas_.version();
     }
-    if (bytes > 0) glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), staging_.data());
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -246,80 +286,90 @@ FrameStats GlRenderer::Render(Scene& scene, const Camera* camera, glm::ivec2 pix
         program.Set("uViewProjection", view.viewProjection);
         program.Set("uSunDirection", sunDirection_);
         program.Set("uSunColor", sunColor_);
-        program.Set("uAmbientSky", Rgb(s.ambientSkyColor) * s.ambientIntensity);
-        program.Set("uAmbientGround", Rgb(s.ambientGroundColor) * s.ambientIntensity);
-        program.Set("uFogColor", Rgb(s.fogColor));
-        program.Set("uFogDensity", s.fogDensity);
+        program.Set("uAmbientSky", frame_.ambientSky);
+        program.Set("uAmbientGround", frame_.ambientGround);
+        program.Set("uFogColor", frame_.fogColor);
+        program.Set("uFogDensity", frame_.fogDensity);
         program.Set("uCameraPosition", view.cameraPosition);
         program.Set("uTime", Time::unscaledTime());
     }
     meshInUse_ = -1;
 
-    DrawBatches(list_.opaque(), offsets, 0);
+    DrawBatches(list_.opaque(), 0);
+    glFlush();  // their pixels filled while the shadows, the sky and the rest are set up
 
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    if (!list_.shadows().empty()) {
-        static const Material shadow = [] {
-            Material m;
-            m.name = kShadowMesh;
-            m.baseColor = {0.08f, 0.06f, 0.04f, 0.42f};
-            m.shading = Shading::Unlit;
-            return m;
-        }();
-        const Mesh* disc = world.meshes().Existing(kShadowMesh);
-        if (!disc) disc = &world.meshes().Add(ShadowDisc());
-        GpuMesh& g = Upload(*disc);
-        SetMaterial(shadow);
-        glBindVertexArray(g.vao);
-        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-        glEnable(GL_POLYGON_OFFSET_FILL);
-        glPolygonOffset(-1.f, -1.f);
-        for (int c = 0; c < 4; ++c) {
-            glVertexAttribPointer(2 + c, 4, GL_FLOAT, GL_FALSE, sizeof(Mat4),
-                                  reinterpret_cast<const void*>(shadowOffset * sizeof(Mat4) +
-                                                                sizeof(Vec4) * static_cast<size_t>(c)));
-        }
-        glDrawElementsInstanced(GL_TRIANGLES, g.count, GL_UNSIGNED_INT, nullptr,
-                                static_cast<GLsizei>(list_.shadows().size()));
-        glDisable(GL_POLYGON_OFFSET_FILL);
-    }
-    const size_t decalTriangles = DrawDecals(world, view);
+    if (!list_.shadows().empty()) DrawShadowDiscs();
+    DrawDecals();
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
 
-    DrawSky(world, view);
+    DrawSky();
 
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
     meshInUse_ = -1;
-    DrawBatches(list_.transparent(), offsets, list_.opaque().size());
-    DrawLines(world, view);
-    DrawText(world, view);
+    DrawBatches(list_.transparent(), list_.opaque().size());
+    if (lineRun_.count > 0) {
+        line_.Use();
+        UseStream(line_);
+        glDisable(GL_CULL_FACE);
+        glDrawArrays(GL_TRIANGLES, lineRun_.first, lineRun_.count);
+        glEnable(GL_CULL_FACE);
+    }
+    DrawText();
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glBindVertexArray(0);
 
     FrameStats stats = list_.stats();
-    for (size_t triangles : {textTriangles_, lineTriangles_}) {
-        if (triangles == 0) continue;
+    for (const StreamRun& run : {lineRun_, textRun_}) {
+        if (run.count == 0) continue;
         ++stats.drawCalls;
-        stats.triangles += triangles;
+        stats.triangles += static_cast<size_t>(run.count) / 3;
     }
     if (!list_.shadows().empty()) {
         ++stats.drawCalls;
         stats.triangles += list_.shadows().size() * world.meshes().Existing(kShadowMesh)->triangleCount();
     }
     stats.drawCalls += shownDecals_.size();
-    stats.triangles += decalTriangles;
+    stats.triangles += shownDecals_.size() * 2;
     return stats;
 }
 
-void GlRenderer::DrawText(RenderWorld& world, const ViewParams& view) {
-    textTriangles_ = 0;
+void GlRenderer::DrawShadowDiscs() {
+    static const Material shadow = [] {
+        Material m;
+        m.name = kShadowMesh;
+        m.baseColor = {0.08f, 0.06f, 0.04f, 0.42f};
+        m.shading = Shading::Unlit;
+        return m;
+    }();
+    RenderWorld& world = *frame_.world;
+    const Mesh* disc = world.meshes().Existing(kShadowMesh);
+    if (!disc) disc = &world.meshes().Add(ShadowDisc());
+    GpuMesh& g = Upload(*disc);
+    SetMaterial(shadow);
+    glBindVertexArray(g.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1.f, -1.f);
+    for (int c = 0; c < 4; ++c) {
+        glVertexAttribPointer(2 + c, 4, GL_FLOAT, GL_FALSE, sizeof(Mat4),
+                              reinterpret_cast<const void*>(shadowOffset_ * sizeof(Mat4) +
+                                                            sizeof(Vec4) * static_cast<size_t>(c)));
+    }
+    glDrawElementsInstanced(GL_TRIANGLES, g.count, GL_UNSIGNED_INT, nullptr,
+                            static_cast<GLsizei>(list_.shadows().size()));
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void GlRenderer::PrepareText(RenderWorld& world, const ViewParams& view) {
+    const size_t before = stream_.size();
+    textRun_ = {};
     if (!atlas_.ok() || world.labels().empty()) return;
-    textVertices_.clear();
     const Vec3 cameraRight = view.cameraRotation * kRight;
     const Vec3 cameraUp = view.cameraRotation * kUp;
     // Text on the ground is turned to the camera's heading, so it always reads from where it is seen.
@@ -333,8 +383,8 @@ void GlRenderer::DrawText(RenderWorld& world, const ViewParams& view) {
         const Vec2 uvs[4] = {
             {g.uvMin.x, g.uvMax.y}, {g.uvMax.x, g.uvMax.y}, {g.uvMax.x, g.uvMin.y}, {g.uvMin.x, g.uvMin.y}};
         for (int i : {0, 1, 2, 0, 2, 3}) {
-            textVertices_.insert(textVertices_.end(), {corners[i].x, corners[i].y, corners[i].z, uvs[i].x,
-                                                       uvs[i].y, c.r, c.g, c.b, c.a});
+            stream_.insert(stream_.end(), {corners[i].x, corners[i].y, corners[i].z, uvs[i].x, uvs[i].y, c.r,
+                                           c.g, c.b, c.a});
         }
     };
     for (const WorldLabel* label : world.labels()) {
@@ -358,27 +408,27 @@ void GlRenderer::DrawText(RenderWorld& world, const ViewParams& view) {
         for (const PlacedGlyph& g : glyphs) quad(at + lift + shadowShift, right, up, g, shadow);
         for (const PlacedGlyph& g : glyphs) quad(at + lift * 1.3f, right, up, g, color);
     }
-    if (textVertices_.empty()) return;
+    textRun_ = Append(before);
+}
+
+void GlRenderer::DrawText() {
+    if (textRun_.count == 0) return;
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, atlasTexture_);
-    if (atlasVersion_ != atlas_.version()) {
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, GlyphAtlas::kSize, GlyphAtlas::kSize, GL_RED,
-                        GL_UNSIGNED_BYTE, atlas_.pixels().data());
-        atlasVersion_ = atlas_.version();
-    }
     text_.Use();
     text_.Set("uAtlas", 0);
+    UseStream(text_);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-2.f, -2.f);
-    textTriangles_ = DrawStreamed(text_, world, view);
+    glDisable(GL_CULL_FACE);
+    glDrawArrays(GL_TRIANGLES, textRun_.first, textRun_.count);
+    glEnable(GL_CULL_FACE);
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
-size_t GlRenderer::DrawDecals(RenderWorld& world, const ViewParams& view) {
+void GlRenderer::PrepareDecals(const ViewParams& view) {
     decals_.Build(list_.crowdShadows());
-    for (auto& [key, decal] : decalTextures_) decal.used = false;
-    textVertices_.clear();
+    const size_t before = stream_.size();
     constexpr float kLift = 0.015f;  // as the single discs
     constexpr Vec4 kShade{0.08f, 0.06f, 0.04f, 1.f};
     // Every cell of a crowd keeps its picture; those out of view are not drawn.
@@ -387,9 +437,6 @@ size_t GlRenderer::DrawDecals(RenderWorld& world, const ViewParams& view) {
         const Vec2 middle = (d.min + d.max) * 0.5f;
         if (view.frustum.Intersects(Vec3{middle.x, 0.f, middle.y}, glm::length(d.max - d.min) * 0.5f))
             shownDecals_.push_back(&d);
-    }
-    for (const ShadowDecal& d : decals_.decals()) {
-        if (const auto it = decalTextures_.find(d.key); it != decalTextures_.end()) it->second.used = true;
     }
     for (const ShadowDecal* shown : shownDecals_) {
         const ShadowDecal& d = *shown;
@@ -400,47 +447,40 @@ size_t GlRenderer::DrawDecals(RenderWorld& world, const ViewParams& view) {
         const Vec2 uvs[4] = {
             {d.uvMin.x, d.uvMin.y}, {d.uvMax.x, d.uvMin.y}, {d.uvMax.x, d.uvMax.y}, {d.uvMin.x, d.uvMax.y}};
         for (int i : {0, 1, 2, 0, 2, 3}) {
-            textVertices_.insert(textVertices_.end(), {corners[i].x, corners[i].y, corners[i].z, uvs[i].x,
-                                                       uvs[i].y, kShade.r, kShade.g, kShade.b, kShade.a});
+            stream_.insert(stream_.end(), {corners[i].x, corners[i].y, corners[i].z, uvs[i].x, uvs[i].y,
+                                           kShade.r, kShade.g, kShade.b, kShade.a});
         }
     }
-    if (!textVertices_.empty()) {
-        text_.Use();
-        text_.Set("uAtlas", 0);
-        Stream(text_, world, view);
-        glActiveTexture(GL_TEXTURE0);
-        glDisable(GL_CULL_FACE);
-        glEnable(GL_POLYGON_OFFSET_FILL);
-        glPolygonOffset(-1.f, -1.f);
-        GLint first = 0;
-        for (const ShadowDecal* shown : shownDecals_) {
-            const ShadowDecal& d = *shown;
-            DecalTexture& t = decalTextures_[d.key];
-            t.used = true;
-            if (!t.texture) {
-                glGenTextures(1, &t.texture);
-                glBindTexture(GL_TEXTURE_2D, t.texture);
-                glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-                glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-                glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-                glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-                glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, ShadowDecals::kPixels, ShadowDecals::kPixels, 0, GL_RED,
-                             GL_UNSIGNED_BYTE, nullptr);
-            } else {
-                glBindTexture(GL_TEXTURE_2D, t.texture);
-            }
-            if (t.version != d.version) {
-                glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-                glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, ShadowDecals::kPixels, ShadowDecals::kPixels, GL_RED,
-                                GL_UNSIGNED_BYTE, d.pixels->data());
-                t.version = d.version;
-            }
-            glDrawArrays(GL_TRIANGLES, first, 6);
-            first += 6;
+    decalRun_ = Append(before);
+}
+
+void GlRenderer::UploadDecals() {
+    for (auto& [key, decal] : decalTextures_) decal.used = false;
+    for (const ShadowDecal& d : decals_.decals()) {
+        if (const auto it = decalTextures_.find(d.key); it != decalTextures_.end()) it->second.used = true;
+    }
+    for (const ShadowDecal* shown : shownDecals_) {
+        const ShadowDecal& d = *shown;
+        DecalTexture& t = decalTextures_[d.key];
+        t.used = true;
+        if (!t.texture) {
+            glGenTextures(1, &t.texture);
+            glBindTexture(GL_TEXTURE_2D, t.texture);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, ShadowDecals::kPixels, ShadowDecals::kPixels, 0, GL_RED,
+                         GL_UNSIGNED_BYTE, nullptr);
+        } else if (t.version != d.version) {
+            glBindTexture(GL_TEXTURE_2D, t.texture);
         }
-        glDisable(GL_POLYGON_OFFSET_FILL);
-        glEnable(GL_CULL_FACE);
-        meshInUse_ = -1;
+        if (t.version != d.version) {
+            glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, ShadowDecals::kPixels, ShadowDecals::kPixels, GL_RED,
+                            GL_UNSIGNED_BYTE, d.pixels->data());
+            t.version = d.version;
+        }
     }
     for (auto it = decalTextures_.begin(); it != decalTextures_.end();) {
         if (it->second.used) {
@@ -450,38 +490,43 @@ size_t GlRenderer::DrawDecals(RenderWorld& world, const ViewParams& view) {
         glDeleteTextures(1, &it->second.texture);
         it = decalTextures_.erase(it);
     }
-    return shownDecals_.size() * 2;
 }
 
-GLsizei GlRenderer::Stream(GlProgram& program, RenderWorld& world, const ViewParams& view) {
+void GlRenderer::DrawDecals() {
+    if (decalRun_.count == 0) return;
+    text_.Use();
+    text_.Set("uAtlas", 0);
+    UseStream(text_);
+    glActiveTexture(GL_TEXTURE0);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1.f, -1.f);
+    GLint first = decalRun_.first;
+    for (const ShadowDecal* shown : shownDecals_) {
+        glBindTexture(GL_TEXTURE_2D, decalTextures_[shown->key].texture);
+        glDrawArrays(GL_TRIANGLES, first, 6);
+        first += 6;
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glEnable(GL_CULL_FACE);
+    meshInUse_ = -1;
+}
+
+void GlRenderer::UseStream(GlProgram& program) {
+    const ViewParams& view = frame_.viewParams;
     program.Set("uViewProjection", view.viewProjection);
-    const RenderSettings* settings = world.settings();
-    const RenderSettings defaults;
-    const RenderSettings& s = settings ? *settings : defaults;
-    program.Set("uFogColor", Rgb(s.fogColor));
-    program.Set("uFogDensity", s.fogDensity);
+    program.Set("uFogColor", frame_.fogColor);
+    program.Set("uFogDensity", frame_.fogDensity);
     program.Set("uCameraPosition", view.cameraPosition);
     glBindVertexArray(textVao_);
-    glBindBuffer(GL_ARRAY_BUFFER, textBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(textVertices_.size() * sizeof(float)),
-                 textVertices_.data(), GL_STREAM_DRAW);
-    return static_cast<GLsizei>(textVertices_.size() / 9);
 }
 
-size_t GlRenderer::DrawStreamed(GlProgram& program, RenderWorld& world, const ViewParams& view) {
-    const GLsizei vertices = Stream(program, world, view);
-    glDisable(GL_CULL_FACE);
-    glDrawArrays(GL_TRIANGLES, 0, vertices);
-    glEnable(GL_CULL_FACE);
-    return static_cast<size_t>(vertices) / 3;
-}
-
-void GlRenderer::DrawLines(RenderWorld& world, const ViewParams& view) {
-    lineTriangles_ = 0;
+void GlRenderer::PrepareLines(RenderWorld& world, const ViewParams& view) {
+    const size_t before = stream_.size();
+    lineRun_ = {};
     if (world.lines().empty()) return;
-    textVertices_.clear();
     auto vertex = [this](Vec3 p, float u, float v, Vec4 c) {
-        textVertices_.insert(textVertices_.end(), {p.x, p.y, p.z, u, v, c.r, c.g, c.b, c.a});
+        stream_.insert(stream_.end(), {p.x, p.y, p.z, u, v, c.r, c.g, c.b, c.a});
     };
     for (const LineRenderer* line : world.lines()) {
         if (!line->gameObject().activeInHierarchy() || line->points.size() < 2) continue;
@@ -508,16 +553,13 @@ void GlRenderer::DrawLines(RenderWorld& world, const ViewParams& view) {
             along += length;
         }
     }
-    if (textVertices_.empty()) return;
-    line_.Use();
-    lineTriangles_ = DrawStreamed(line_, world, view);
+    lineRun_ = Append(before);
 }
 
-void GlRenderer::DrawSky(RenderWorld& world, const ViewParams& view) {
-    const RenderSettings* settings = world.settings();
-    const Material* sky = world.materials().Find(settings ? settings->skyMaterial.name() : "Materials/Sky");
+void GlRenderer::DrawSky() {
+    const ViewParams& view = frame_.viewParams;
     const Material fallback;
-    const Material& m = sky ? *sky : fallback;
+    const Material& m = frame_.sky ? *frame_.sky : fallback;
     sky_.Use();
     sky_.Set("uInverseViewProjection", glm::inverse(view.viewProjection));
     sky_.Set("uCameraPosition", view.cameraPosition);
@@ -534,6 +576,20 @@ void GlRenderer::DrawSky(RenderWorld& world, const ViewParams& view) {
     glUniform2i(sky_.Location("uGrid"), gl_shaders::kSkyColumns, gl_shaders::kSkyRows);
     glBindVertexArray(skyVao_);
     glDrawArrays(GL_TRIANGLES, 0, gl_shaders::kSkyColumns * gl_shaders::kSkyRows * 6);
+    const float day = m.GetFloat("_DayBlendFactor", 1.f);
+    if (day > 0.f) {
+        sun_.Use();
+        sun_.Set("uViewProjection", view.viewProjection);
+        sun_.Set("uSunDirection", sunDirection_);
+        sun_.Set("uSunColor", sunColor_);
+        sun_.Set("uDayBlend", day);
+        sun_.Set("uHalfWidth", gl_shaders::kSunQuadHalfWidth);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_ONE, GL_ONE);
+        glDrawArrays(GL_TRIANGLES, 0, 6);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDisable(GL_BLEND);
+    }
     glEnable(GL_CULL_FACE);
     glDepthMask(GL_TRUE);
 }

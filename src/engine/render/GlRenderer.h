@@ -3,6 +3,11 @@
 // then the passes: opaque groups, blob shadows (the crowds' painted on the ground), the sky behind
 // everything, transparent groups far to near. Every group is one instanced draw; meshes go to the GPU once,
 // the frame's placements in one upload. Needs the window's GL context to be current whenever it is used.
+//
+// A frame comes in two steps, so a window can work out the next frame while the driver still draws
+// this one: Prepare does everything on the CPU (no GL), Submit uploads the frame's data first and
+// then only queues drawing, so desktop Mesa's GL thread never makes the caller wait for the world
+// (see GlUpload.h). Render does both at once.
 #include <array>
 #include <memory>
 #include <string>
@@ -30,6 +35,13 @@ public:
     ~GlRenderer() override;
 
     FrameStats Render(Scene& scene, const Camera* camera, glm::ivec2 pixels) override;
+    // The CPU half of a frame: the draw list, placements, shadow pictures, text and lines. The scene
+    // must not change between it and Submit.
+    void Prepare(Scene& scene, const Camera* camera, glm::ivec2 pixels);
+    // The GL half: uploads, then the passes. The driver is handed what it has so far every
+    // kFlushTriangles of opaque groups, so software GL fills pixels while the rest is set up.
+    FrameStats Submit();
+    static constexpr size_t kFlushTriangles = 10000;
     // Small things take the fog per corner of their faces (false: per pixel, as large ones do; to
     // measure what it saves).
     bool cornerFog = true;
@@ -46,21 +58,30 @@ private:
         GLsizei count = 0;
     };
     GpuMesh& Upload(const Mesh& mesh);
-    void DrawBatches(const std::vector<DrawBatch*>& batches, const std::vector<size_t>& offsets,
-                     size_t first);
-    void DrawShadows(RenderWorld& world);
-    // The crowds' shadows: one quad per ground cell, its picture uploaded when it was painted again.
-    size_t DrawDecals(RenderWorld& world, const ViewParams& view);
-    void DrawSky(RenderWorld& world, const ViewParams& view);
+    void DrawBatches(const std::vector<DrawBatch*>& batches, size_t first);
+    // The crowds' shadows: one quad per ground cell in view, its picture uploaded when it was
+    // painted again (before any drawing, in UploadDecals).
+    void PrepareDecals(const ViewParams& view);
+    void UploadDecals();
+    void DrawDecals();
+    void DrawShadowDiscs();
+    void DrawSky();
     // `largest`: the radius of the largest thing drawn with it (faces no bigger take the fog per corner).
     void SetMaterial(const Material& m, float largest = kSmallFacesRadius * 2.f);
-    void DrawText(RenderWorld& world, const ViewParams& view);
-    void DrawLines(RenderWorld& world, const ViewParams& view);
-    // Draws the streamed vertices (position, uv, colour) with the program's view and fog set; returns
-    // the triangles drawn. Text and lines share the buffer.
-    size_t DrawStreamed(GlProgram& program, RenderWorld& world, const ViewParams& view);
-    // Sets the program's view and fog and uploads the streamed vertices; returns how many there are.
-    GLsizei Stream(GlProgram& program, RenderWorld& world, const ViewParams& view);
+    // World text and lines as streamed vertices (position, uv, colour), appended to stream_.
+    void PrepareText(RenderWorld& world, const ViewParams& view);
+    void PrepareLines(RenderWorld& world, const ViewParams& view);
+    void DrawText();
+    // Sets the program's view and fog and binds the streamed vertices.
+    void UseStream(GlProgram& program);
+    // A run of the streamed vertices: shadow quads, lines or text.
+    struct StreamRun {
+        GLint first = 0;
+        GLsizei count = 0;
+    };
+    StreamRun Append(size_t before) const {
+        return {static_cast<GLint>(before / 9), static_cast<GLsizei>((stream_.size() - before) / 9)};
+    }
 
     // The mesh program in its variants: lit matte, lit glossy, unlit, gold, rainbow, and lit and unlit
     // matte for things of at most kSmallFacesRadius (the fog per corner: over faces that small it is
@@ -81,20 +102,34 @@ private:
     std::array<GlProgram, kMeshVariants> mesh_;
     int meshInUse_ = -1;
     GlProgram sky_;
+    GlProgram sun_;
     GlProgram text_;
     GlProgram line_;
-    size_t lineTriangles_ = 0;
     GlyphAtlas atlas_;
     GLuint atlasTexture_ = 0;
     unsigned atlasVersion_ = ~0u;
     GLuint textVao_ = 0;
     GLuint textBuffer_ = 0;
-    std::vector<float> textVertices_;
-    size_t textTriangles_ = 0;
+    std::vector<float> stream_;  // this frame's shadow quads, lines and text
+    StreamRun decalRun_, lineRun_, textRun_;
     GLuint skyVao_ = 0;
     GLuint instanceBuffer_ = 0;
-    size_t instanceCapacity_ = 0;
     std::vector<Mat4> staging_;
+    std::vector<size_t> offsets_;  // each group's first placement in staging_
+    size_t shadowOffset_ = 0;
+
+    // What Prepare worked out for Submit.
+    struct Frame {
+        bool view = false;  // a camera and a target to draw from
+        glm::ivec2 pixels{0};
+        ViewParams viewParams;
+        RenderWorld* world = nullptr;
+        Vec3 fogColor{1.f};
+        float fogDensity = 0.f;
+        Vec3 ambientSky{1.f}, ambientGround{1.f};
+        const Material* sky = nullptr;
+    };
+    Frame frame_;
     std::unordered_map<const Mesh*, GpuMesh> gpuMeshes_;
     DrawList list_;
     ShadowDecals decals_;

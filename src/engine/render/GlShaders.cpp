@@ -197,9 +197,9 @@ std::string MeshFragmentVariant(int shading, bool glossy, bool facetNormals) {
 }
 
 // A grid of kSkyColumns x kSkyRows cells over the screen at the far plane, drawn after the opaque
-// meshes so the depth test leaves out every pixel they cover. The sky's colour changes slowly over
-// the screen, so it is worked out at the grid's corners; only the sun's small disc and glow are
-// left to each pixel.
+// meshes so the depth test leaves out every pixel they cover. The sky's colour, the sun's wide glow
+// among it, changes slowly over the screen, so it is worked out at the grid's corners and a pixel
+// only copies it; the sun's small disc is a quad of its own (kSunVertex).
 // Day and night blend by _DayBlendFactor; the haze of _FogColor hugs the horizon, thinner upward as
 // _FogPower grows.
 const char* const kSkyVertex = R"(#version 330 core
@@ -212,8 +212,9 @@ uniform float uFogPower;
 uniform float uDayBlend;
 uniform vec3 uDayTop;
 uniform vec3 uDayHorizon;
+uniform vec3 uSunDirection;
+uniform vec3 uSunColor;
 out vec3 vSky;
-out vec3 vDirection;
 void main() {
     const int corner[6] = int[6](0, 1, 2, 0, 2, 3);
     int cell = gl_VertexID / 6, k = corner[gl_VertexID % 6];
@@ -221,19 +222,47 @@ void main() {
     vec2 ndc = vec2(at) / vec2(uGrid) * 2.0 - 1.0;
     vec4 far = uInverseViewProjection * vec4(ndc, 1.0, 1.0);
     vec3 dir = normalize(far.xyz / far.w - uCameraPosition);
-    vDirection = dir;
     float up = max(dir.y, 0.0);
     vec3 day = mix(uDayHorizon, uDayTop, pow(up, 0.55));
     vec3 night = uNightColor.rgb * (0.55 + 0.45 * up);
     vec3 sky = mix(night, day, clamp(uDayBlend, 0.0, 1.0));
     float haze = pow(1.0 - up, max(uFogPower, 0.05));
-    vSky = mix(sky, uFogColor.rgb, clamp(haze * uFogColor.a, 0.0, 1.0));
+    float s = max(dot(dir, -uSunDirection), 0.0);
+    float glow = pow(s, 24.0) * 0.18 * clamp(uDayBlend, 0.0, 1.0);
+    vSky = mix(sky, uFogColor.rgb, clamp(haze * uFogColor.a, 0.0, 1.0)) + uSunColor * glow;
     gl_Position = vec4(ndc, 0.99999, 1.0);  // just inside the far plane, behind everything drawn
 }
 )";
 
 const char* const kSkyFragment = R"(#version 330 core
 in vec3 vSky;
+out vec4 outColor;
+void main() {
+    outColor = vec4(vSky, 1.0);
+}
+)";
+
+// The sun's disc: a quad a little wider than the disc around where the sun is, at the far plane,
+// added over the sky (kSunQuadHalfWidth in the sky's units).
+const char* const kSunVertex = R"(#version 330 core
+uniform mat4 uViewProjection;
+uniform vec3 uSunDirection;
+uniform float uHalfWidth;
+out vec3 vDirection;
+void main() {
+    const vec2 corner[6] = vec2[6](vec2(-1.0, -1.0), vec2(1.0, -1.0), vec2(1.0, 1.0), vec2(-1.0, -1.0),
+                                   vec2(1.0, 1.0), vec2(-1.0, 1.0));
+    vec3 toSun = -uSunDirection;
+    vec3 side = normalize(cross(toSun, abs(toSun.y) < 0.99 ? vec3(0.0, 1.0, 0.0) : vec3(1.0, 0.0, 0.0)));
+    vec3 rise = cross(side, toSun);
+    vec2 c = corner[gl_VertexID];
+    vDirection = toSun + (side * c.x + rise * c.y) * uHalfWidth;
+    vec4 clip = uViewProjection * vec4(vDirection, 0.0);  // a direction: a point at infinity
+    gl_Position = vec4(clip.xy, clip.w * 0.99999, clip.w);
+}
+)";
+
+const char* const kSunFragment = R"(#version 330 core
 in vec3 vDirection;
 out vec4 outColor;
 uniform float uDayBlend;
@@ -241,10 +270,7 @@ uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
 void main() {
     float s = max(dot(normalize(vDirection), -uSunDirection), 0.0);
-    // s to the 24th by squaring: software GL would take a logarithm and a power for every pixel.
-    float s2 = s * s, s8 = s2 * s2 * s2 * s2, s24 = s8 * s8 * s8;
-    vec3 sun = uSunColor * (smoothstep(0.9985, 0.9992, s) * 0.8 + s24 * 0.18) * clamp(uDayBlend, 0.0, 1.0);
-    outColor = vec4(vSky + sun, 1.0);
+    outColor = vec4(uSunColor * smoothstep(0.9985, 0.9992, s) * 0.8 * clamp(uDayBlend, 0.0, 1.0), 1.0);
 }
 )";
 

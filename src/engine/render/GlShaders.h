@@ -10,6 +10,11 @@ extern const char* const kMeshFragment;
 constexpr int kSkyColumns = 24, kSkyRows = 16;
 extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
+// The sun's disc, six vertices; uHalfWidth as kSunQuadHalfWidth: the quad reaches past the disc
+// (its edge is at about 3.1 degrees from the sun).
+constexpr float kSunQuadHalfWidth = 0.06f;
+extern const char* const kSunVertex;
+extern const char* const kSunFragment;
 extern const char* const kTextVertex;
 extern const char* const kTextFragment;
 extern const char* const kLineFragment;

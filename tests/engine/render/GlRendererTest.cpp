@@ -170,6 +170,23 @@ TEST_F(GlRendererTest, TheSkyFollowsItsNamedValues) {
     EXPECT_LT(night.r + night.g + night.b, 120);
 }
 
+TEST_F(GlRendererTest, TheSunIsADiscWhereItStandsAndHidesBehindWhatIsBeforeIt) {
+    // No light in the scene: the sun stands where the default light comes from.
+    const Vec3 toSun = -glm::normalize(Vec3{0.3f, -1.f, 0.5f});
+    camera_->transform().LookAt(camera_->transform().position() + toSun);
+    Draw();
+    const Rgb sun = Center(), beside = Pixel(kW / 2 + 20, kH / 2);
+    EXPECT_GT(sun.r, 230);
+    EXPECT_GT(sun.r, beside.r + 80);  // a disc, not a wash over the sky
+    EXPECT_NEAR(sun.r - beside.r, Pixel(kW / 2, kH / 2 + 1).r - beside.r, 10);
+
+    Box(camera_->transform().position() + toSun * 5.f, "Blue");
+    Draw();
+    const Rgb hidden = Center();
+    EXPECT_GT(hidden.b, 200);
+    EXPECT_LT(hidden.r, 50);
+}
+
 TEST_F(GlRendererTest, GoldReadsAsGold) {
     Box({0, 1, 0}, "Gold");
     Draw();
