@@ -1,7 +1,6 @@
 #include "engine/uidraw/UiRenderer.h"
 
 #include <imgui.h>
-#include <imgui_impl_opengl3.h>
 
 #include <algorithm>
 #include <cfloat>
@@ -13,9 +12,9 @@
 
 #include "engine/console/ConsoleBuffer.h"
 #include "engine/core/Log.h"
-#include "engine/platform/GlDialect.h"
 #include "engine/ui/UiTree.h"
 #include "engine/uidraw/UiFrameKey.h"
+#include "engine/uidraw/UiGlPainter.h"
 #include "engine/uidraw/UiText.h"
 #include "engine/uidraw/UiTheme.h"
 
@@ -47,10 +46,6 @@ UiRenderer::UiRenderer() : context_(ImGui::CreateContext()) {
 }
 
 UiRenderer::~UiRenderer() {
-    {
-        ContextScope scope(context_);
-        if (gl_) ImGui_ImplOpenGL3_Shutdown();
-    }
     ImGui::DestroyContext(context_);
 }
 
@@ -58,8 +53,14 @@ bool UiRenderer::Init(bool gl, const FontFiles& files) {
     ContextScope scope(context_);
     files_ = files;
     if (gl) {
-        gl_ = ImGui_ImplOpenGL3_Init(platform::kGlslVersion);
-        if (!gl_) Log::Error("the interface could not set up its OpenGL drawing");
+        painter_ = std::make_unique<UiGlPainter>();
+        gl_ = painter_->Init();
+        if (gl_) {
+            ImGui::GetIO().BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
+        } else {
+            painter_.reset();
+            Log::Error("the interface could not set up its OpenGL drawing");
+        }
     }
     return !gl || gl_;
 }
@@ -67,10 +68,9 @@ bool UiRenderer::Init(bool gl, const FontFiles& files) {
 bool UiRenderer::EnsureFonts(float height) {
     if (!fonts_.NeedsRebuild(height)) return false;
     ImGuiIO& io = ImGui::GetIO();
-    if (gl_) ImGui_ImplOpenGL3_DestroyFontsTexture();
     fonts_.Build(*io.Fonts, files_, height);
     if (gl_) {
-        ImGui_ImplOpenGL3_CreateFontsTexture();
+        painter_->SetFonts(*io.Fonts);
         layer_.Invalidate();  // the new atlas may reuse the old texture's name
     } else {
         // Without a backend the atlas still has to be rasterised for ImGui to start a frame.
@@ -106,7 +106,6 @@ PaintStats UiRenderer::BuildFrame(Scene* scene, Vec2 windowSize, Vec2 framebuffe
     io.DisplaySize = {size.x, size.y};
     io.DisplayFramebufferScale = {framebufferScale.x, framebufferScale.y};
     io.DeltaTime = static_cast<float>(std::max(dt, 1e-4));
-    if (gl_) ImGui_ImplOpenGL3_NewFrame();
     ImGui::NewFrame();
 
     PaintStats stats;
@@ -133,7 +132,7 @@ void UiRenderer::PrepareGl() {
     const bool seen = listsLayered_ == listsBuilt_;
     listsLayered_ = listsBuilt_;
     layerReady_ = layer_.Update(
-        *data, pixels, [](ImDrawData& d) { ImGui_ImplOpenGL3_RenderDrawData(&d); }, seen);
+        *data, pixels, [this](ImDrawData& d) { painter_->Paint(d); }, seen);
     prepared_ = true;
 }
 
@@ -145,10 +144,10 @@ void UiRenderer::RenderGl() {
     if (layered_ && !prepared_) PrepareGl();
     prepared_ = false;
     if (!layered_ || !layerReady_) {
-        ImGui_ImplOpenGL3_RenderDrawData(data);
+        painter_->Paint(*data);
         return;
     }
-    layer_.Composite(*data, [](ImDrawData& d) { ImGui_ImplOpenGL3_RenderDrawData(&d); });
+    layer_.Composite(*data, [this](ImDrawData& d) { painter_->Paint(d); });
 }
 
 void UiRenderer::MakeCurrent() const {

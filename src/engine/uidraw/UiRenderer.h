@@ -20,6 +20,7 @@ namespace eng {
 
 class ConsoleBuffer;
 class Scene;
+class UiGlPainter;
 
 struct UiOverlays {
     const ConsoleBuffer* console = nullptr;  // drawn when open
@@ -68,6 +69,7 @@ private:
 
     ImGuiContext* context_ = nullptr;
     bool gl_ = false;
+    std::unique_ptr<UiGlPainter> painter_;  // with GL only
     FontFiles files_;
     UiFonts fonts_;
     FrameHistory frameHistory_;

@@ -1,0 +1,57 @@
+#pragma once
+// What drawing a frame's ImGui lists takes, worked out without GL: every list's vertices and
+// indices in one buffer each (one upload apiece), and for each command the texture, the scissor
+// box and where its indices and vertices start. Commands that cannot show (no indices, an empty
+// or off-screen clip rectangle) are left out. A command's vertex offset becomes the place its
+// vertex attributes start, because WebGL2 has no base-vertex draw.
+#include <imgui.h>
+
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+namespace eng {
+
+// Framebuffer pixels counted from the bottom-left, as glScissor takes them.
+struct ScissorBox {
+    int x = 0, y = 0, width = 0, height = 0;
+    bool operator==(const ScissorBox&) const = default;
+};
+
+struct UiDrawStep {
+    ImTextureID texture = nullptr;
+    ScissorBox scissor;
+    unsigned count = 0;        // indices drawn
+    size_t firstIndex = 0;     // into the plan's indices
+    size_t firstVertex = 0;    // into the plan's vertices: where the attributes start for this draw
+    // A list's own drawing call in its place (the count, texture and scissor then mean nothing).
+    ImDrawCallback callback = nullptr;
+    const ImDrawList* list = nullptr;
+    const ImDrawCmd* command = nullptr;
+};
+
+class UiDrawPlan {
+public:
+    // Replaces the plan with the one for `data`.
+    void Build(const ImDrawData& data);
+
+    // The scissor box of `clip` (ImGui units, y down) on a framebuffer `height` pixels tall, or
+    // nothing when the box is empty or lies wholly off a framebuffer `width` × `height`.
+    static std::optional<ScissorBox> Scissor(const ImVec4& clip, ImVec2 origin, ImVec2 scale, int width,
+                                             int height);
+
+    // The framebuffer the lists were made for: their display size times its scale.
+    int width() const { return width_; }
+    int height() const { return height_; }
+    const std::vector<UiDrawStep>& steps() const { return steps_; }
+    const std::vector<ImDrawVert>& vertices() const { return vertices_; }
+    const std::vector<ImDrawIdx>& indices() const { return indices_; }
+
+private:
+    int width_ = 0, height_ = 0;
+    std::vector<UiDrawStep> steps_;
+    std::vector<ImDrawVert> vertices_;
+    std::vector<ImDrawIdx> indices_;
+};
+
+}  // namespace eng

@@ -1,0 +1,50 @@
+#pragma once
+// Draws a frame's ImGui lists with GL, as calls the driver can queue: desktop Mesa runs GL on a
+// thread of its own and makes the caller wait for everything queued (the whole world, late in a
+// frame) before any state query or large upload. So it asks GL nothing: it sets every state it
+// draws with, keeps its uniform locations from the start, owns its buffers and uploads them in
+// pieces that are queued (see GlUpload.h).
+//
+// After a Paint that drew anything the state is this, whatever it was before (the world sets its own at each frame;
+// UiLayer's composite sets its own too): blending, scissor, depth test, stencil test and face
+// culling off; the blend set to (source alpha, one minus source alpha) for colour and (one, one
+// minus source alpha) for coverage, adding; no program, vertex array, array buffer or sampler
+// bound; texture unit 0 active with no 2D texture; the viewport the whole framebuffer of the lists.
+#include <epoxy/gl.h>
+#include <imgui.h>
+
+#include <cstddef>
+
+#include "engine/uidraw/UiGlProgram.h"
+#include "engine/uidraw/UiDrawPlan.h"
+
+namespace eng {
+
+class UiGlPainter {
+public:
+    UiGlPainter() = default;
+    ~UiGlPainter();
+    UiGlPainter(const UiGlPainter&) = delete;
+    UiGlPainter& operator=(const UiGlPainter&) = delete;
+
+    // Builds the program and buffers with the current context. False, with a log line, when the
+    // program does not build.
+    bool Init();
+    // Uploads `atlas`'s pixels as the font texture (replacing the last one) and gives the atlas its
+    // name.
+    void SetFonts(ImFontAtlas& atlas);
+    // Draws `data` into the bound framebuffer, each command cut to its clip rectangle.
+    void Paint(const ImDrawData& data);
+
+private:
+    void SetState(const ImDrawData& data);
+    // Points the vertex attributes at the `first` vertex of the uploaded ones.
+    void PointAt(size_t first);
+
+    UiGlProgram program_;
+    GLint projection_ = -1;
+    GLuint vao_ = 0, vertices_ = 0, indices_ = 0, fonts_ = 0;
+    UiDrawPlan plan_;
+};
+
+}  // namespace eng
