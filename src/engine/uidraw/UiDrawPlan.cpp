@@ -23,7 +23,7 @@ void UiDrawPlan::Build(const ImDrawData& data) {
     if (width_ <= 0 || height_ <= 0) return;
     for (int l = 0; l < data.CmdListsCount; ++l) {
         const ImDrawList& list = *data.CmdLists[l];
-        const size_t vertexStart = vertices_.size(), indexStart = indices_.size();
+        const size_t vertexStart = vertices_.size();
         for (const ImDrawCmd& cmd : list.CmdBuffer) {
             if (cmd.UserCallback) {
                 UiDrawStep call;
@@ -40,11 +40,12 @@ void UiDrawPlan::Build(const ImDrawData& data) {
             steps_.push_back({.texture = cmd.GetTexID(),
                               .scissor = *box,
                               .count = cmd.ElemCount,
-                              .firstIndex = indexStart + cmd.IdxOffset,
+                              .firstIndex = indices_.size(),
                               .firstVertex = vertexStart + cmd.VtxOffset});
+            const ImDrawIdx* first = list.IdxBuffer.Data + cmd.IdxOffset;
+            indices_.insert(indices_.end(), first, first + cmd.ElemCount);
         }
         vertices_.insert(vertices_.end(), list.VtxBuffer.begin(), list.VtxBuffer.end());
-        indices_.insert(indices_.end(), list.IdxBuffer.begin(), list.IdxBuffer.end());
     }
 }
 

@@ -1,9 +1,10 @@
 #pragma once
-// What drawing a frame's ImGui lists takes, worked out without GL: every list's vertices and
-// indices in one buffer each (one upload apiece), and for each command the texture, the scissor
-// box and where its indices and vertices start. Commands that cannot show (no indices, an empty
-// or off-screen clip rectangle) are left out. A command's vertex offset becomes the place its
-// vertex attributes start, because WebGL2 has no base-vertex draw.
+// What drawing a frame's ImGui lists takes, worked out without GL: every list's vertices in one
+// buffer, the indices of the commands drawn in another (one upload apiece; a pass that draws a few
+// commands uploads only their indices), and for each command the texture, the scissor box and
+// where its indices and vertices start. Commands that cannot show (no indices, an empty or
+// off-screen clip rectangle) are left out. A command's vertex offset becomes the place its vertex
+// attributes start, because WebGL2 has no base-vertex draw.
 #include <imgui.h>
 
 #include <cstddef>
@@ -21,9 +22,9 @@ struct ScissorBox {
 struct UiDrawStep {
     ImTextureID texture = nullptr;
     ScissorBox scissor;
-    unsigned count = 0;        // indices drawn
-    size_t firstIndex = 0;     // into the plan's indices
-    size_t firstVertex = 0;    // into the plan's vertices: where the attributes start for this draw
+    unsigned count = 0;      // indices drawn
+    size_t firstIndex = 0;   // into the plan's indices, which hold only those drawn
+    size_t firstVertex = 0;  // into the plan's vertices: where the attributes start for this draw
     // A list's own drawing call in its place (the count, texture and scissor then mean nothing).
     ImDrawCallback callback = nullptr;
     const ImDrawList* list = nullptr;

@@ -1,6 +1,7 @@
 #include "engine/uidraw/UiGlPainter.h"
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -134,13 +135,32 @@ void UiGlPainter::SetState(const ImDrawData& data) {
     glBindBuffer(GL_ARRAY_BUFFER, vertices_);
 }
 
+void UiGlPainter::UploadVertices() {
+    const std::vector<ImDrawVert>& v = plan_.vertices();
+    if (uploadedAny_ && v.size() == uploaded_.size() &&
+        (v.empty() || std::memcmp(v.data(), uploaded_.data(), v.size() * sizeof(ImDrawVert)) == 0)) {
+        return;
+    }
+    platform::UploadWithoutWaiting(GL_ARRAY_BUFFER, v.data(), v.size() * sizeof(ImDrawVert));
+    uploaded_ = v;
+    uploadedAny_ = true;
+}
+
+void UiGlPainter::Prepare(const ImDrawData& data) {
+    if (!vao_) return;
+    plan_.Build(data);
+    if (plan_.steps().empty()) return;
+    glBindBuffer(GL_ARRAY_BUFFER, vertices_);
+    UploadVertices();
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+}
+
 void UiGlPainter::Paint(const ImDrawData& data) {
     if (!vao_) return;
     plan_.Build(data);
     if (plan_.steps().empty()) return;
     SetState(data);
-    platform::UploadWithoutWaiting(GL_ARRAY_BUFFER, plan_.vertices().data(),
-                                   plan_.vertices().size() * sizeof(ImDrawVert));
+    UploadVertices();
     platform::UploadWithoutWaiting(GL_ELEMENT_ARRAY_BUFFER, plan_.indices().data(),
                                    plan_.indices().size() * sizeof(ImDrawIdx));
     // Attributes and textures are set again only when a draw needs others; a list's own call may

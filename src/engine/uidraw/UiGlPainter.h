@@ -5,18 +5,19 @@
 // draws with, keeps its uniform locations from the start, owns its buffers and uploads them in
 // pieces that are queued (see GlUpload.h).
 //
-// After a Paint that drew anything the state is this, whatever it was before (the world sets its own at each frame;
-// UiLayer's composite sets its own too): blending, scissor, depth test, stencil test and face
-// culling off; the blend set to (source alpha, one minus source alpha) for colour and (one, one
-// minus source alpha) for coverage, adding; no program, vertex array, array buffer or sampler
-// bound; texture unit 0 active with no 2D texture; the viewport the whole framebuffer of the lists.
+// After a Paint that drew anything the state is this, whatever it was before (the world sets its own at each
+// frame; UiLayer's composite sets its own too): blending, scissor, depth test, stencil test and face culling
+// off; the blend set to (source alpha, one minus source alpha) for colour and (one, one minus source alpha)
+// for coverage, adding; no program, vertex array, array buffer or sampler bound; texture unit 0 active with
+// no 2D texture; the viewport the whole framebuffer of the lists.
 #include <epoxy/gl.h>
 #include <imgui.h>
 
 #include <cstddef>
+#include <vector>
 
-#include "engine/uidraw/UiGlProgram.h"
 #include "engine/uidraw/UiDrawPlan.h"
+#include "engine/uidraw/UiGlProgram.h"
 
 namespace eng {
 
@@ -33,11 +34,16 @@ public:
     // Uploads `atlas`'s pixels as the font texture (replacing the last one) and gives the atlas its
     // name.
     void SetFonts(ImFontAtlas& atlas);
+    // Uploads the vertices of `data` ahead of drawing it: best before the world is queued, so the
+    // uploads that follow it are the few indices of each pass, which GL's queue takes at once.
+    void Prepare(const ImDrawData& data);
     // Draws `data` into the bound framebuffer, each command cut to its clip rectangle.
     void Paint(const ImDrawData& data);
 
 private:
     void SetState(const ImDrawData& data);
+    // Uploads the plan's vertices into the bound array buffer unless it holds them already.
+    void UploadVertices();
     // Points the vertex attributes at the `first` vertex of the uploaded ones.
     void PointAt(size_t first);
 
@@ -45,6 +51,10 @@ private:
     GLint projection_ = -1;
     GLuint vao_ = 0, vertices_ = 0, indices_ = 0, fonts_ = 0;
     UiDrawPlan plan_;
+    // What the vertex buffer holds: the passes of a frame (and frames that change nothing) draw
+    // the same vertices, and a large upload is what makes GL's queue wait for the world.
+    std::vector<ImDrawVert> uploaded_;
+    bool uploadedAny_ = false;
 };
 
 }  // namespace eng

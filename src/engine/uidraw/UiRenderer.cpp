@@ -131,6 +131,7 @@ void UiRenderer::PrepareGl() {
     // Lists the layer has seen already need no comparing with the last ones.
     const bool seen = listsLayered_ == listsBuilt_;
     listsLayered_ = listsBuilt_;
+    painter_->Prepare(*data);
     layerReady_ = layer_.Update(
         *data, pixels, [this](ImDrawData& d) { painter_->Paint(d); }, seen);
     prepared_ = true;

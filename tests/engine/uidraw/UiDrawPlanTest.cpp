@@ -1,6 +1,6 @@
 // What the interface's GL painter draws, worked out without GL: scissor boxes in GL's bottom-up
-// pixels, commands that cannot show left out, and every list's vertices reached through the place
-// its commands' attributes start (no base-vertex draws in the browser).
+// pixels, commands that cannot show left out (their indices too), and every list's vertices reached
+// through the place its commands' attributes start (no base-vertex draws in the browser).
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -55,8 +55,16 @@ TEST(UiDrawPlan, ScissorBoxesCountFromTheBottomAndDropWhatCannotShow) {
     const Case cases[] = {
         {"the whole screen", {0, 0, 640, 360}, {0, 0}, {1, 1}, ScissorBox{0, 0, 640, 360}},
         {"a box near the top", {10, 20, 110, 70}, {0, 0}, {1, 1}, ScissorBox{10, 290, 100, 50}},
-        {"moved by the display and scaled", {110, 60, 160, 110}, {100, 50}, {2, 2}, ScissorBox{20, 240, 100, 100}},
-        {"fractions cut towards zero", {10.6f, 20.4f, 30.9f, 40.2f}, {0, 0}, {1, 1}, ScissorBox{10, 319, 20, 19}},
+        {"moved by the display and scaled",
+         {110, 60, 160, 110},
+         {100, 50},
+         {2, 2},
+         ScissorBox{20, 240, 100, 100}},
+        {"fractions cut towards zero",
+         {10.6f, 20.4f, 30.9f, 40.2f},
+         {0, 0},
+         {1, 1},
+         ScissorBox{10, 319, 20, 19}},
         {"partly off the left", {-20, 0, 30, 10}, {0, 0}, {1, 1}, ScissorBox{-20, 350, 50, 10}},
         {"no width", {50, 50, 50, 80}, {0, 0}, {1, 1}, std::nullopt},
         {"upside down", {60, 50, 40, 80}, {0, 0}, {1, 1}, std::nullopt},
@@ -73,11 +81,11 @@ TEST(UiDrawPlan, ScissorBoxesCountFromTheBottomAndDropWhatCannotShow) {
 TEST(UiDrawPlan, JoinsTheListsAndReachesEachCommandsOwnVertices) {
     ImDrawList first(nullptr), second(nullptr);
     Vertices(first, 5, 1.f);
-    Indices(first, {0, 1, 2, 0, 2, 3, 0, 1, 2});
+    Indices(first, {0, 1, 2, 0, 2, 3, 0, 1, 2, 1, 2, 0});
     first.CmdBuffer.push_back(Command(6, 0, 0, 7));
-    first.CmdBuffer.push_back(Command(0, 6, 0, 7));                              // nothing to draw
+    first.CmdBuffer.push_back(Command(0, 6, 0, 7));                             // nothing to draw
     first.CmdBuffer.push_back(Command(3, 6, 2, 8, {700.f, 0.f, 800.f, 10.f}));  // off the screen
-    first.CmdBuffer.push_back(Command(3, 6, 2, 8));                              // past 64K it would start here
+    first.CmdBuffer.push_back(Command(3, 9, 2, 8));  // past 64K it would start here
     Vertices(second, 4, 2.f);
     Indices(second, {2, 1, 0});
     ImDrawCmd callback = Command(0, 0, 0, 0);
@@ -99,7 +107,7 @@ TEST(UiDrawPlan, JoinsTheListsAndReachesEachCommandsOwnVertices) {
     EXPECT_EQ(640, plan.width());
     EXPECT_EQ(360, plan.height());
     ASSERT_EQ(9u, plan.vertices().size());
-    ASSERT_EQ(12u, plan.indices().size());
+    ASSERT_EQ(12u, plan.indices().size()) << "only the indices drawn, of 15";
     ASSERT_EQ(4u, plan.steps().size());
     struct Want {
         ImTextureID texture;
@@ -132,8 +140,7 @@ TEST(UiDrawPlan, JoinsTheListsAndReachesEachCommandsOwnVertices) {
         // Each index drawn reaches the very vertex the command meant in its own list.
         const ImDrawCmd& cmd = *source[s];
         for (unsigned k = 0; k < step.count; ++k) {
-            const ImDrawVert& got =
-                plan.vertices()[step.firstVertex + plan.indices()[step.firstIndex + k]];
+            const ImDrawVert& got = plan.vertices()[step.firstVertex + plan.indices()[step.firstIndex + k]];
             const ImDrawVert& meant = owner[s]->VtxBuffer[static_cast<int>(
                 cmd.VtxOffset + owner[s]->IdxBuffer[static_cast<int>(cmd.IdxOffset + k)])];
             EXPECT_EQ(meant.pos.x, got.pos.x);
