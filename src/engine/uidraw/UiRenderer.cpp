@@ -122,16 +122,18 @@ PaintStats UiRenderer::BuildFrame(Scene* scene, Vec2 windowSize, Vec2 framebuffe
 }
 
 void UiRenderer::PrepareGl() {
-    if (!gl_ || !layered_) return;
+    if (!gl_) return;
     ContextScope scope(context_);
     ImDrawData* data = ImGui::GetDrawData();
     if (!data) return;
+    // The frame's vertices go ahead of the world: after it, a large upload would wait for it.
+    painter_->Prepare(*data);
+    if (!layered_) return;
     const glm::ivec2 pixels{static_cast<int>(data->DisplaySize.x * data->FramebufferScale.x),
                             static_cast<int>(data->DisplaySize.y * data->FramebufferScale.y)};
     // Lists the layer has seen already need no comparing with the last ones.
     const bool seen = listsLayered_ == listsBuilt_;
     listsLayered_ = listsBuilt_;
-    painter_->Prepare(*data);
     layerReady_ = layer_.Update(
         *data, pixels, [this](ImDrawData& d) { painter_->Paint(d); }, seen);
     prepared_ = true;

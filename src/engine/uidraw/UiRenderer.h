@@ -43,8 +43,9 @@ public:
     // last lists as they are (see UiFrameKey); the console and the frame-time graph build every frame.
     PaintStats BuildFrame(Scene* scene, Vec2 windowSize, Vec2 framebufferScale, double dt,
                           const UiOverlays& overlays);
-    // Brings the interface's layer up to the built frame (GL only). Best called before the world is
-    // drawn; RenderGl does it when it was not.
+    // Uploads the built frame's vertices and brings the interface's layer up to it (GL only). Best
+    // called before the world is drawn, so that nothing drawn after the world waits for it on
+    // software GL; RenderGl does it when it was not.
     void PrepareGl();
     // Draws the built frame into the bound framebuffer (GL only).
     void RenderGl();
