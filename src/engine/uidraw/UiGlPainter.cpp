@@ -98,6 +98,7 @@ void UiGlPainter::SetFonts(ImFontAtlas& atlas) {
 }
 
 void UiGlPainter::PointAt(size_t first) {
+    glBindBuffer(GL_ARRAY_BUFFER, vertices_);  // a list's own call may have bound another
     const size_t base = first * sizeof(ImDrawVert);
     const auto at = [base](size_t field) { return reinterpret_cast<const void*>(base + field); };
     constexpr auto stride = static_cast<GLsizei>(sizeof(ImDrawVert));
