@@ -1,5 +1,8 @@
 #include "engine/uidraw/UiDrawPlan.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace eng {
 
 std::optional<ScissorBox> UiDrawPlan::Scissor(const ImVec4& clip, ImVec2 origin, ImVec2 scale, int width,
@@ -17,13 +20,14 @@ std::optional<ScissorBox> UiDrawPlan::Scissor(const ImVec4& clip, ImVec2 origin,
 void UiDrawPlan::Build(const ImDrawData& data) {
     steps_.clear();
     vertices_.clear();
+    vertexCount_ = 0;
     indices_.clear();
     width_ = static_cast<int>(data.DisplaySize.x * data.FramebufferScale.x);
     height_ = static_cast<int>(data.DisplaySize.y * data.FramebufferScale.y);
     if (width_ <= 0 || height_ <= 0) return;
     for (int l = 0; l < data.CmdListsCount; ++l) {
         const ImDrawList& list = *data.CmdLists[l];
-        const size_t vertexStart = vertices_.size();
+        const size_t vertexStart = vertexCount_;
         for (const ImDrawCmd& cmd : list.CmdBuffer) {
             if (cmd.UserCallback) {
                 UiDrawStep call;
@@ -45,8 +49,52 @@ void UiDrawPlan::Build(const ImDrawData& data) {
             const ImDrawIdx* first = list.IdxBuffer.Data + cmd.IdxOffset;
             indices_.insert(indices_.end(), first, first + cmd.ElemCount);
         }
-        vertices_.insert(vertices_.end(), list.VtxBuffer.begin(), list.VtxBuffer.end());
+        const auto count = static_cast<size_t>(list.VtxBuffer.Size);
+        if (count > 0) vertices_.push_back({list.VtxBuffer.Data, count});
+        vertexCount_ += count;
     }
+}
+
+VertexRange UiDrawPlan::ChangedSince(const std::vector<ImDrawVert>& held) const {
+    constexpr size_t kSize = sizeof(ImDrawVert);
+    const size_t common = std::min(vertexCount_, held.size());
+    const auto same = [&](const ImDrawVert* v, size_t at, size_t count) {
+        return std::memcmp(v, held.data() + at, count * kSize) == 0;
+    };
+    // The first that differs: whole lists compared at once, then vertex by vertex.
+    size_t first = common, start = 0;
+    for (const Span& s : vertices_) {
+        if (start >= common) break;
+        const size_t count = std::min(s.count, common - start);
+        if (!same(s.first, start, count)) {
+            size_t i = 0;
+            while (same(s.first + i, start + i, 1)) ++i;
+            first = start + i;
+            break;
+        }
+        start += s.count;
+    }
+    if (vertexCount_ != held.size())
+        return first < vertexCount_ ? VertexRange{first, vertexCount_} : VertexRange{};
+    if (first == common) return {};
+    // The last that differs, the same way from the end.
+    size_t end = vertexCount_;
+    for (auto s = vertices_.rbegin(); s != vertices_.rend(); ++s) {
+        const size_t begin = end - s->count, from = std::max(begin, first);
+        if (from < end && !same(s->first + (from - begin), from, end - from)) {
+            size_t i = end;
+            while (same(s->first + (i - 1 - begin), i - 1, 1)) --i;
+            return {first, i};
+        }
+        end = begin;
+    }
+    return {first, first + 1};
+}
+
+void UiDrawPlan::CopyVertices(std::vector<ImDrawVert>& out) const {
+    out.clear();
+    out.reserve(vertexCount_);
+    for (const Span& s : vertices_) out.insert(out.end(), s.first, s.first + s.count);
 }
 
 }  // namespace eng

@@ -19,6 +19,13 @@ struct ScissorBox {
     bool operator==(const ScissorBox&) const = default;
 };
 
+// Vertices `first` up to `end` (exclusive) of a plan.
+struct VertexRange {
+    size_t first = 0, end = 0;
+    bool empty() const { return end <= first; }
+    bool operator==(const VertexRange&) const = default;
+};
+
 struct UiDrawStep {
     ImTextureID texture = nullptr;
     ScissorBox scissor;
@@ -45,13 +52,24 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     const std::vector<UiDrawStep>& steps() const { return steps_; }
-    const std::vector<ImDrawVert>& vertices() const { return vertices_; }
     const std::vector<ImDrawIdx>& indices() const { return indices_; }
+    // The lists' vertices one after the other, as the steps count them. They stay in the lists
+    // (a frame's passes mostly find them uploaded already): compared and copied from there.
+    size_t vertexCount() const { return vertexCount_; }
+    // Which vertices differ from `held` (what a buffer holds): from the first that differs to the
+    // last, or to the end when there are more. Empty when `held` starts with all of them.
+    VertexRange ChangedSince(const std::vector<ImDrawVert>& held) const;
+    void CopyVertices(std::vector<ImDrawVert>& out) const;
 
 private:
+    struct Span {
+        const ImDrawVert* first;
+        size_t count;
+    };
     int width_ = 0, height_ = 0;
     std::vector<UiDrawStep> steps_;
-    std::vector<ImDrawVert> vertices_;
+    std::vector<Span> vertices_;
+    size_t vertexCount_ = 0;
     std::vector<ImDrawIdx> indices_;
 };
 

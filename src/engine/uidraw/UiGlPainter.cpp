@@ -1,7 +1,7 @@
 #include "engine/uidraw/UiGlPainter.h"
 
+#include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -137,14 +137,25 @@ void UiGlPainter::SetState(const ImDrawData& data) {
 }
 
 void UiGlPainter::UploadVertices() {
-    const std::vector<ImDrawVert>& v = plan_.vertices();
-    if (uploadedAny_ && v.size() == uploaded_.size() &&
-        (v.empty() || std::memcmp(v.data(), uploaded_.data(), v.size() * sizeof(ImDrawVert)) == 0)) {
+    constexpr size_t kSize = sizeof(ImDrawVert);
+    const VertexRange changed =
+        uploadedAny_ ? plan_.ChangedSince(uploaded_) : VertexRange{0, plan_.vertexCount()};
+    if (uploadedAny_ && changed.empty()) return;
+    plan_.CopyVertices(uploaded_);
+    const size_t bytes = (changed.end - changed.first) * kSize;
+    if (!uploadedAny_ || uploaded_.size() > capacity_ || bytes > kPieces * kPiece) {
+        platform::UploadWithoutWaiting(GL_ARRAY_BUFFER, uploaded_.data(), uploaded_.size() * kSize);
+        capacity_ = uploaded_.size();
+        uploadedAny_ = true;
         return;
     }
-    platform::UploadWithoutWaiting(GL_ARRAY_BUFFER, v.data(), v.size() * sizeof(ImDrawVert));
-    uploaded_ = v;
-    uploadedAny_ = true;
+    // A counter or a fade changes a few vertices: those alone, in pieces GL's queue takes at once,
+    // into the storage the buffer has.
+    const auto* data = reinterpret_cast<const unsigned char*>(uploaded_.data());
+    for (size_t at = changed.first * kSize, end = changed.end * kSize; at < end; at += kPiece) {
+        glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(at),
+                        static_cast<GLsizeiptr>(std::min(kPiece, end - at)), data + at);
+    }
 }
 
 void UiGlPainter::Prepare(const ImDrawData& data) {

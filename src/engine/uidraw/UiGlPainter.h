@@ -42,7 +42,8 @@ public:
 
 private:
     void SetState(const ImDrawData& data);
-    // Uploads the plan's vertices into the bound array buffer unless it holds them already.
+    // Brings the bound array buffer up to the plan's vertices: nothing when it holds them, the
+    // vertices that changed when they are few.
     void UploadVertices();
     // Points the vertex attributes at the `first` vertex of the uploaded ones.
     void PointAt(size_t first);
@@ -54,7 +55,11 @@ private:
     // What the vertex buffer holds: the passes of a frame (and frames that change nothing) draw
     // the same vertices, and a large upload is what makes GL's queue wait for the world.
     std::vector<ImDrawVert> uploaded_;
+    size_t capacity_ = 0;  // vertices the buffer's storage holds
     bool uploadedAny_ = false;
+    // Changes up to this many pieces of this size go into the buffer as they are; larger ones
+    // renew its storage.
+    static constexpr size_t kPiece = 4096, kPieces = 4;
 };
 
 }  // namespace eng

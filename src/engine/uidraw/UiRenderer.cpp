@@ -127,7 +127,8 @@ void UiRenderer::PrepareGl() {
     ImDrawData* data = ImGui::GetDrawData();
     if (!data) return;
     // The frame's vertices go ahead of the world: after it, a large upload would wait for it.
-    painter_->Prepare(*data);
+    if (listsUploaded_ != listsBuilt_) painter_->Prepare(*data);
+    listsUploaded_ = listsBuilt_;
     if (!layered_) return;
     const glm::ivec2 pixels{static_cast<int>(data->DisplaySize.x * data->FramebufferScale.x),
                             static_cast<int>(data->DisplaySize.y * data->FramebufferScale.y)};

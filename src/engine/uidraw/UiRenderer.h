@@ -84,7 +84,8 @@ private:
     uint64_t key_ = 0;
     PaintStats stats_;
     uint64_t listsBuilt_ = 0;
-    uint64_t listsLayered_ = 0;  // the lists the layer was last brought up to
+    uint64_t listsLayered_ = 0;   // the lists the layer was last brought up to
+    uint64_t listsUploaded_ = 0;  // the lists whose vertices the painter was last given
 };
 
 }  // namespace eng

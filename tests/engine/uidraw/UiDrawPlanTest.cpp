@@ -3,12 +3,22 @@
 // through the place its commands' attributes start (no base-vertex draws in the browser).
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
 #include "engine/uidraw/UiDrawPlan.h"
 
 using namespace eng;
+
+namespace eng {
+void PrintTo(const VertexRange& r, std::ostream* os) {
+    *os << "[" << r.first << ", " << r.end << ")";
+}
+void PrintTo(const ScissorBox& b, std::ostream* os) {
+    *os << "(" << b.x << ", " << b.y << ") " << b.width << "x" << b.height;
+}
+}  // namespace eng
 
 namespace {
 
@@ -106,7 +116,10 @@ TEST(UiDrawPlan, JoinsTheListsAndReachesEachCommandsOwnVertices) {
     plan.Build(data);
     EXPECT_EQ(640, plan.width());
     EXPECT_EQ(360, plan.height());
-    ASSERT_EQ(9u, plan.vertices().size());
+    std::vector<ImDrawVert> vertices;
+    plan.CopyVertices(vertices);
+    ASSERT_EQ(9u, vertices.size());
+    EXPECT_TRUE(plan.ChangedSince(vertices).empty());
     ASSERT_EQ(12u, plan.indices().size()) << "only the indices drawn, of 15";
     ASSERT_EQ(4u, plan.steps().size());
     struct Want {
@@ -140,7 +153,7 @@ TEST(UiDrawPlan, JoinsTheListsAndReachesEachCommandsOwnVertices) {
         // Each index drawn reaches the very vertex the command meant in its own list.
         const ImDrawCmd& cmd = *source[s];
         for (unsigned k = 0; k < step.count; ++k) {
-            const ImDrawVert& got = plan.vertices()[step.firstVertex + plan.indices()[step.firstIndex + k]];
+            const ImDrawVert& got = vertices[step.firstVertex + plan.indices()[step.firstIndex + k]];
             const ImDrawVert& meant = owner[s]->VtxBuffer[static_cast<int>(
                 cmd.VtxOffset + owner[s]->IdxBuffer[static_cast<int>(cmd.IdxOffset + k)])];
             EXPECT_EQ(meant.pos.x, got.pos.x);
@@ -151,5 +164,52 @@ TEST(UiDrawPlan, JoinsTheListsAndReachesEachCommandsOwnVertices) {
     data.DisplaySize = {0.f, 360.f};  // a minimised window
     plan.Build(data);
     EXPECT_TRUE(plan.steps().empty());
-    EXPECT_TRUE(plan.vertices().empty());
+    EXPECT_EQ(0u, plan.vertexCount());
+}
+
+TEST(UiDrawPlan, FindsTheVerticesThatChangedSinceAnUpload) {
+    ImDrawList first(nullptr), second(nullptr);
+    Vertices(first, 4, 1.f);
+    Indices(first, {0, 1, 2});
+    first.CmdBuffer.push_back(Command(3, 0, 0, 7));
+    Vertices(second, 4, 2.f);
+    ImDrawList* lists[] = {&first, &second};
+    ImDrawData data;
+    data.CmdLists = lists;
+    data.CmdListsCount = 2;
+    data.DisplaySize = {640.f, 360.f};
+    data.FramebufferScale = {1.f, 1.f};
+    UiDrawPlan plan;
+    plan.Build(data);
+    std::vector<ImDrawVert> now;
+    plan.CopyVertices(now);
+    ASSERT_EQ(8u, now.size());
+
+    // What the buffer held against the lists as they are now (vertices 0-3 in the first list, 4-7
+    // in the second).
+    struct Case {
+        const char* what;
+        std::function<void(std::vector<ImDrawVert>&)> held;
+        VertexRange changed;
+    };
+    const auto recolour = [](std::vector<size_t> at) {
+        return [at](std::vector<ImDrawVert>& v) {
+            for (size_t i : at) v[i].col = IM_COL32_BLACK;
+        };
+    };
+    const Case cases[] = {
+        {"the same", [](auto&) {}, {}},
+        {"one in the second list", recolour({5}), {5, 6}},
+        {"one in each list", recolour({2, 6}), {2, 7}},
+        {"the first and the last", recolour({0, 7}), {0, 8}},
+        {"one fewer held", [](auto& v) { v.pop_back(); }, {7, 8}},
+        {"more held, the rest the same", [](auto& v) { v.push_back(v.back()); }, {}},
+        {"more held and one changed", [&](auto& v) { recolour({3})(v), v.push_back(v.back()); }, {3, 8}},
+        {"nothing held", [](auto& v) { v.clear(); }, {0, 8}},
+    };
+    for (const Case& c : cases) {
+        std::vector<ImDrawVert> held = now;
+        c.held(held);
+        EXPECT_EQ(c.changed, plan.ChangedSince(held)) << c.what;
+    }
 }
