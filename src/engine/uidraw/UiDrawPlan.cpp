@@ -91,10 +91,16 @@ VertexRange UiDrawPlan::ChangedSince(const std::vector<ImDrawVert>& held) const 
     return {first, first + 1};
 }
 
-void UiDrawPlan::CopyVertices(std::vector<ImDrawVert>& out) const {
-    out.clear();
-    out.reserve(vertexCount_);
-    for (const Span& s : vertices_) out.insert(out.end(), s.first, s.first + s.count);
+void UiDrawPlan::CopyVertices(std::vector<ImDrawVert>& out, VertexRange range) const {
+    out.resize(vertexCount_);
+    size_t start = 0;
+    for (const Span& s : vertices_) {
+        const size_t from = std::max(start, range.first), to = std::min(start + s.count, range.end);
+        if (from < to)
+            std::copy(s.first + (from - start), s.first + (to - start),
+                      out.begin() + static_cast<ptrdiff_t>(from));
+        start += s.count;
+    }
 }
 
 }  // namespace eng

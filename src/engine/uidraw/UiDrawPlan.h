@@ -59,7 +59,9 @@ public:
     // Which vertices differ from `held` (what a buffer holds): from the first that differs to the
     // last, or to the end when there are more. Empty when `held` starts with all of them.
     VertexRange ChangedSince(const std::vector<ImDrawVert>& held) const;
-    void CopyVertices(std::vector<ImDrawVert>& out) const;
+    // Sizes `out` to the vertices and copies those of `range` into their places.
+    void CopyVertices(std::vector<ImDrawVert>& out, VertexRange range) const;
+    void CopyVertices(std::vector<ImDrawVert>& out) const { CopyVertices(out, {0, vertexCount_}); }
 
 private:
     struct Span {

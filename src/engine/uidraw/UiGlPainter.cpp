@@ -141,7 +141,7 @@ void UiGlPainter::UploadVertices() {
     const VertexRange changed =
         uploadedAny_ ? plan_.ChangedSince(uploaded_) : VertexRange{0, plan_.vertexCount()};
     if (uploadedAny_ && changed.empty()) return;
-    plan_.CopyVertices(uploaded_);
+    plan_.CopyVertices(uploaded_, changed);
     const size_t bytes = (changed.end - changed.first) * kSize;
     if (!uploadedAny_ || uploaded_.size() > capacity_ || bytes > kPieces * kPiece) {
         platform::UploadWithoutWaiting(GL_ARRAY_BUFFER, uploaded_.data(), uploaded_.size() * kSize);
@@ -167,12 +167,12 @@ void UiGlPainter::Prepare(const ImDrawData& data) {
     glBindBuffer(GL_ARRAY_BUFFER, 0);
 }
 
-void UiGlPainter::Paint(const ImDrawData& data) {
+void UiGlPainter::Paint(const ImDrawData& data, bool prepared) {
     if (!vao_) return;
     plan_.Build(data);
     if (plan_.steps().empty()) return;
     SetState(data);
-    UploadVertices();
+    if (!prepared || !uploadedAny_) UploadVertices();
     platform::UploadWithoutWaiting(GL_ELEMENT_ARRAY_BUFFER, plan_.indices().data(),
                                    plan_.indices().size() * sizeof(ImDrawIdx));
     // Attributes and textures are set again only when a draw needs others; a list's own call may

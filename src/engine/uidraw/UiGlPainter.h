@@ -37,8 +37,10 @@ public:
     // Uploads the vertices of `data` ahead of drawing it: best before the world is queued, so the
     // uploads that follow it are the few indices of each pass, which GL's queue takes at once.
     void Prepare(const ImDrawData& data);
-    // Draws `data` into the bound framebuffer, each command cut to its clip rectangle.
-    void Paint(const ImDrawData& data);
+    // Draws `data` into the bound framebuffer, each command cut to its clip rectangle. `prepared`:
+    // the caller knows the vertices of `data` to be those of the last Prepare (another pass over
+    // the same lists), which then need no comparing.
+    void Paint(const ImDrawData& data, bool prepared = false);
 
 private:
     void SetState(const ImDrawData& data);

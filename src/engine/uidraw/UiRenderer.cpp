@@ -136,7 +136,7 @@ void UiRenderer::PrepareGl() {
     const bool seen = listsLayered_ == listsBuilt_;
     listsLayered_ = listsBuilt_;
     layerReady_ = layer_.Update(
-        *data, pixels, [this](ImDrawData& d) { painter_->Paint(d); }, seen);
+        *data, pixels, [this](ImDrawData& d) { painter_->Paint(d, true); }, seen);
     prepared_ = true;
 }
 
@@ -151,7 +151,8 @@ void UiRenderer::RenderGl() {
         painter_->Paint(*data);
         return;
     }
-    layer_.Composite(*data, [this](ImDrawData& d) { painter_->Paint(d); });
+    // The layer draws passes over these very lists, their vertices given in PrepareGl.
+    layer_.Composite(*data, [this](ImDrawData& d) { painter_->Paint(d, true); });
 }
 
 void UiRenderer::MakeCurrent() const {

@@ -3,6 +3,7 @@
 // through the place its commands' attributes start (no base-vertex draws in the browser).
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -210,6 +211,11 @@ TEST(UiDrawPlan, FindsTheVerticesThatChangedSinceAnUpload) {
     for (const Case& c : cases) {
         std::vector<ImDrawVert> held = now;
         c.held(held);
-        EXPECT_EQ(c.changed, plan.ChangedSince(held)) << c.what;
+        const VertexRange changed = plan.ChangedSince(held);
+        EXPECT_EQ(c.changed, changed) << c.what;
+        // Copying just those makes the held vertices the lists' own.
+        plan.CopyVertices(held, changed);
+        ASSERT_EQ(now.size(), held.size()) << c.what;
+        EXPECT_EQ(0, std::memcmp(now.data(), held.data(), now.size() * sizeof(ImDrawVert))) << c.what;
     }
 }
