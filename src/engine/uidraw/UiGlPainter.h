@@ -1,9 +1,10 @@
 #pragma once
 // Draws a frame's ImGui lists with GL, as calls the driver can queue: desktop Mesa runs GL on a
 // thread of its own and makes the caller wait for everything queued (the whole world, late in a
-// frame) before any state query or large upload. So it asks GL nothing: it sets every state it
-// draws with, keeps its uniform locations from the start, owns its buffers and uploads them in
-// pieces that are queued (see GlUpload.h).
+// frame) before any state query, and before any upload its queue cannot hold. So it asks GL
+// nothing: it sets every state it draws with, keeps its uniform locations from the start, uploads
+// a frame's vertices before the world is queued (Prepare), and after the world only what changed:
+// the few indices of each pass and, at most, the vertices of a counter.
 //
 // After a Paint that drew anything the state is this, whatever it was before (the world sets its own at each
 // frame; UiLayer's composite sets its own too): blending, scissor, depth test, stencil test and face culling
