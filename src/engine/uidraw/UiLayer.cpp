@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/platform/GlUpload.h"
 
 namespace eng {
 
@@ -30,20 +31,6 @@ out vec4 outColor;
 void main() { outColor = texelFetch(uLayer, ivec2(gl_FragCoord.xy), 0); }
 )";
 
-GLuint Compile(GLenum kind, const char* source, std::string& error) {
-    const GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[1024] = {};
-        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-        error = log;
-    }
-    return shader;
-}
-
 constexpr uint64_t kPrime = 0x100000001b3ull;
 
 uint64_t Fold(uint64_t h, uint32_t word) {
@@ -65,28 +52,20 @@ UiLayer::~UiLayer() {
     if (target_) glDeleteRenderbuffers(1, &target_);
     if (buffer_) glDeleteBuffers(1, &buffer_);
     if (vao_) glDeleteVertexArrays(1, &vao_);
-    if (program_) glDeleteProgram(program_);
 }
 
 bool UiLayer::EnsureTargets(glm::ivec2 pixels) {
-    if (!program_) {
+    if (!program_.id()) {
         std::string error;
-        const GLuint vs = Compile(GL_VERTEX_SHADER, kCompositeVertex, error);
-        const GLuint fs = Compile(GL_FRAGMENT_SHADER, kCompositeFragment, error);
-        program_ = glCreateProgram();
-        glAttachShader(program_, vs);
-        glAttachShader(program_, fs);
-        glLinkProgram(program_);
-        glDeleteShader(vs);
-        glDeleteShader(fs);
-        GLint ok = 0;
-        glGetProgramiv(program_, GL_LINK_STATUS, &ok);
-        if (!ok || !error.empty()) {
+        // The layer's sources carry their own version line.
+        if (!program_.Build("", kCompositeVertex, kCompositeFragment, error)) {
             Log::Error("the interface layer could not build its program: {}", error);
-            glDeleteProgram(program_);
-            program_ = 0;
             return false;
         }
+        sizeUniform_ = program_.Location("uSize");
+        program_.Use();
+        glUniform1i(program_.Location("uLayer"), 0);
+        glUseProgram(0);
         glGenVertexArrays(1, &vao_);
         glGenBuffers(1, &buffer_);
         glBindVertexArray(vao_);
@@ -448,8 +427,8 @@ void UiLayer::Composite(ImDrawData& data, const std::function<void(ImDrawData&)>
         coveringTiles_ = shownTiles_;
         add(Rectangles([this](size_t i) { return uploaded_[i] != 0 && opaque_[i] == 0; }));
         glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quads_.size() * sizeof(float)), quads_.data(),
-                     GL_STATIC_DRAW);
+        platform::UploadWithoutWaiting(GL_ARRAY_BUFFER, quads_.data(), quads_.size() * sizeof(float),
+                                       GL_STATIC_DRAW);
         quadVertices_ = static_cast<GLsizei>(quads_.size() / 2);
     }
     stats_.composited = shownTiles_;
@@ -460,10 +439,8 @@ void UiLayer::Composite(ImDrawData& data, const std::function<void(ImDrawData&)>
         glDisable(GL_CULL_FACE);
         glDisable(GL_SCISSOR_TEST);
         glDisable(GL_BLEND);
-        glUseProgram(program_);
-        glUniform2f(glGetUniformLocation(program_, "uSize"), static_cast<float>(size_.x),
-                    static_cast<float>(size_.y));
-        glUniform1i(glGetUniformLocation(program_, "uLayer"), 0);
+        program_.Use();
+        glUniform2f(sizeUniform_, static_cast<float>(size_.x), static_cast<float>(size_.y));
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, texture_);
         glBindVertexArray(vao_);

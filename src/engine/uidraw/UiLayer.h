@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/uidraw/UiGlProgram.h"
 
 namespace eng {
 
@@ -106,7 +107,9 @@ private:
     UiLayerStats stats_;
     std::vector<uint32_t> staging_;
     GLuint framebuffer_ = 0, target_ = 0, texture_ = 0;
-    GLuint program_ = 0, vao_ = 0, buffer_ = 0;
+    UiGlProgram program_;
+    GLuint vao_ = 0, buffer_ = 0;
+    GLint sizeUniform_ = -1;  // looked up once: every lookup makes the caller wait for GL's thread
     GLsizei quadVertices_ = 0;
     GLsizei opaqueVertices_ = 0;  // the first ones of the quads
     int shownTiles_ = 0, coveringTiles_ = 0;

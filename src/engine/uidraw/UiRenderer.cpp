@@ -1,7 +1,6 @@
 #include "engine/uidraw/UiRenderer.h"
 
 #include <imgui.h>
-#include <imgui_impl_opengl3.h>
 
 #include <algorithm>
 #include <cfloat>
@@ -13,9 +12,9 @@
 
 #include "engine/console/ConsoleBuffer.h"
 #include "engine/core/Log.h"
-#include "engine/platform/GlDialect.h"
 #include "engine/ui/UiTree.h"
 #include "engine/uidraw/UiFrameKey.h"
+#include "engine/uidraw/UiGlPainter.h"
 #include "engine/uidraw/UiText.h"
 #include "engine/uidraw/UiTheme.h"
 
@@ -47,10 +46,6 @@ UiRenderer::UiRenderer() : context_(ImGui::CreateContext()) {
 }
 
 UiRenderer::~UiRenderer() {
-    {
-        ContextScope scope(context_);
-        if (gl_) ImGui_ImplOpenGL3_Shutdown();
-    }
     ImGui::DestroyContext(context_);
 }
 
@@ -58,8 +53,14 @@ bool UiRenderer::Init(bool gl, const FontFiles& files) {
     ContextScope scope(context_);
     files_ = files;
     if (gl) {
-        gl_ = ImGui_ImplOpenGL3_Init(platform::kGlslVersion);
-        if (!gl_) Log::Error("the interface could not set up its OpenGL drawing");
+        painter_ = std::make_unique<UiGlPainter>();
+        gl_ = painter_->Init();
+        if (gl_) {
+            ImGui::GetIO().BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
+        } else {
+            painter_.reset();
+            Log::Error("the interface could not set up its OpenGL drawing");
+        }
     }
     return !gl || gl_;
 }
@@ -67,10 +68,9 @@ bool UiRenderer::Init(bool gl, const FontFiles& files) {
 bool UiRenderer::EnsureFonts(float height) {
     if (!fonts_.NeedsRebuild(height)) return false;
     ImGuiIO& io = ImGui::GetIO();
-    if (gl_) ImGui_ImplOpenGL3_DestroyFontsTexture();
     fonts_.Build(*io.Fonts, files_, height);
     if (gl_) {
-        ImGui_ImplOpenGL3_CreateFontsTexture();
+        painter_->SetFonts(*io.Fonts);
         layer_.Invalidate();  // the new atlas may reuse the old texture's name
     } else {
         // Without a backend the atlas still has to be rasterised for ImGui to start a frame.
@@ -106,7 +106,6 @@ PaintStats UiRenderer::BuildFrame(Scene* scene, Vec2 windowSize, Vec2 framebuffe
     io.DisplaySize = {size.x, size.y};
     io.DisplayFramebufferScale = {framebufferScale.x, framebufferScale.y};
     io.DeltaTime = static_cast<float>(std::max(dt, 1e-4));
-    if (gl_) ImGui_ImplOpenGL3_NewFrame();
     ImGui::NewFrame();
 
     PaintStats stats;
@@ -123,17 +122,21 @@ PaintStats UiRenderer::BuildFrame(Scene* scene, Vec2 windowSize, Vec2 framebuffe
 }
 
 void UiRenderer::PrepareGl() {
-    if (!gl_ || !layered_) return;
+    if (!gl_) return;
     ContextScope scope(context_);
     ImDrawData* data = ImGui::GetDrawData();
     if (!data) return;
+    // The frame's vertices go ahead of the world: after it, a large upload would wait for it.
+    if (listsUploaded_ != listsBuilt_) painter_->Prepare(*data);
+    listsUploaded_ = listsBuilt_;
+    if (!layered_) return;
     const glm::ivec2 pixels{static_cast<int>(data->DisplaySize.x * data->FramebufferScale.x),
                             static_cast<int>(data->DisplaySize.y * data->FramebufferScale.y)};
     // Lists the layer has seen already need no comparing with the last ones.
     const bool seen = listsLayered_ == listsBuilt_;
     listsLayered_ = listsBuilt_;
     layerReady_ = layer_.Update(
-        *data, pixels, [](ImDrawData& d) { ImGui_ImplOpenGL3_RenderDrawData(&d); }, seen);
+        *data, pixels, [this](ImDrawData& d) { painter_->Paint(d, true); }, seen);
     prepared_ = true;
 }
 
@@ -145,10 +148,11 @@ void UiRenderer::RenderGl() {
     if (layered_ && !prepared_) PrepareGl();
     prepared_ = false;
     if (!layered_ || !layerReady_) {
-        ImGui_ImplOpenGL3_RenderDrawData(data);
+        painter_->Paint(*data);
         return;
     }
-    layer_.Composite(*data, [](ImDrawData& d) { ImGui_ImplOpenGL3_RenderDrawData(&d); });
+    // The layer draws passes over these very lists, their vertices given in PrepareGl.
+    layer_.Composite(*data, [this](ImDrawData& d) { painter_->Paint(d, true); });
 }
 
 void UiRenderer::MakeCurrent() const {

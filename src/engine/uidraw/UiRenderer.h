@@ -20,6 +20,7 @@ namespace eng {
 
 class ConsoleBuffer;
 class Scene;
+class UiGlPainter;
 
 struct UiOverlays {
     const ConsoleBuffer* console = nullptr;  // drawn when open
@@ -42,8 +43,9 @@ public:
     // last lists as they are (see UiFrameKey); the console and the frame-time graph build every frame.
     PaintStats BuildFrame(Scene* scene, Vec2 windowSize, Vec2 framebufferScale, double dt,
                           const UiOverlays& overlays);
-    // Brings the interface's layer up to the built frame (GL only). Best called before the world is
-    // drawn; RenderGl does it when it was not.
+    // Uploads the built frame's vertices and brings the interface's layer up to it (GL only). Best
+    // called before the world is drawn, so that nothing drawn after the world waits for it on
+    // software GL; RenderGl does it when it was not.
     void PrepareGl();
     // Draws the built frame into the bound framebuffer (GL only).
     void RenderGl();
@@ -68,6 +70,7 @@ private:
 
     ImGuiContext* context_ = nullptr;
     bool gl_ = false;
+    std::unique_ptr<UiGlPainter> painter_;  // with GL only
     FontFiles files_;
     UiFonts fonts_;
     FrameHistory frameHistory_;
@@ -81,7 +84,8 @@ private:
     uint64_t key_ = 0;
     PaintStats stats_;
     uint64_t listsBuilt_ = 0;
-    uint64_t listsLayered_ = 0;  // the lists the layer was last brought up to
+    uint64_t listsLayered_ = 0;   // the lists the layer was last brought up to
+    uint64_t listsUploaded_ = 0;  // the lists whose vertices the painter was last given
 };
 
 }  // namespace eng

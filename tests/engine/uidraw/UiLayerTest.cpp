@@ -7,6 +7,7 @@
 #include <epoxy/gl.h>
 
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -250,4 +251,41 @@ TEST_F(UiLayerTest, AHoverAPageAFadeAndTheScaleShowAtOnceAndAStillFrameBuildsNot
     ExpectSame("the interface scaled up");
     ui.PointerMove({1.f, 1.f});
     ExpectSame("the pointer left");
+}
+
+// The painter keeps what it uploaded and sends only what changed: a renderer that drew other
+// frames before shows exactly what a new one shows.
+TEST_F(UiLayerTest, ARendererThatDrewOtherFramesShowsWhatANewOneShows) {
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Step steps[] = {
+        {"first frame", [] {}},
+        {"the counter went up", [&] { counter_->SetText("124"); }},
+        {"the counter grew", [&] { counter_->SetText("12345"); }},
+        {"the counter shrank", [&] { counter_->SetText("9"); }},
+        {"the panel faded",
+         [&] {
+             panel_->GetComponent<Image>()->SetColor({1.f, 1.f, 1.f, 0.3f});
+         }},
+        {"the title rewritten",
+         [&] {
+             title_->SetText("A much longer title <color=#FFD040>in colour</color> over two lines of words");
+         }},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        const auto kept = Picture(direct_, 1.f);
+        const auto layered = Picture(layered_, 1.f);
+        UiRenderer first;
+        ASSERT_TRUE(first.Init(true));
+        first.SetLayered(false);
+        const auto once = Picture(first, 1.f);
+        EXPECT_TRUE(kept == once) << step.what << ": drawn after other frames";
+        int worst = 0;  // the layer's blending rounds
+        for (size_t i = 0; i < once.size(); ++i)
+            worst = std::max(worst, std::abs(static_cast<int>(layered[i]) - static_cast<int>(once[i])));
+        EXPECT_LE(worst, 2) << step.what << ": through the layer";
+    }
 }
