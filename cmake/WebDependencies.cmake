@@ -44,10 +44,8 @@ web_imported(PkgConfig::BULLET LIBS "${web_prefix}/lib/libBulletDynamics.a;${web
   INCLUDES "${web_prefix}/include/bullet")
 # WebGL2 is linked directly; the desktop's loader header maps onto the ES 3 one.
 web_imported(PkgConfig::EPOXY INCLUDES "${PROJECT_SOURCE_DIR}/src/engine/platform/web")
-# ImGui's GL backend would take a page for WebGL 1; it draws with WebGL2 here.
 web_imported(PkgConfig::IMGUI LIBS "${web_prefix}/lib/libimgui.a;Freetype::Freetype"
-  INCLUDES "${web_prefix}/include/imgui;${web_host}/stb" DEFINES IMGUI_IMPL_OPENGL_ES3)
-set(IMGUI_BACKENDS_DIR "${web_prefix}/share/imgui-backends")
+  INCLUDES "${web_prefix}/include/imgui;${web_host}/stb")
 set(IMGUI_INCLUDE_DIR "${web_prefix}/include/imgui")
 web_imported(PkgConfig::SNDFILE LIBS "${web_prefix}/lib/libsndfile.a" INCLUDES "${web_prefix}/include")
 # No sockets in a page: the HTTP client goes through the browser's fetch instead.
