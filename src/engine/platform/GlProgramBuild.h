@@ -8,7 +8,8 @@
 namespace eng::platform {
 
 // The linked program, or 0 with the compiler's or linker's words in `error`.
-inline GLuint BuildGlProgram(const char* header, const char* vertex, const char* fragment, std::string& error) {
+inline GLuint BuildGlProgram(const char* header, const char* vertex, const char* fragment,
+                             std::string& error) {
     const auto compile = [&](GLenum kind, const char* source) -> GLuint {
         const GLuint shader = glCreateShader(kind);
         const char* parts[] = {header, source};
