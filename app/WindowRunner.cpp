@@ -254,6 +254,7 @@ int WindowRunner::Run(eng::ScriptRunner* script) {
     uint64_t last = SDL_GetPerformanceCounter();
     const uint64_t origin = last;
     auto finish = [this](int code) {
+        ShowFrame();  // the last frame handed over is still shown (and a first one counted)
         app_.game_.OnQuit();
         return code;
     };

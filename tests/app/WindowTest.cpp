@@ -284,6 +284,14 @@ void DropVolatile(json& j) {
     }
 }
 
+// The window hands a frame to the driver and shows it on its next pass: a run that quits right
+// after its first frame still shows it, and says when.
+TEST_F(Window, ARunThatQuitsAfterItsFirstFrameStillShowsIt) {
+    const Ran r = Run("frames 1\nquit\n");
+    ASSERT_EQ(0, r.status) << r.err;
+    EXPECT_NE(r.err.find("start-up: first frame "), std::string::npos) << r.err;
+}
+
 TEST_F(Window, TheWindowAndTheHeadlessRunAgree) {
     const std::string script =
         "frames 3\ncoins 1000\nuse BuyGarden1\ngive 1 3\nselect 2\nplant Garden1\nframes 5\nstate\nquit\n";
